@@ -1,0 +1,61 @@
+#include "platform/core/log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+namespace sk::log {
+namespace {
+struct State {
+    std::mutex mu;  // the audio thread of OpenAL may report through here
+    FILE* file = nullptr;
+    LogLevel consoleLevel = LogLevel::Info;
+    std::function<void(LogLevel, const std::string&)> sink;
+};
+State& S() {
+    static State s;
+    return s;
+}
+const char* Prefix(LogLevel l) {
+    switch (l) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        default: return "error";
+    }
+}
+}  // namespace
+
+void Write(LogLevel level, const std::string& message) {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mu);
+    if (level >= s.consoleLevel) std::fprintf(stderr, "skirmora: %s: %s\n", Prefix(level), message.c_str());
+    if (s.file) {
+        std::time_t t = std::time(nullptr);
+        char stamp[32];
+        std::tm tmv{};
+        localtime_r(&t, &tmv);
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tmv);
+        std::fprintf(s.file, "%s %s: %s\n", stamp, Prefix(level), message.c_str());
+        std::fflush(s.file);
+    }
+    if (s.sink) s.sink(level, message);
+}
+
+void SetFolder(const std::string& folder) {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mu);
+    if (s.file) std::fclose(s.file);
+    s.file = folder.empty() ? nullptr : std::fopen((folder + "/skirmora.log").c_str(), "a");
+}
+
+void SetConsoleLevel(LogLevel level) {
+    std::lock_guard<std::mutex> lock(S().mu);
+    S().consoleLevel = level;
+}
+
+void SetSink(std::function<void(LogLevel, const std::string&)> sink) {
+    std::lock_guard<std::mutex> lock(S().mu);
+    S().sink = std::move(sink);
+}
+
+}  // namespace sk::log

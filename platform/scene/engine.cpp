@@ -1,0 +1,422 @@
+#include "platform/scene/engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/core/log.h"
+#include "platform/scene/scene_registry.h"
+
+namespace sk {
+namespace {
+Engine* g_current = nullptr;
+// Frame times arrive as floats; without slack, 25 frames of 0.02 s fall just short of 0.5 s.
+constexpr double kTimeSlack = 1e-5;
+}
+
+Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
+    g_current = this;
+    Random::SeedGlobal(config.seed);
+}
+
+Engine::~Engine() {
+    // Objects first (their components release bodies, sources and textures), then the systems.
+    for (auto& o : objects_)
+        if (o && !o->transform().parent()) MarkTree(o.get());
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i] && !objects_[i]->transform().parent()) DestroyNow(objects_[i].get());
+    for (auto& r : routines_) if (r.handle) r.handle.destroy();
+    routines_.clear();
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        std::fprintf(stderr, "skirmora: internal error: no engine is running\n");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+// ---- objects and components -------------------------------------------------------------
+
+GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    GameObject* obj = owned.get();
+    obj->name = name;
+    obj->slot_ = objects_.size();
+    objects_.push_back(std::move(owned));
+    if (parent) obj->transform().SetParent(parent, false);
+    return obj;
+}
+
+void Engine::Attached(Component* c) {
+    c->slot_ = components_.size();
+    components_.push_back(c);
+    if (buildDepth_ > 0) pendingAwake_.emplace_back(c);
+    else if (c->gameObject()->activeInHierarchy()) Awaken(c);
+}
+
+void Engine::Awaken(Component* c) {
+    c->awoken_ = true;
+    c->Awake();
+    if (!c->destroyPending() && c->enabled_ && c->gameObject()->activeInHierarchy()) {
+        c->enableNotified_ = true;
+        c->OnEnable();
+    }
+    if (!c->started_) pendingStart_.emplace_back(c);
+}
+
+void Engine::EndBuild() {
+    if (buildDepth_ > 0) --buildDepth_;
+    if (buildDepth_ > 0) return;
+    std::vector<Ref<Component>> batch;
+    batch.swap(pendingAwake_);
+    for (auto& r : batch) {
+        Component* c = r.get();
+        if (c && !c->awoken_ && !c->destroyPending() && c->gameObject()->activeInHierarchy()) Awaken(c);
+    }
+}
+
+void Engine::UpdateEnableState(Component* c) {
+    if (c->destroyPending()) return;
+    bool activeObj = c->gameObject()->activeInHierarchy();
+    if (!c->awoken_) {
+        // Awake waits for the first activation (and for the build batch to close).
+        if (activeObj && buildDepth_ == 0) Awaken(c);
+        return;
+    }
+    bool should = c->enabled_ && activeObj;
+    if (should && !c->enableNotified_) {
+        c->enableNotified_ = true;
+        c->OnEnable();
+        if (!c->started_) pendingStart_.emplace_back(c);
+    } else if (!should && c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+    }
+    if (!activeObj) StopRoutinesOf(c);
+}
+
+void Engine::ActivationChanged(GameObject* root) {
+    std::vector<Ref<GameObject>> tree;
+    root->VisitTree(true, [&](const GameObject& g) {
+        tree.emplace_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    for (auto& g : tree) {
+        if (!g) continue;
+        std::vector<Ref<Component>> comps;
+        for (auto& c : g->components_) comps.emplace_back(c.get());
+        for (auto& c : comps) if (c) UpdateEnableState(c.get());
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* obj) {
+    if (obj) obj->transform().root()->gameObject()->persistent_ = true;
+}
+
+void Engine::Destroy(Object* target, float delaySeconds) {
+    if (!target || target->destroyPending_) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({Ref<Object>(target), gameTime_ + delaySeconds});
+        return;
+    }
+    if (auto* obj = dynamic_cast<GameObject*>(target)) MarkTree(obj);
+    else target->destroyPending_ = true;
+    destroyQueue_.push_back(target);
+}
+
+void Engine::MarkTree(GameObject* obj) {
+    obj->destroyPending_ = true;
+    for (auto& c : obj->components_) c->destroyPending_ = true;
+    for (Transform* child : obj->transform().children()) MarkTree(child->gameObject());
+}
+
+void Engine::FlushDestroyed() {
+    for (auto& d : delayed_) {
+        if (d.due <= gameTime_ + kTimeSlack && d.target) {
+            Object* t = d.target.get();
+            d.target.reset();
+            Destroy(t, 0);
+        }
+    }
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.target; }),
+                   delayed_.end());
+    if (destroyQueue_.empty()) return;
+    // OnDestroy may destroy more; keep going until the queue stays empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<Object>> batch;
+        for (Object* o : destroyQueue_) batch.emplace_back(o);
+        destroyQueue_.clear();
+        for (auto& r : batch) {
+            Object* o = r.get();
+            if (!o) continue;
+            if (auto* obj = dynamic_cast<GameObject*>(o)) DestroyNow(obj);
+            else DestroyComponentNow(static_cast<Component*>(o));
+        }
+    }
+    auto live = [](const auto& p) { return p != nullptr; };
+    auto objEnd = std::stable_partition(objects_.begin(), objects_.end(), live);
+    objects_.erase(objEnd, objects_.end());
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject* owner = c->gameObject();
+    if (c->enableNotified_) {
+        c->enableNotified_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    StopRoutinesOf(c);
+    components_[c->slot_] = nullptr;
+    auto& list = owner->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+            list.erase(it);  // frees the component; its Refs read null from here on
+            break;
+        }
+    }
+}
+
+void Engine::DestroyNow(GameObject* obj) {
+    obj->destroyPending_ = true;
+    // Children go first, as their components may still look at their parents.
+    std::vector<Transform*> kids = obj->transform().children();
+    for (Transform* k : kids) DestroyNow(k->gameObject());
+    std::vector<Component*> comps;
+    for (auto& c : obj->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+        c->destroyPending_ = true;
+        if (c->enableNotified_) {
+            c->enableNotified_ = false;
+            c->OnDisable();
+        }
+    }
+    for (Component* c : comps) {
+        if (c->awoken_) c->OnDestroy();
+        StopRoutinesOf(c);
+        components_[c->slot_] = nullptr;
+    }
+    obj->components_.clear();
+    if (Transform* p = obj->transform().parent()) {
+        auto& siblings = p->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &obj->transform()), siblings.end());
+        obj->transform().parent_ = nullptr;
+    }
+    for (Transform* k : obj->transform().children_) k->parent_ = nullptr;
+    obj->transform().children_.clear();
+    objects_[obj->slot_].reset();
+}
+
+// ---- timers and routines ----------------------------------------------------------------
+
+void Engine::RunTimers() {
+    size_t count = timers_.size();  // timers added by a callback wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Timer& t = timers_[i];
+        Component* owner = t.owner.get();
+        if (t.cancelled || !owner || owner->destroyPending()) {
+            t.cancelled = true;
+            continue;
+        }
+        if (t.due > gameTime_ + kTimeSlack) continue;
+        std::string method = t.method;
+        std::function<void()> fn = t.fn;
+        if (t.every >= 0) t.due += t.every;
+        else t.cancelled = true;
+        if (fn) fn();
+        else if (!owner->Call(method)) log::Warn("\"", owner->name(), "\" has no method \"", method, "\" to invoke");
+    }
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.cancelled; }),
+                  timers_.end());
+}
+
+void Engine::Resume(size_t index) {
+    routines_[index].running = true;
+    Routine::Handle h = routines_[index].handle;
+    h.resume();
+    RoutineSlot& slot = routines_[index];  // the vector may have grown meanwhile
+    slot.running = false;
+    if (h.done() || slot.stopped) {
+        slot.stopped = true;
+        return;
+    }
+    auto& p = h.promise();
+    switch (p.wait) {
+        case WaitKind::GameSeconds: p.until = gameTime_ + p.seconds; break;
+        case WaitKind::RealSeconds: p.until = realTime_ + p.seconds; break;
+        case WaitKind::NextFrame: slot.resumeAfterFrame = frameCount_; break;
+        case WaitKind::FixedStep: slot.resumeAfterStep = fixedSteps_; break;
+        case WaitKind::None: break;
+    }
+}
+
+void Engine::RunRoutines(bool fixedPhase) {
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = routines_[i];
+        Component* owner = slot.owner.get();
+        if (slot.stopped || !owner || owner->destroyPending()) {
+            slot.stopped = true;
+            continue;
+        }
+        auto& p = slot.handle.promise();
+        bool due = false;
+        if (fixedPhase) {
+            due = p.wait == WaitKind::FixedStep && fixedSteps_ > slot.resumeAfterStep;
+        } else {
+            switch (p.wait) {
+                case WaitKind::GameSeconds: due = gameTime_ + kTimeSlack >= p.until; break;
+                case WaitKind::RealSeconds: due = realTime_ + kTimeSlack >= p.until; break;
+                case WaitKind::NextFrame: due = frameCount_ > slot.resumeAfterFrame; break;
+                default: break;
+            }
+        }
+        if (due) Resume(i);
+    }
+    // Frames of finished or stopped routines are freed here, never while they run.
+    auto dead = [](RoutineSlot& s) {
+        if (!s.stopped || s.running) return false;
+        if (s.handle) s.handle.destroy();
+        return true;
+    };
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
+}
+
+void Engine::StopRoutinesOf(const Component* c) {
+    for (auto& r : routines_) {
+        Component* owner = r.owner.get();
+        if (owner == c || !owner) r.stopped = true;
+    }
+}
+
+// ---- the frame --------------------------------------------------------------------------
+
+void Engine::RunStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStart_);
+        for (auto& r : batch) {
+            Component* c = r.get();
+            if (!c || c->started_ || c->destroyPending() || !c->enableNotified_) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Engine::ForEachActive(const std::function<void(Component&)>& fn) {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) fn(*c);
+    }
+}
+
+void Engine::FixedStep() {
+    inFixedStep_ = true;
+    RunStarts();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->FixedUpdate();
+    }
+    for (System* s : systemOrder_) s->FixedStep(Time::kFixedDelta);
+    ++fixedSteps_;
+    RunRoutines(true);
+    inFixedStep_ = false;
+    FlushDestroyed();
+}
+
+void Engine::Frame(float seconds) {
+    unscaledDelta_ = std::clamp(seconds, 0.0f, config_.maxFrameDelta);
+    delta_ = unscaledDelta_ * timeScale_;
+    realTime_ += unscaledDelta_;
+    ++frameCount_;
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeginFrame();
+    RunStarts();
+
+    // Physics steps owed by the scaled clock; none while the time scale is 0.
+    accumulator_ += delta_;
+    while (accumulator_ >= Time::kFixedDelta - 1e-7) {
+        accumulator_ -= Time::kFixedDelta;
+        FixedStep();
+    }
+    gameTime_ += delta_;
+
+    RunStarts();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->Update();
+    }
+    RunTimers();
+    RunRoutines(false);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->LateUpdate();
+    }
+    FlushDestroyed();
+    if (hasPendingScene_) {
+        hasPendingScene_ = false;
+        LoadSceneNow(pendingScene_);
+    }
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->EndFrame();
+}
+
+void Engine::Run(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) Frame(seconds);
+}
+
+// ---- scenes -----------------------------------------------------------------------------
+
+void Engine::LoadScene(const std::string& name) {
+    if (!SceneRegistry::Find(name)) {
+        log::Error("scene \"", name, "\" is not in the game; staying in \"", sceneName_, "\"");
+        return;
+    }
+    pendingScene_ = name;
+    hasPendingScene_ = true;
+}
+
+void Engine::LoadScene(int buildIndex) {
+    const SceneRegistry::Entry* e = SceneRegistry::Find(buildIndex);
+    if (!e) {
+        log::Error("scene number ", buildIndex, " is not in the game; staying in \"", sceneName_, "\"");
+        return;
+    }
+    LoadScene(e->name);
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    const SceneRegistry::Entry* entry = SceneRegistry::Find(name);
+    if (!entry) {
+        log::Error("scene \"", name, "\" is not in the game; staying in \"", sceneName_, "\"");
+        return false;
+    }
+    for (System* s : systemOrder_) s->BeforeSceneLoad();
+    for (auto& o : objects_)
+        if (o && !o->transform().parent() && !o->persistent_) Destroy(o.get(), 0);
+    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),
+                                  [](const Delayed& d) {
+                                      auto* t = d.target.get();
+                                      return !t || t->destroyPending();
+                                  }),
+                   delayed_.end());
+    FlushDestroyed();
+    SceneRegistry::Builder build = entry->build;  // the builder may register scenes itself
+    sceneName_ = entry->name;
+    sceneIndex_ = entry->buildIndex;
+    BeginBuild();
+    build();
+    EndBuild();
+    return true;
+}
+
+}  // namespace sk

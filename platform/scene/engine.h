@@ -1,0 +1,158 @@
+// The running game: owns every object and system, drives the component hooks and the frame:
+//   input -> fixed steps owed by the scaled clock (FixedUpdate, physics, contacts, destruction)
+//   -> Update -> timers and routines -> LateUpdate -> destruction -> scene load -> systems' EndFrame.
+// One Engine is current at a time; the static helpers of GameObject, Time and friends use it.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/random.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/system.h"
+#include "platform/scene/time.h"
+
+namespace sk {
+
+struct EngineConfig {
+    uint64_t seed = 1;           // seeds Random::Global()
+    float maxFrameDelta = 0.25f; // a longer frame is cut to this many seconds (no step spiral)
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});  // becomes current
+    ~Engine();                                    // destroys every object, then the systems
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();          // aborts with a clear message when there is none
+    static Engine* CurrentOrNull();
+
+    // One frame of `seconds` real time.
+    void Frame(float seconds);
+    // Runs `frames` frames of `seconds` each; for tests and headless runs.
+    void Run(int frames, float seconds = 1.0f / 60.0f);
+
+    // Systems, created on first request.
+    template <typename S> S& GetSystem() {
+        auto it = systems_.find(typeid(S));
+        if (it != systems_.end()) return static_cast<S&>(*it->second);
+        auto owned = std::make_unique<S>();
+        S& ref = *owned;
+        systems_.emplace(typeid(S), std::move(owned));
+        systemOrder_.push_back(&ref);
+        return ref;
+    }
+    template <typename S> S* FindSystem() {
+        auto it = systems_.find(typeid(S));
+        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+    }
+
+    // Batches: while one is open (building a scene or a template), Awake/OnEnable of new
+    // components wait until the outermost batch closes, so the builder can wire references first.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // Every live object in creation order (pending destruction included).
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    void DontDestroyOnLoad(GameObject* obj);
+    void Destroy(Object* target, float delaySeconds);
+
+    // The scene currently loaded ("" before the first load) and its build number (-1 if none).
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneIndex() const { return sceneIndex_; }
+    // Requests a load at the end of this frame; an unknown name logs one line and keeps the scene.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+    // Loads immediately (before the first frame, or from tests).
+    bool LoadSceneNow(const std::string& name);
+
+    // Clocks (see time.h).
+    float delta() const { return inFixedStep_ ? Time::kFixedDelta : delta_; }
+    float unscaledDelta() const { return unscaledDelta_; }
+    double gameTime() const { return gameTime_; }
+    double realTime() const { return realTime_; }
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    long frameCount() const { return frameCount_; }
+    long fixedStepCount() const { return fixedSteps_; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    // Runs `fn` on every live, active and enabled component.
+    void ForEachActive(const std::function<void(Component&)>& fn);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Object;
+    friend class Transform;
+
+    struct Timer {
+        Ref<Component> owner;
+        std::string method;            // handler name, or empty with `fn`
+        std::function<void()> fn;
+        double due = 0;
+        float every = -1;              // repeat interval; negative for a single call
+        bool cancelled = false;
+    };
+    struct RoutineSlot {
+        Ref<Component> owner;
+        Routine::Handle handle;
+        unsigned long id = 0;
+        long resumeAfterFrame = -1;    // for NextFrame waits
+        long resumeAfterStep = -1;     // for NextFixedStep waits
+        bool running = false;          // inside resume(): stopping only marks it
+        bool stopped = false;
+    };
+    struct Delayed {
+        Ref<Object> target;
+        double due;
+    };
+
+    GameObject* NewObject(const std::string& name, Transform* parent);
+    void Attached(Component* c);
+    void Awaken(Component* c);
+    void ActivationChanged(GameObject* root);  // after SetActive / SetEnabled
+    void UpdateEnableState(Component* c);
+    void RunStarts();
+    void FixedStep();
+    void RunTimers();
+    void RunRoutines(bool fixedPhase);
+    void Resume(size_t index);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* obj);
+    void DestroyComponentNow(Component* c);
+    void MarkTree(GameObject* obj);
+    void StopRoutinesOf(const Component* c);
+
+    EngineConfig config_;
+    Engine* previous_;  // the engine that was current before this one
+    std::map<std::type_index, std::unique_ptr<System>> systems_;
+    std::vector<System*> systemOrder_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Delayed> delayed_;
+    std::vector<Timer> timers_;
+    std::vector<RoutineSlot> routines_;
+    unsigned long nextRoutineId_ = 1;
+    int buildDepth_ = 0;
+
+    std::string sceneName_;
+    int sceneIndex_ = -1;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+
+    float delta_ = 0, unscaledDelta_ = 0, timeScale_ = 1;
+    double gameTime_ = 0, realTime_ = 0, accumulator_ = 0;
+    long frameCount_ = 0, fixedSteps_ = 0;
+    bool inFixedStep_ = false;
+};
+
+}  // namespace sk

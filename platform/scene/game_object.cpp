@@ -1,0 +1,114 @@
+#include "platform/scene/game_object.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+
+namespace sk {
+
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return Engine::Current().NewObject(name, parent);
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject()->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    if (Engine* e = Engine::CurrentOrNull()) e->ActivationChanged(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    Engine::Current().Attached(raw);
+}
+
+int GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
+    // Handlers may add components; walk a snapshot.
+    std::vector<Ref<Component>> targets;
+    targets.reserve(components_.size());
+    for (auto& c : components_) targets.emplace_back(c.get());
+    int ran = 0;
+    for (auto& r : targets)
+        if (Component* c = r.get(); c && !c->destroyPending() && c->Call(method, arg)) ++ran;
+    return ran;
+}
+
+int GameObject::BroadcastMessage(const std::string& method, const MessageArg& arg) {
+    std::vector<Ref<GameObject>> tree;
+    VisitTree(true, [&](const GameObject& g) {
+        tree.emplace_back(const_cast<GameObject*>(&g));
+        return true;
+    });
+    int ran = 0;
+    for (auto& g : tree) if (g) ran += g->SendMessage(method, arg);
+    return ran;
+}
+
+void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    // Iterative depth-first walk; stops as soon as `visit` says so.
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+        const GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->destroyPending() || (!includeInactive && !g->activeInHierarchy())) continue;
+        if (!visit(*g)) return;
+        const auto& kids = g->transform_.children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+    }
+}
+
+namespace {
+GameObject* FindBy(bool includeInactive, const std::function<bool(const GameObject&)>& match) {
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return nullptr;
+    for (auto& o : e->objects()) {
+        if (!o || o->destroyPending() || !match(*o)) continue;
+        if (includeInactive || o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+}  // namespace
+
+GameObject* GameObject::Find(const std::string& name) {
+    size_t slash = name.find('/');
+    if (slash == std::string::npos) return FindBy(false, [&](const GameObject& g) { return g.name == name; });
+    // "root/child/...": a path from a root object.
+    std::string rootName = name.substr(0, slash), rest = name.substr(slash + 1);
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return nullptr;
+    for (auto& o : e->objects()) {
+        if (!o || o->destroyPending() || o->transform().parent() || o->name != rootName) continue;
+        if (Transform* t = o->transform().Find(rest); t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindIncludingInactive(const std::string& name) {
+    return FindBy(true, [&](const GameObject& g) { return g.name == name; });
+}
+
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    return FindBy(false, [&](const GameObject& g) { return g.tag == tag; });
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
+    std::vector<GameObject*> out;
+    if (Engine* e = Engine::CurrentOrNull())
+        for (auto& o : e->objects())
+            if (o && !o->destroyPending() && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace sk

@@ -1,0 +1,32 @@
+// Templates ("prefabs"): named builders that make a fresh object tree and wire its internal
+// references. Instantiating runs the builder inside a build batch, so Awake sees a wired tree.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace sk {
+
+class GameObject;
+class Transform;
+
+class Prefabs {
+public:
+    using Builder = std::function<GameObject*()>;
+
+    static void Register(const std::string& name, Builder build);
+    static bool Has(const std::string& name);
+    static void Clear();  // for tests
+
+    // A new copy of template `name` (named as the template), or null with a logged line.
+    static GameObject* Instantiate(const std::string& name);
+    static GameObject* Instantiate(const std::string& name, Vec2 position, float rotation = 0,
+                                   Transform* parent = nullptr);
+    // A copy of a scene object that was itself built from a template, named "<name>(Clone)".
+    // Objects made without a template cannot be copied: logs a line and returns null.
+    static GameObject* Instantiate(const GameObject* original, Vec2 position, float rotation = 0,
+                                   Transform* parent = nullptr);
+};
+
+}  // namespace sk

@@ -1,0 +1,129 @@
+#include "platform/scene/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace sk {
+namespace {
+bool Mirrors(Vec2 s) { return s.x * s.y < 0; }
+float SafeDiv(float a, float b) { return std::fabs(b) < 1e-8f ? 0.0f : a / b; }
+}  // namespace
+
+void Transform::SetLocalPosition(Vec2 p) { localPosition_ = p; }
+void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; }
+void Transform::SetLocalScale(Vec2 s) { localScale_ = s; }
+
+Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+float Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    // Under a mirrored parent a child's rotation turns the other way.
+    return parent_->rotation() + (Mirrors(parent_->lossyScale()) ? -localRotation_ : localRotation_);
+}
+
+Vec2 Transform::lossyScale() const {
+    return parent_ ? Vec2::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::SetPosition(Vec2 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+
+void Transform::SetRotation(float degrees) {
+    if (!parent_) {
+        localRotation_ = degrees;
+        return;
+    }
+    float rel = degrees - parent_->rotation();
+    localRotation_ = Mirrors(parent_->lossyScale()) ? -rel : rel;
+}
+
+Vec2 Transform::right() const { return Vec2::Rotate({1, 0}, rotation()); }
+Vec2 Transform::up() const { return Vec2::Rotate({0, 1}, rotation()); }
+
+Vec2 Transform::TransformPoint(Vec2 local) const {
+    return position() + Vec2::Rotate(Vec2::Scale(local, lossyScale()), rotation());
+}
+
+Vec2 Transform::InverseTransformPoint(Vec2 world) const {
+    Vec2 d = Vec2::Rotate(world - position(), -rotation());
+    Vec2 s = lossyScale();
+    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y)};
+}
+
+Vec2 Transform::TransformDirection(Vec2 local) const { return Vec2::Rotate(local, rotation()); }
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) {
+        log::Error("cannot put \"", owner_->name, "\" under its own descendant \"", newParent->owner_->name, "\"");
+        return;
+    }
+    Vec2 pos = position(), scale = lossyScale();
+    float rot = rotation();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        Vec2 ps = parent_ ? parent_->lossyScale() : Vec2{1, 1};
+        localScale_ = {SafeDiv(scale.x, ps.x), SafeDiv(scale.y, ps.y)};
+        SetPosition(pos);
+        SetRotation(rot);
+    }
+    if (Engine* e = Engine::CurrentOrNull()) e->ActivationChanged(owner_);
+}
+
+Transform* Transform::GetChild(int index) const {
+    return index >= 0 && index < childCount() ? children_[static_cast<size_t>(index)] : nullptr;
+}
+
+Transform* Transform::Find(const std::string& path) const {
+    const Transform* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_) {
+            if (c->owner_->name == part && !c->owner_->destroyPending()) {
+                next = c;
+                break;
+            }
+        }
+        at = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at == this ? nullptr : const_cast<Transform*>(at);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_) if (t == other) return true;
+    return false;
+}
+
+}  // namespace sk

@@ -1,0 +1,65 @@
+// Position (units), rotation about z (degrees, counter-clockwise) and scale of an object,
+// relative to its parent; world values are derived. A negative scale mirrors the children.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace sk {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+
+    Vec2 localPosition() const { return localPosition_; }
+    float localRotation() const { return localRotation_; }
+    Vec2 localScale() const { return localScale_; }
+    void SetLocalPosition(Vec2 p);
+    void SetLocalRotation(float degrees);
+    void SetLocalScale(Vec2 s);
+
+    Vec2 position() const;          // world
+    float rotation() const;         // world degrees
+    Vec2 lossyScale() const;        // world scale
+    void SetPosition(Vec2 p);
+    void SetRotation(float degrees);
+    void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
+
+    Vec2 right() const;             // world +x axis of this object
+    Vec2 up() const;                // world +y axis
+    Vec2 TransformPoint(Vec2 local) const;
+    Vec2 InverseTransformPoint(Vec2 world) const;
+    Vec2 TransformDirection(Vec2 local) const;   // rotation only
+
+    Transform* parent() const { return parent_; }
+    Transform* root();
+    // Re-parents; with `worldPositionStays` the world pose is kept, otherwise the local one.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;     // null when out of range
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path "a/b/c" through children; null when missing.
+    Transform* Find(const std::string& path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Transform* other) const;  // true for itself too
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec2 localPosition_{};
+    float localRotation_ = 0;
+    Vec2 localScale_{1, 1};
+};
+
+}  // namespace sk

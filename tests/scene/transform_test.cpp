@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "platform/scene/engine.h"
+
+namespace sk {
+namespace {
+
+void ExpectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+}
+
+TEST(Transform, WorldValuesComposeThroughParents) {
+    Engine engine;
+    GameObject* p = GameObject::Create("p");
+    p->transform().SetPosition({10, 0});
+    p->transform().SetRotation(90);
+    p->transform().SetLocalScale({2, 2});
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->transform().SetLocalPosition({1, 0});
+    c->transform().SetLocalRotation(10);
+    ExpectNear(c->transform().position(), {10, 2});
+    EXPECT_NEAR(c->transform().rotation(), 100, 1e-4f);
+    c->transform().SetPosition({10, 4});
+    ExpectNear(c->transform().localPosition(), {2, 0});
+    ExpectNear(p->transform().InverseTransformPoint(p->transform().TransformPoint({3, -1})), {3, -1});
+}
+
+TEST(Transform, MirroredParentTurnsChildrenTheOtherWay) {
+    Engine engine;
+    GameObject* p = GameObject::Create("p");
+    p->transform().SetLocalScale({-1, 1});
+    GameObject* c = GameObject::Create("c", &p->transform());
+    c->transform().SetLocalPosition({1, 0});
+    c->transform().SetLocalRotation(30);
+    ExpectNear(c->transform().position(), {-1, 0});
+    EXPECT_NEAR(c->transform().rotation(), -30, 1e-4f);
+    c->transform().SetRotation(-45);
+    EXPECT_NEAR(c->transform().localRotation(), 45, 1e-4f);
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPoseAndRefusesCycles) {
+    Engine engine;
+    GameObject* a = GameObject::Create("a");
+    a->transform().SetPosition({5, 5});
+    a->transform().SetRotation(45);
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetPosition({6, 5});
+    b->transform().SetParent(&a->transform());
+    ExpectNear(b->transform().position(), {6, 5});
+    EXPECT_NEAR(b->transform().rotation(), 0, 1e-4f);
+    a->transform().SetParent(&b->transform());  // would be a cycle
+    EXPECT_EQ(a->transform().parent(), nullptr);
+    b->transform().SetParent(nullptr, false);
+    EXPECT_EQ(a->transform().childCount(), 0);
+}
+
+TEST(Transform, ParentActivationGovernsChildren) {
+    Engine engine;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    a->SetActive(false);
+    EXPECT_TRUE(b->activeSelf());
+    EXPECT_FALSE(b->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace sk
