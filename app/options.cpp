@@ -1,0 +1,69 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace sk::app {
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+std::string Usage() {
+    return "Usage: skirmora [options]\n"
+           "  --headless          run without a window or sound, with fixed 1/60 s frames\n"
+           "  --scene NAME        open scene NAME first\n"
+           "  --frames N          stop after N frames (headless runs default to 600)\n"
+           "  --seed S            seed the random generator (same seed, same game)\n"
+           "  --screenshot FILE   save the last frame as a PNG file\n"
+           "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n"
+           "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
+           "every object's transform, so that two runs can be compared.\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--scene") {
+            if (auto* v = value("a scene name")) o.scene = *v;
+        } else if (a == "--frames") {
+            if (auto* v = value("a number of frames")) {
+                long n = 0;
+                if (!ParseNumber(*v, n) || n < 0) r.error = "--frames needs a whole number of frames, not \"" + *v + "\"";
+                else o.frames = n;
+            }
+        } else if (a == "--seed") {
+            if (auto* v = value("a number")) {
+                uint64_t s = 0;
+                if (!ParseNumber(*v, s)) r.error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
+                else o.seed = s;
+            }
+        } else if (a == "--screenshot") {
+            if (auto* v = value("a file name")) o.screenshot = *v;
+        } else if (a == "--profile") {
+            if (auto* v = value("a file path")) o.profile = *v;
+        } else {
+            r.error = "unknown option \"" + a + "\"";
+        }
+        if (!r.error.empty()) return r;
+    }
+    return r;
+}
+
+}  // namespace sk::app

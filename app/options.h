@@ -1,0 +1,29 @@
+// The command line of the `skirmora` executable.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sk::app {
+
+struct Options {
+    bool headless = false;        // no window, no sound device, fixed 1/60 s frames
+    std::string scene;            // scene to open instead of the default one
+    long frames = -1;             // stop after this many frames; -1 runs until quit
+    std::optional<uint64_t> seed; // random seed; headless runs default to 1
+    std::string screenshot;       // PNG of the last frame
+    std::string profile;          // profile file instead of the one in the data folder
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is valid
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace sk::app

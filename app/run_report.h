@@ -1,0 +1,30 @@
+// What a headless run prints at its end: one JSON line with the scene, the frames run, the seed
+// and a digest of every object's transform, so that two runs can be compared.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace sk {
+class Engine;
+}
+
+namespace sk::app {
+
+// FNV-1a over every live object in creation order: name, active flag and the exact bits of its
+// world position, rotation and scale.
+uint64_t TransformDigest(const Engine& engine);
+
+struct RunReport {
+    std::string scene;
+    long frames = 0;
+    uint64_t seed = 0;
+    double gameSeconds = 0;
+    size_t objects = 0;
+    uint64_t digest = 0;
+    std::string screenshot;  // file written, or empty
+};
+
+RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);
+std::string ToJson(const RunReport& report);
+
+}  // namespace sk::app
