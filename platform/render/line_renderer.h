@@ -1,0 +1,31 @@
+// A polyline through world (or the object's local) points, its width and colour blended from the
+// first point to the last along its length; anti-aliased, in sorting order.
+#pragma once
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+#include "platform/render/world_renderer.h"
+
+namespace sk {
+
+class LineRenderer final : public WorldRenderer {
+public:
+    std::vector<Vec2> positions;    // world units (local to the object when !useWorldSpace)
+    bool useWorldSpace = true;
+    float startWidth = 0.1f, endWidth = 0.1f;          // world units
+    Color startColor = Color::White(), endColor = Color::White();
+    bool loop = false;              // joins the last point back to the first
+
+    int positionCount() const { return static_cast<int>(positions.size()); }
+    void SetPositionCount(int count);                  // new points repeat the last one (or 0,0)
+    void SetPosition(int index, Vec2 p);               // ignored out of range
+    Vec2 GetPosition(int index) const;                 // (0,0) out of range
+    void SetPositions(const std::vector<Vec2>& points) { positions = points; }
+    void SetWidth(float width) { startWidth = endWidth = width; }
+    void SetColor(Color c) { startColor = endColor = c; }
+
+    void DrawWorld(Renderer& renderer, const Camera& camera) override;
+};
+
+}  // namespace sk

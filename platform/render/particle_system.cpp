@@ -1,0 +1,131 @@
+#include "platform/render/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+
+namespace sk {
+
+namespace {
+constexpr float kGravity = 9.81f;
+}
+
+float ParticleRange::Pick() const { return min == max ? min : Random::Global().Range(min, max); }
+
+void ParticleSystem::Start() {
+    if (playOnAwake && !everPlayed_) Play();
+}
+
+void ParticleSystem::Play() {
+    playing_ = emitting_ = everPlayed_ = true;
+    cycleTime_ = 0;
+    emitDebt_ = 0;
+    burstDone_.assign(bursts.size(), false);
+    // Bursts at time zero go off at once, so a one-shot effect shows on the frame it is played.
+    for (size_t i = 0; i < bursts.size(); ++i)
+        if (bursts[i].time <= 0) {
+            Emit(bursts[i].count);
+            burstDone_[i] = true;
+        }
+}
+
+void ParticleSystem::Stop(bool clear) {
+    emitting_ = false;
+    if (clear) Clear();
+    if (particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::Emit(int count) {
+    if (count <= 0) return;
+    const Transform& t = transform();
+    Vec2 origin = t.position();
+    Vec2 up = t.up(), right = t.right();
+    Random& rng = Random::Global();
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i) {
+        Particle p;
+        if (shape == Shape::Circle) {
+            float a = rng.Range(0.0f, 2 * kPi);
+            Vec2 dir{std::cos(a), std::sin(a)};
+            p.position = origin + dir * (radius * std::sqrt(rng.Value()));
+            p.velocity = dir * startSpeed.Pick();
+        } else {
+            float a = rng.Range(-angle, angle);
+            p.position = origin + right * rng.Range(-radius, radius);
+            p.velocity = Vec2::Rotate(up, a) * startSpeed.Pick();
+        }
+        p.lifetime = std::max(1e-3f, startLifetime.Pick());
+        p.size = std::max(0.0f, startSize.Pick());
+        particles_.push_back(p);
+    }
+}
+
+void ParticleSystem::Update() { Simulate(Time::delta()); }
+
+void ParticleSystem::Simulate(float dt) {
+    if (dt <= 0) return;
+    // Age and move the living first, so that new particles start where they are emitted.
+    Vec2 gravity{0, -kGravity * gravityModifier};
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += gravity * dt;
+        p.position += p.velocity * dt;
+    }
+    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                    [](const Particle& p) { return p.age >= p.lifetime; }),
+                     particles_.end());
+
+    if (emitting_) {
+        float cycle = std::max(duration, 1e-3f);
+        float end = cycleTime_ + dt;
+        while (emitting_) {
+            float stepEnd = std::min(end, cycle);
+            emitDebt_ += emissionRate * (stepEnd - cycleTime_);
+            for (size_t i = 0; i < bursts.size(); ++i)
+                if (!burstDone_[i] && bursts[i].time <= stepEnd) {
+                    Emit(bursts[i].count);
+                    burstDone_[i] = true;
+                }
+            cycleTime_ = stepEnd;
+            if (end < cycle) break;
+            // The cycle is over: start another or stop emitting.
+            end -= cycle;
+            cycleTime_ = 0;
+            if (!loop) {
+                emitting_ = false;
+                cycleTime_ = cycle;
+                break;
+            }
+            std::fill(burstDone_.begin(), burstDone_.end(), false);
+        }
+        int whole = static_cast<int>(emitDebt_);
+        if (whole > 0) {
+            Emit(whole);
+            emitDebt_ -= static_cast<float>(whole);
+        }
+    }
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::DrawWorld(Renderer& renderer, const Camera& camera) {
+    if (particles_.empty()) return;
+    static const std::shared_ptr<Sprite> dot = Sprite::SoftCircle(0.35f);
+    const Sprite& s = sprite ? *sprite : *dot;
+    float ppu = camera.pixelsPerUnit();
+    for (const Particle& p : particles_) {
+        float f = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+        Color c = startColor * Color::Lerp(Color::White(), endColor, f);
+        if (c.a <= 0.002f) continue;
+        float size = p.size * mathf::Lerp(1.0f, endSize, f) * ppu;
+        renderer.DrawSprite(s, camera.WorldToScreenPoint(p.position), {size, size}, 0, c);
+    }
+}
+
+}  // namespace sk

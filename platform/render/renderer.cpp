@@ -1,0 +1,397 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/png_writer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/text_cache.h"
+#include "platform/render/world_renderer.h"
+
+namespace sk {
+
+namespace {
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+}  // namespace
+
+Renderer::Renderer() : text_(std::make_unique<TextCache>()) {}
+
+Renderer::~Renderer() {
+    Close();
+    text_.reset();
+}
+
+bool Renderer::Open(const RenderConfig& config) {
+    Close();
+    config_ = config;
+    config_.width = std::max(1, config_.width);
+    config_.height = std::max(1, config_.height);
+    if (config_.headless) {
+        // Software rendering into a plain surface needs no video subsystem.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            log::Error("Renderer: cannot make a ", config_.width, "x", config_.height, " surface: ", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            log::Error("Renderer: no software renderer: ", SDL_GetError());
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+            return false;
+        }
+    } else {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                log::Error("Renderer: video does not start: ", SDL_GetError());
+                return false;
+            }
+            videoStarted_ = true;
+        }
+        Uint32 flags = SDL_WINDOW_SHOWN | (config_.resizable ? SDL_WINDOW_RESIZABLE : 0);
+        window_ = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config_.width, config_.height, flags);
+        if (!window_) {
+            log::Error("Renderer: cannot open a window: ", SDL_GetError());
+            Close();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) {
+            log::Warn("Renderer: no accelerated renderer (", SDL_GetError(), "); drawing in software");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!renderer_) {
+            log::Error("Renderer: no renderer for the window: ", SDL_GetError());
+            Close();
+            return false;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    token_ = std::make_shared<int>(0);
+    clips_.clear();
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    log::Info("Renderer: ", config_.headless ? "headless " : "", screenWidth(), "x", screenHeight(), " (",
+              info.name ? info.name : "?", ")");
+    return true;
+}
+
+void Renderer::Close() {
+    if (text_) text_->ClearTextures();
+    token_.reset();  // textures made so far turn invalid; SDL frees them with the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+    clips_.clear();
+}
+
+int Renderer::screenWidth() const {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0) return w;
+    return config_.width;
+}
+
+int Renderer::screenHeight() const {
+    int w = 0, h = 0;
+    if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && h > 0) return h;
+    return config_.height;
+}
+
+// ---- Frames
+
+void Renderer::DrawFrame() {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    Camera* camera = Camera::main();
+    SDL_Color bg = ToSdl(camera ? camera->backgroundColor : Color::Black());
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    if (camera) WorldRenderer::DrawAll(*this, *camera);
+    // A drawer may add or remove overlays; run over a copy.
+    std::vector<Overlay> overlays = overlays_;
+    for (const Overlay& o : overlays) {
+        if (o.draw) o.draw(*this);
+        if (!clips_.empty()) {
+            clips_.clear();
+            ApplyClip();
+        }
+    }
+}
+
+void Renderer::Render() {
+    if (!renderer_) return;
+    DrawFrame();
+    SDL_RenderPresent(renderer_);
+    ++framesRendered_;
+    text_->Trim(framesRendered_);
+}
+
+bool Renderer::ReadPixels(PixelBuffer& out) {
+    if (!renderer_) return false;
+    int w = screenWidth(), h = screenHeight();
+    out = PixelBuffer(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        log::Error("Renderer: cannot read pixels: ", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    if (!renderer_) {
+        log::Error("Renderer: no screenshot (", path, "): the renderer is not open");
+        return false;
+    }
+    // A window's back buffer is undefined after presenting, so the frame is drawn again
+    // (drawing changes no game state); the offscreen surface still holds it.
+    if (!config_.headless || framesRendered_ == 0) DrawFrame();
+    PixelBuffer pixels;
+    if (!ReadPixels(pixels)) return false;
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;  // the screen is opaque
+    paths::EnsureFolder(paths::FolderOf(path));
+    if (!WritePng(path, pixels)) return false;
+    log::Info("Renderer: screenshot written to ", path);
+    return true;
+}
+
+OverlayId Renderer::AddOverlay(int order, std::function<void(Renderer&)> draw) {
+    OverlayId id = nextOverlay_++;
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
+                               [](int o, const Overlay& e) { return o < e.order; });
+    overlays_.insert(at, Overlay{id, order, std::move(draw)});
+    return id;
+}
+
+void Renderer::RemoveOverlay(OverlayId id) {
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; }),
+                    overlays_.end());
+}
+
+// ---- Textures
+
+Texture Renderer::CreateTexture(const PixelBuffer& pixels) {
+    if (!renderer_ || pixels.empty()) return {};
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels.width, pixels.height);
+    if (!tex) {
+        log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
+        return {};
+    }
+    SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return Texture(tex, pixels.width, pixels.height, token_);
+}
+
+void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rotationDeg, Color tint,
+                           bool flipX, bool flipY) {
+    SDL_Texture* t = tex.sdl();
+    if (!renderer_ || !t || tint.a <= 0) return;
+    if (size.x < 0) { size.x = -size.x; flipX = !flipX; }
+    if (size.y < 0) { size.y = -size.y; flipY = !flipY; }
+    if (size.x <= 0 || size.y <= 0) return;
+    // Off-screen quads cost the software renderer a lot for nothing.
+    float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y);
+    if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > screenWidth() ||
+        center.y - reach > screenHeight())
+        return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_FRect dst{center.x - size.x / 2, ToSdlY(center.y) - size.y / 2, size.x, size.y};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    float angle = -rotationDeg;  // SDL turns clockwise on a y-down screen
+    angle -= 360.0f * std::floor(angle / 360.0f);
+    if (angle < 1e-3f || angle > 360.0f - 1e-3f) {
+        if (flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Renderer::DrawTexturePart(const Texture& tex, Rect source, Rect dest, Color tint) {
+    SDL_Texture* t = tex.sdl();
+    if (!renderer_ || !t || tint.a <= 0 || source.empty() || dest.empty()) return;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_Rect src{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
+                 static_cast<int>(std::ceil(source.width)), static_cast<int>(std::ceil(source.height))};
+    SDL_FRect dst{dest.x, ToSdlY(dest.yMax()), dest.width, dest.height};
+    SDL_RenderCopyF(renderer_, t, &src, &dst);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint,
+                          bool flipX, bool flipY) {
+    if (!renderer_ || tint.a <= 0) return;
+    if (size.x < 0) { size.x = -size.x; flipX = !flipX; }
+    if (size.y < 0) { size.y = -size.y; flipY = !flipY; }
+    if (size.x < 0.05f || size.y < 0.05f) return;
+    float reach = 0.5f * std::sqrt(size.x * size.x + size.y * size.y) + 4;
+    if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > screenWidth() ||
+        center.y - reach > screenHeight())
+        return;
+    const Sprite::Level* level = sprite.LevelFor(*this, size);
+    if (!level || !level->texture.valid()) return;
+    // The texture carries a margin around the content; scale it along with the content.
+    float sx = size.x / level->contentWidth, sy = size.y / level->contentHeight;
+    Vec2 full{level->texture.width() * sx, level->texture.height() * sy};
+    DrawTexture(level->texture, center, full, rotationDeg, tint, flipX, flipY);
+}
+
+// ---- Shapes
+
+namespace {
+void Submit(SDL_Renderer* r, const Mesh& m, float screenH) {
+    if (m.empty()) return;
+    std::vector<SDL_Vertex> v(m.positions.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        v[i].position = {m.positions[i].x, screenH - m.positions[i].y};
+        v[i].color = ToSdl(m.colors[i]);
+        v[i].tex_coord = {0, 0};
+    }
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), m.indices.data(),
+                       static_cast<int>(m.indices.size()));
+}
+}  // namespace
+
+void Renderer::FillRect(Rect r, Color c) {
+    if (!renderer_ || c.a <= 0 || r.empty()) return;
+    SDL_Color s = ToSdl(c);
+    SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
+    SDL_FRect f{r.x, ToSdlY(r.yMax()), r.width, r.height};
+    SDL_RenderFillRectF(renderer_, &f);
+}
+
+void Renderer::DrawRectOutline(Rect r, Color c, float width) {
+    if (!renderer_ || c.a <= 0 || width <= 0) return;
+    // Four bands inside the rectangle, so the outline never grows it.
+    float w = std::min({width, r.width / 2, r.height / 2});
+    FillRect({r.x, r.y, r.width, w}, c);
+    FillRect({r.x, r.yMax() - w, r.width, w}, c);
+    FillRect({r.x, r.y + w, w, r.height - 2 * w}, c);
+    FillRect({r.xMax() - w, r.y + w, w, r.height - 2 * w}, c);
+}
+
+void Renderer::DrawLine(Vec2 a, Vec2 b, float width, Color c) { DrawPolyline({a, b}, {width}, {c}, false); }
+
+void Renderer::DrawPolyline(const std::vector<Vec2>& points, const std::vector<float>& widths,
+                            const std::vector<Color>& colors, bool loop) {
+    if (!renderer_ || points.size() < 2) return;
+    Mesh m;
+    mesh::AddPolyline(m, points, widths, colors, loop);
+    Submit(renderer_, m, static_cast<float>(screenHeight()));
+}
+
+void Renderer::DrawPolygon(const std::vector<Vec2>& points, Color c) {
+    if (!renderer_ || c.a <= 0) return;
+    Mesh m;
+    mesh::AddPolygon(m, points, c);
+    Submit(renderer_, m, static_cast<float>(screenHeight()));
+}
+
+void Renderer::DrawCircle(Vec2 center, float radius, Color c) {
+    if (!renderer_ || c.a <= 0 || radius <= 0) return;
+    DrawPolygon(mesh::CirclePoints(center, radius), c);
+}
+
+// ---- Text
+
+void Renderer::DrawText(const std::string& text, Vec2 position, float pixelSize, Color color, HAlign h,
+                        VAlign v, bool bold) {
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.color = color;
+    style.h = h;
+    style.v = v;
+    style.bold = bold;
+    DrawText(text, position, style);
+}
+
+void Renderer::DrawText(const std::string& text, Vec2 position, const TextStyle& style) {
+    if (!renderer_ || text.empty() || style.pixelSize <= 0.5f) return;
+    if (style.color.a <= 0 && (style.outline <= 0 || style.outlineColor.a <= 0)) return;
+    // Fonts are made at whole sizes up to a limit; bigger text is the largest font scaled up.
+    int fontSize = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 1, TextCache::kMaxFontSize);
+    float scale = style.pixelSize > TextCache::kMaxFontSize ? style.pixelSize / TextCache::kMaxFontSize : 1.0f;
+    TextCache::Request req;
+    req.text = text;
+    req.size = fontSize;
+    req.bold = style.bold;
+    req.wrapWidth = style.wrapWidth > 0 ? std::max(1, static_cast<int>(style.wrapWidth / scale)) : 0;
+    req.align = style.h;
+    req.outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline / scale))) : 0;
+    const TextCache::Block* block = text_->Get(renderer_, token_, req, framesRendered_);
+    if (!block) return;
+    Vec2 size{block->width * scale, block->height * scale};
+    // Offset from the anchor to the block's centre, turned with the text.
+    Vec2 offset{style.h == HAlign::Left ? size.x / 2 : style.h == HAlign::Right ? -size.x / 2 : 0,
+                style.v == VAlign::Top ? -size.y / 2 : style.v == VAlign::Bottom ? size.y / 2 : 0};
+    Vec2 center = position + Vec2::Rotate(offset, style.rotation);
+    bool upright = std::fabs(std::remainder(style.rotation, 360.0f)) < 1e-3f;
+    if (upright && scale == 1.0f) {
+        // Whole-pixel placement keeps glyphs sharp.
+        float left = std::round(center.x - size.x / 2), top = std::round(center.y + size.y / 2);
+        center = {left + size.x / 2, top - size.y / 2};
+    }
+    if (block->outline.valid() && style.outlineColor.a > 0) {
+        Vec2 osize{block->outline.width() * scale, block->outline.height() * scale};
+        DrawTexture(block->outline, center, osize, style.rotation, style.outlineColor);
+    }
+    DrawTexture(block->text, center, size, style.rotation, style.color);
+}
+
+Vec2 Renderer::MeasureText(const std::string& text, float pixelSize, bool bold, float wrapWidth) {
+    if (pixelSize <= 0) return {};
+    int fontSize = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, TextCache::kMaxFontSize);
+    float scale = pixelSize > TextCache::kMaxFontSize ? pixelSize / TextCache::kMaxFontSize : 1.0f;
+    int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(wrapWidth / scale)) : 0;
+    return text_->Measure(text, fontSize, bold, wrap) * scale;
+}
+
+// ---- Clipping
+
+void Renderer::PushClip(Rect r) {
+    if (!clips_.empty()) r = r.Intersect(clips_.back());
+    clips_.push_back(r);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (!renderer_) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = clips_.back();
+    int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.xMax()));
+    int top = static_cast<int>(std::floor(ToSdlY(r.yMax()))), bottom = static_cast<int>(std::ceil(ToSdlY(r.y)));
+    // SDL treats an empty clip rectangle as "no clipping"; a one-pixel one off-screen hides all.
+    SDL_Rect c{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (c.w == 0 || c.h == 0) c = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+}  // namespace sk

@@ -1,0 +1,111 @@
+#include "platform/render/ui/joystick.h"
+
+#include "platform/input/input_system.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/engine.h"
+
+namespace sk {
+
+Vec2 Joystick::baseCenter() const {
+    if (mode == JoystickMode::Floating && finger_ >= 0) return floatingCenter_;
+    return screenRect().center();
+}
+
+Vec2 Joystick::handlePosition() const { return baseCenter() + direction_ * (handleRange * scaleFactor()); }
+
+Vec2 Joystick::Shape(Vec2 v) const {
+    float len = v.Length();
+    if (len <= 0 || len < deadZone) return {};
+    return len > 1 ? v / len : v;
+}
+
+void Joystick::OnPointerDown(const PointerEventData& e) {
+    if (finger_ >= 0) return;  // already held by another finger
+    finger_ = e.pointerId;
+    floatingCenter_ = e.position;
+    Follow(e.position);
+}
+
+void Joystick::OnPointerDrag(const PointerEventData& e) {
+    if (e.pointerId == finger_) Follow(e.position);
+}
+
+void Joystick::OnPointerUp(const PointerEventData& e) {
+    if (e.pointerId != finger_) return;
+    finger_ = -1;
+    fingerDirection_ = {};
+    direction_ = {};
+    touching_ = false;
+}
+
+void Joystick::Follow(Vec2 p) {
+    float range = handleRange * scaleFactor();
+    if (range <= 0) {
+        fingerDirection_ = {};
+    } else {
+        fingerDirection_ = Shape((p - baseCenter()) / range);
+    }
+    direction_ = fingerDirection_;
+    touching_ = true;
+}
+
+Vec2 Joystick::DeviceDirection(bool& active) const {
+    const InputSystem& in = Engine::Current().GetSystem<InputSystem>();
+    active = false;
+    if (keys != JoystickKeys::None) {
+        bool wasd = keys == JoystickKeys::WASD;
+        bool l = in.GetKey(wasd ? Key::A : Key::LeftArrow), r = in.GetKey(wasd ? Key::D : Key::RightArrow);
+        bool u = in.GetKey(wasd ? Key::W : Key::UpArrow), d = in.GetKey(wasd ? Key::S : Key::DownArrow);
+        if (l || r || u || d) {
+            active = true;
+            return Shape({static_cast<float>(r) - static_cast<float>(l), static_cast<float>(u) - static_cast<float>(d)});
+        }
+    }
+    if (gamepadIndex >= 0) {
+        Vec2 stick = in.GetGamepadStick(gamepadIndex, GamepadStick::Left);
+        if (stick.SqrLength() > 0) {
+            active = true;
+            return Shape(stick);
+        }
+    }
+    return {};
+}
+
+void Joystick::UIFrame() {
+    if (finger_ >= 0) {
+        direction_ = fingerDirection_;
+        touching_ = true;
+    } else {
+        bool active = false;
+        direction_ = DeviceDirection(active);
+        touching_ = active;
+    }
+    InputSystem& in = Engine::Current().GetSystem<InputSystem>();
+    in.PublishAxis(this, horizontalAxisName, direction_.x);
+    in.PublishAxis(this, verticalAxisName, direction_.y);
+}
+
+void Joystick::DrawUI(Renderer& renderer) {
+    if (!touching_ && !showWhenReleased) return;
+    float s = scaleFactor();
+    if (!baseArt_) baseArt_ = Sprite::SoftCircle(0.6f);
+    float d = 2 * baseRadius * s;
+    renderer.DrawSprite(*baseArt_, baseCenter(), {d, d}, 0, baseColor);
+    renderer.DrawCircle(handlePosition(), handleRadius * s, handleColor);
+}
+
+void Joystick::OnDisable() {
+    finger_ = -1;
+    fingerDirection_ = direction_ = {};
+    touching_ = false;
+    if (Engine* e = Engine::CurrentOrNull())
+        if (InputSystem* in = e->FindSystem<InputSystem>()) in->WithdrawAxes(this);
+}
+
+void Joystick::OnDestroy() {
+    if (Engine* e = Engine::CurrentOrNull())
+        if (InputSystem* in = e->FindSystem<InputSystem>()) in->WithdrawAxes(this);
+}
+
+}  // namespace sk

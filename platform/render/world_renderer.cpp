@@ -1,0 +1,37 @@
+#include "platform/render/world_renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+
+namespace sk {
+
+namespace {
+// Every world renderer alive, in construction order; cheaper than walking all components.
+std::vector<WorldRenderer*>& Registry() {
+    static std::vector<WorldRenderer*> all;
+    return all;
+}
+}  // namespace
+
+WorldRenderer::WorldRenderer() { Registry().push_back(this); }
+
+WorldRenderer::~WorldRenderer() {
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void WorldRenderer::DrawAll(Renderer& renderer, const Camera& camera) {
+    std::vector<WorldRenderer*> live;
+    for (WorldRenderer* w : Registry())
+        if (w->gameObject() && !w->destroyPending() && !w->gameObject()->destroyPending() && w->isActiveAndEnabled())
+            live.push_back(w);
+    std::stable_sort(live.begin(), live.end(), [](const WorldRenderer* a, const WorldRenderer* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->id() < b->id();
+    });
+    for (WorldRenderer* w : live) w->DrawWorld(renderer, camera);
+}
+
+}  // namespace sk
