@@ -1,0 +1,72 @@
+#include "app/game_loop.h"
+
+#include <chrono>
+
+#include "platform/audio/audio_system.h"
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/input/input_system.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/services/application.h"
+#include "platform/storage/key_value_store.h"
+
+namespace sk::app {
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr long kHeadlessDefaultFrames = 600;
+}  // namespace
+
+LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene) {
+    LoopResult result;
+    std::string profilePath = options.profile.empty() ? paths::DataFolder() + "/profile.db" : options.profile;
+    KeyValueStore::OpenResult profile = KeyValueStore::Open(profilePath);
+    if (!profile.report.message.empty()) log::Warn(profile.report.message);
+
+    Engine engine(EngineConfig{seed});
+    AudioSystem::SetHeadless(options.headless);
+    Renderer& renderer = engine.GetSystem<Renderer>();
+    InputSystem& input = engine.GetSystem<InputSystem>();
+    RenderConfig rc;
+    rc.headless = options.headless;
+    if (!renderer.Open(rc)) {
+        log::Error("no window could be opened; try --headless");
+        result.exitCode = 1;
+        return result;
+    }
+
+    if (!engine.LoadSceneNow(firstScene)) {
+        result.exitCode = 2;
+        return result;
+    }
+
+    long limit = options.frames >= 0 ? options.frames : options.headless ? kHeadlessDefaultFrames : -1;
+    bool wantShot = !options.screenshot.empty();
+    long frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (limit < 0 || frames < limit) {
+        float dt = kHeadlessFrame;
+        if (!options.headless) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        engine.Frame(dt);
+        ++frames;
+        if (input.quitRequested() || Application::QuitRequested()) break;
+        bool lastFrame = limit >= 0 && frames == limit;
+        // Headless runs draw only the frame that is saved; rendering never changes game state.
+        if (!options.headless || (wantShot && lastFrame)) renderer.Render();
+    }
+    if (wantShot) {
+        if (options.headless && renderer.framesRendered() == 0) renderer.Render();
+        if (renderer.SaveScreenshot(options.screenshot)) result.report.screenshot = options.screenshot;
+        else result.exitCode = 1;
+    }
+    std::string shot = result.report.screenshot;
+    result.report = MakeReport(engine, frames, seed);
+    result.report.screenshot = shot;
+    return result;
+}
+
+}  // namespace sk::app

@@ -1,0 +1,20 @@
+// The main loop shared by windowed and headless runs.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "app/options.h"
+#include "app/run_report.h"
+
+namespace sk::app {
+
+struct LoopResult {
+    int exitCode = 0;
+    RunReport report;
+};
+
+// Opens the window (or the offscreen surface), loads the first scene and runs frames until the
+// window closes, the game quits or the frame limit is reached.
+LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene);
+
+}  // namespace sk::app

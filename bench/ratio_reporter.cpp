@@ -1,0 +1,39 @@
+#include "bench/ratio_reporter.h"
+
+#include <cstdio>
+
+namespace sk::bench {
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    for (const Run& r : runs) {
+        // In nanoseconds, whatever unit the benchmark reports in.
+        double perIter = r.iterations ? r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit) : 0;
+        if (r.aggregate_name == "median") medians_[r.run_name.function_name] = perIter;
+        else if (r.aggregate_name.empty() && !medians_.count(r.run_name.function_name))
+            means_[r.run_name.function_name] = perIter;  // single runs, when no repetitions were asked
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+double RatioReporter::Median(const std::string& name) const {
+    for (auto& [k, v] : medians_) if (k.rfind(name, 0) == 0) return v;
+    for (auto& [k, v] : means_) if (k.rfind(name, 0) == 0) return v;
+    return 0;
+}
+
+int RunAndPrintRatio(int argc, char** argv, const std::string& a, const std::string& b, double limit) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    double ta = reporter.Median(a), tb = reporter.Median(b);
+    if (ta <= 0 || tb <= 0) {
+        std::printf("ratio %s/%s: not measured (filtered out?)\n", a.c_str(), b.c_str());
+        return 0;
+    }
+    double ratio = ta / tb;
+    std::printf("ratio %s/%s = %.3f (median %.1f us / %.1f us; limit %.2f) %s\n", a.c_str(), b.c_str(), ratio,
+                ta / 1000.0, tb / 1000.0, limit, ratio <= limit ? "ok" : "OVER THE LIMIT");
+    return ratio <= limit ? 0 : 1;
+}
+
+}  // namespace sk::bench

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace sk::app {
+namespace {
+
+TEST(Options, ParsesEveryOption) {
+    ParseResult r = ParseOptions({"--headless", "--scene", "1Survival", "--frames", "600", "--seed", "7",
+                                  "--screenshot", "a.png", "--profile", "/tmp/p.db"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.scene, "1Survival");
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.profile, "/tmp/p.db");
+}
+
+TEST(Options, RefusesBadInputWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--frames"}, "--frames needs a number of frames"},
+        {{"--frames", "-3"}, "--frames needs a whole number of frames, not \"-3\""},
+        {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
+        {{"--seed", "seven"}, "--seed needs a non-negative whole number, not \"seven\""},
+        {{"--scene", "--headless"}, "--scene needs a scene name"},
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
+}
+
+}  // namespace
+}  // namespace sk::app
