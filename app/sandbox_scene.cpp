@@ -28,7 +28,7 @@ namespace sk::app {
 namespace {
 
 constexpr float kFloorY = -6.0f;
-constexpr float kHalfWidth = 15.0f;
+constexpr float kHalfWidth = 12.0f;
 constexpr const char* kCratePrefab = "sandboxCrate";
 
 // Steers its body like an arena fighter: the joystick's axes set the velocity outright.
@@ -250,31 +250,32 @@ void BuildSandbox() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     auto* camera = cam->AddComponent<Camera>();
-    camera->orthographicSize = 8;
+    camera->orthographicSize = 7;
+    cam->transform().SetPosition({0, -1});
     camera->backgroundColor = Color::Bytes(34, 40, 58);
 
     GameObject* sky = GameObject::Create("background");
     Dress(sky, {Sprite::Gradient(Color::Bytes(70, 92, 140), Color::Bytes(28, 32, 48)), Color::White(), {60, 24}, -20});
 
     StaticBox("floor", {0, kFloorY - 0.5f}, {2 * kHalfWidth + 2, 1}, Color::Bytes(86, 98, 120));
-    StaticBox("wallL", {-kHalfWidth - 0.5f, 1}, {1, 16}, Color::Bytes(86, 98, 120));
-    StaticBox("wallR", {kHalfWidth + 0.5f, 1}, {1, 16}, Color::Bytes(86, 98, 120));
-    StaticBox("ledge", {7, -1.5f}, {4, 0.4f}, Color::Bytes(110, 122, 146));
+    StaticBox("wallL", {-kHalfWidth - 0.5f, 2}, {1, 18}, Color::Bytes(86, 98, 120));
+    StaticBox("wallR", {kHalfWidth + 0.5f, 2}, {1, 18}, Color::Bytes(86, 98, 120));
+    StaticBox("ledge", {6.5f, -1.5f}, {4, 0.4f}, Color::Bytes(110, 122, 146));
 
     const Color colors[] = {Color::Bytes(240, 240, 240), Color::Bytes(250, 120, 110), Color::Bytes(120, 190, 250)};
     for (int i = 0; i < 3; ++i) {
-        float x = -9.0f + 4.5f * static_cast<float>(i) + Random::RangeFloat(-0.5f, 0.5f);
+        float x = -4.0f + 4.0f * static_cast<float>(i) + Random::RangeFloat(-0.5f, 0.5f);
         Figure("figure" + std::to_string(i + 1), {x, kFloorY + 2.3f}, colors[i]);
     }
-    Chain({10.5f, 6.5f}, 3);
+    Chain({9.5f, 5.5f}, 4);
 
     // The player's ball and its mace on a rope, as an arena fighter holds its weapon.
     Look ballLook{Sprite::Circle(), Color::Bytes(255, 210, 80), {1.0f, 1.0f}, 4};
-    Rigidbody2D* ball = BallBody("HERO", nullptr, {2, 2}, 0.5f, 1.0f, ballLook);
+    Rigidbody2D* ball = BallBody("HERO", nullptr, {7, 2}, 0.5f, 1.0f, ballLook);
     ball->gameObject()->AddComponent<JoystickDriven>();
     ball->SetDrag(0.5f);
     Look maceLook{Sprite::Circle(), Color::Bytes(190, 190, 200), {0.7f, 0.7f}, 4};
-    Rigidbody2D* mace = BallBody("mace", nullptr, {2, 0.2f}, 0.35f, 0.8f, maceLook);
+    Rigidbody2D* mace = BallBody("mace", nullptr, {7, 0.2f}, 0.35f, 0.8f, maceLook);
     DistanceJoint2DDef rope;
     rope.connectedBody = ball;
     rope.maxDistanceOnly = true;
@@ -285,7 +286,7 @@ void BuildSandbox() {
     for (int i = 0; i < 5; ++i) SpawnCrate();
 
     GameObject* sign = GameObject::Create("sign");
-    sign->transform().SetPosition({-11, 4});
+    sign->transform().SetPosition({-8.5f, 3});
     auto* text = sign->AddComponent<TextMesh>();
     text->text = "sandbox";
     text->characterSize = 0.1f;

@@ -3,6 +3,7 @@
 #include "app/run_report.h"
 #include "app/sandbox_scene.h"
 #include "app/scenes.h"
+#include "platform/input/input_system.h"
 #include "platform/scene/engine.h"
 
 namespace sk::app {
@@ -33,6 +34,25 @@ TEST(Sandbox, FiguresStayInsideTheArena) {
         EXPECT_GT(p.y, -8) << o->name;
         EXPECT_LT(std::abs(p.x), 17) << o->name;
     }
+}
+
+}  // namespace
+}  // namespace sk::app
+
+namespace sk::app {
+namespace {
+
+TEST(Sandbox, KeysSteerTheBallThroughTheJoystick) {
+    Engine engine(EngineConfig{1});
+    RegisterScenes();
+    engine.LoadSceneNow(kSandboxScene);
+    engine.Run(60);
+    GameObject* ball = GameObject::Find("HERO");
+    ASSERT_NE(ball, nullptr);
+    float x0 = ball->transform().position().x;
+    engine.GetSystem<InputSystem>().SimulateKey(Key::A, true);
+    engine.Run(30);
+    EXPECT_LT(ball->transform().position().x, x0 - 2);
 }
 
 }  // namespace
