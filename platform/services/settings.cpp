@@ -1,0 +1,92 @@
+#include "platform/services/settings.h"
+
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+
+namespace sk {
+namespace {
+struct State {
+    bool loaded = false;
+    std::string path;
+    nlohmann::json values = nlohmann::json::object();
+    std::set<std::string> warned;  // keys already reported as having the wrong type
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+const nlohmann::json* Find(const std::string& key) {
+    State& s = S();
+    if (!s.loaded) Settings::Load(Settings::DefaultPath());
+    auto it = s.values.find(key);
+    return it == s.values.end() ? nullptr : &*it;
+}
+
+// A present value of the wrong type is a mistake in the file: say so once, use the default.
+template <typename T, typename Check>
+T Read(const std::string& key, const T& def, Check ok, const char* wanted) {
+    const nlohmann::json* v = Find(key);
+    if (!v) return def;
+    if (ok(*v)) return v->get<T>();
+    if (S().warned.insert(key).second)
+        log::Warn("setting '", key, "' in ", S().path, " should be ", wanted, "; using the built-in value");
+    return def;
+}
+}  // namespace
+
+bool Settings::Load(const std::string& path) {
+    State& s = S();
+    s.loaded = true;
+    s.path = path;
+    s.values = nlohmann::json::object();
+    s.warned.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        log::Info("no settings file at ", path, "; using built-in settings");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        log::Warn("settings file ", path, " is not a JSON object of key/value pairs; using built-in settings");
+        return false;
+    }
+    s.values = std::move(parsed);
+    return true;
+}
+
+std::string Settings::DefaultPath() { return paths::DataFolder() + "/settings.json"; }
+
+void Settings::Reset() {
+    S().loaded = false;
+    S().values = nlohmann::json::object();
+    S().warned.clear();
+}
+
+bool Settings::Has(const std::string& key) { return Find(key) != nullptr; }
+
+std::string Settings::Get(const std::string& key, const std::string& def) {
+    return Read<std::string>(key, def, [](const nlohmann::json& v) { return v.is_string(); }, "a string");
+}
+int Settings::Get(const std::string& key, int def) {
+    return Read<int>(key, def, [](const nlohmann::json& v) {
+        if (v.is_number_unsigned()) return v.get<uint64_t>() <= INT32_MAX;
+        return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+    }, "a whole number");
+}
+float Settings::Get(const std::string& key, float def) {
+    return Read<float>(key, def, [](const nlohmann::json& v) { return v.is_number(); }, "a number");
+}
+bool Settings::Get(const std::string& key, bool def) {
+    return Read<bool>(key, def, [](const nlohmann::json& v) { return v.is_boolean(); }, "true or false");
+}
+
+}  // namespace sk

@@ -1,0 +1,427 @@
+#include "platform/storage/key_value_store.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+
+namespace sk {
+namespace {
+
+// Alternative order matches ValueKind.
+using Value = std::variant<int32_t, float, std::string>;
+
+constexpr int kSchemaVersion = 1;
+constexpr int kApplicationId = 0x536B5046;  // "SkPF": marks the file as a Skirmora profile
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Renames without ever replacing an existing file: false (errno EEXIST) when `to` exists.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+#endif
+    // Filesystems without renameat2 flags: a hard link refuses to replace too.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) == 0) return true;
+        int err = errno;
+        ::unlink(to.c_str());
+        errno = err;
+        return false;
+    }
+    if (errno == EEXIST) return false;
+    if (FileExists(to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// "file:" URI of a path, for opening with URI parameters.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '?' || c == '#' || c == '%') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+std::string LocalStamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tmv{};
+    localtime_r(&t, &tmv);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tmv);
+    return buf;
+}
+
+// Moves a damaged profile (and the journal files SQLite keeps beside it) to
+// "<path>.damaged-YYYYMMDD-HHMMSS[-N]". Returns the new name, or "" when it could not be moved.
+std::string SetAside(const std::string& path) {
+    const std::string base = path + ".damaged-" + LocalStamp();
+    for (int n = 1; n < 1000; ++n) {
+        std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        if (FileExists(target) || FileExists(target + "-wal")) continue;
+        if (!RenameNoReplace(path, target)) {
+            if (errno == EEXIST) continue;
+            return "";
+        }
+        // A journal left beside the fresh profile would be replayed into it.
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            std::string companion = path + suffix;
+            if (FileExists(companion) && !RenameNoReplace(companion, target + suffix))
+                ::unlink(companion.c_str());
+        }
+        return target;
+    }
+    return "";
+}
+
+enum class Verdict { Ok, Damaged, Unwritable };
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* put = nullptr;
+    sqlite3_stmt* del = nullptr;
+    sqlite3_stmt* delAll = nullptr;
+    std::string path;
+    // Every value is held here so reads never touch the disk; writes reach SQLite first.
+    std::unordered_map<std::string, Value> cache;
+    bool failing = false;  // the last write did not reach the disk (logged once per episode)
+
+    ~Impl() { Close(); }
+
+    void Close(bool checkpoint = true) {
+        for (sqlite3_stmt** s : {&put, &del, &delAll}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db) {
+            // A file we judged damaged must leave exactly as it came.
+            if (!checkpoint) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            sqlite3_close_v2(db);
+            db = nullptr;
+        }
+    }
+
+    std::string Error() const { return db ? sqlite3_errmsg(db) : "no database"; }
+
+    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    // Journal settings. Exclusive locking keeps a second running copy of the game from writing
+    // behind this one's cache, and lets WAL work without the shared-memory file.
+    // WAL with synchronous=NORMAL: a commit appends its frames to the WAL with write() before
+    // sqlite3_step returns, so the data sits in the kernel's page cache and a killed process
+    // cannot lose it; only a power cut or kernel crash may roll back the last few commits, and
+    // even then the file stays consistent. FULL would add an fsync to every Set.
+    bool ConfigureJournal() {
+        sqlite3_stmt* st = nullptr;
+        bool wal = false;
+        if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            const char* mode = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            wal = mode && std::strcmp(mode, "wal") == 0;
+        }
+        sqlite3_finalize(st);
+        if (!wal) return false;
+        return Exec("PRAGMA synchronous=NORMAL");
+    }
+
+    bool CreateSchema() {
+        return Exec("CREATE TABLE IF NOT EXISTS kv("
+                    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
+               Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
+               Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    }
+
+    bool Prepare() {
+        return sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                                  &put, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v2(db, "DELETE FROM kv", -1, &delAll, nullptr) == SQLITE_OK;
+    }
+
+    // Reads an opened file: is it a profile, and is the kv table intact? Loads the cache.
+    Verdict Validate(std::string& why) {
+        auto fail = [&](int rc) {
+            why = Error();
+            return (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
+                    rc == SQLITE_MISMATCH) ? Verdict::Damaged : Verdict::Unwritable;
+        };
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+        int tables = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (tables == 0) return Verdict::Ok;  // an empty database (a zero-length file): start it fresh
+
+        std::vector<std::string> columns;
+        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return fail(rc);
+        if (columns != std::vector<std::string>{"key", "kind", "value"}) {
+            why = "not a Skirmora profile (no key-value table)";
+            return Verdict::Damaged;
+        }
+
+        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(kv)", -1, &st, nullptr);
+        std::string check;
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
+            check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (check != "ok") {
+            std::replace(check.begin(), check.end(), '\n', ' ');
+            why = "integrity check failed: " + check;
+            return Verdict::Damaged;
+        }
+
+        int skipped = 0;
+        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+            int kind = sqlite3_column_int(st, 1);
+            int type = sqlite3_column_type(st, 2);
+            if (kind == 0 && type == SQLITE_INTEGER) {
+                int64_t v = sqlite3_column_int64(st, 2);
+                cache[key] = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+            } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+                cache[key] = static_cast<float>(sqlite3_column_double(st, 2));
+            } else if (kind == 1 && type == SQLITE_NULL) {
+                cache[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
+            } else if (kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_blob(st, 2));
+                cache[key] = std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+            } else {
+                ++skipped;
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            cache.clear();
+            return fail(rc);
+        }
+        if (skipped > 0) log::Warn("profile ", path, ": ignored ", skipped, " entries of unknown kind");
+        return Verdict::Ok;
+    }
+
+    // Opens `path` read-write; `create` allows a new file. Ok means ready for use.
+    Verdict OpenFile(bool create, std::string& why) {
+        int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+        int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            why = Error();
+            Close();
+            return Verdict::Unwritable;
+        }
+        sqlite3_busy_timeout(db, 500);
+        if (!Exec("PRAGMA locking_mode=EXCLUSIVE")) {
+            why = Error();
+            Close(false);
+            return Verdict::Unwritable;
+        }
+        Verdict v = Validate(why);
+        if (v != Verdict::Ok) {
+            Close(false);
+            return v;
+        }
+        if (!ConfigureJournal() || !CreateSchema() || !Prepare()) {
+            why = Error();
+            cache.clear();
+            Close(false);
+            return Verdict::Unwritable;
+        }
+        return Verdict::Ok;
+    }
+
+    // The file cannot be written but may still be read: keep its values for this run. Without
+    // write access SQLite may not be able to use the WAL, so the last try ignores it.
+    bool LoadReadOnly() {
+        std::string why;
+        for (const std::string& suffix : {std::string(), std::string("?immutable=1")}) {
+            int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+            bool ok = sqlite3_open_v2((FileUri(path) + suffix).c_str(), &db, flags, nullptr) == SQLITE_OK &&
+                      Validate(why) == Verdict::Ok;
+            Close(false);
+            if (ok) return true;
+            cache.clear();
+        }
+        return false;
+    }
+
+    void Failed(const std::string& what, const std::string& key) {
+        if (!failing)
+            log::Error("profile ", path, ": could not ", what, " '", key, "' (", Error(),
+                       "); the value is kept for this run only");
+        failing = true;
+    }
+    bool Done(sqlite3_stmt* st, const std::string& what, const std::string& key) {
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) {
+            Failed(what, key);
+            return false;
+        }
+        if (failing) log::Info("profile ", path, ": writes reach the disk again");
+        failing = false;
+        return true;
+    }
+
+    bool Write(const std::string& key, Value v) {
+        bool ok = true;
+        if (db) {
+            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(put, 2, static_cast<int>(v.index()));
+            if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(put, 3, *i);
+            else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put, 3, static_cast<double>(*f));
+            else {
+                const std::string& s = std::get<std::string>(v);
+                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            }
+            ok = Done(put, "save", key);
+        }
+        cache[key] = std::move(v);
+        return ok;
+    }
+
+    template <typename T> const T* Find(const std::string& key) const {
+        auto it = cache.find(key);
+        return it == cache.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+};
+
+KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
+KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::KeyValueStore(KeyValueStore&&) noexcept = default;
+KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
+
+KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
+    StoreOpenReport report;
+    report.path = path;
+    if (!path.empty()) paths::EnsureFolder(paths::FolderOf(path));
+
+    auto impl = std::make_unique<Impl>();
+    impl->path = path;
+    std::string why;
+    auto inMemory = [&](const std::string& message) {
+        report.outcome = StoreOpenReport::Outcome::InMemory;
+        report.message = message;
+        log::Error(message);
+        auto mem = std::make_unique<Impl>();
+        mem->cache = std::move(impl->cache);
+        return OpenResult{KeyValueStore(std::move(mem)), report};
+    };
+
+    if (path.empty()) return inMemory("no profile path was given; playing on an empty profile in memory");
+    if (FileExists(path)) {
+        Verdict v = impl->OpenFile(false, why);
+        if (v == Verdict::Ok) {
+            report.outcome = StoreOpenReport::Outcome::Opened;
+            return OpenResult{KeyValueStore(std::move(impl)), report};
+        }
+        if (v == Verdict::Unwritable) {
+            if (impl->LoadReadOnly())
+                return inMemory("profile " + path + " cannot be written (" + why +
+                                "); playing on a copy in memory, progress of this session will not be saved");
+            return inMemory("profile " + path + " cannot be opened (" + why +
+                            "); playing on an empty profile in memory, progress will not be saved");
+        }
+        std::string moved = SetAside(path);
+        if (moved.empty())
+            return inMemory("profile " + path + " is damaged (" + why + ") and could not be moved aside (" +
+                            std::strerror(errno) + "); playing on an empty profile in memory");
+        report.damagedPath = moved;
+        report.message = "profile " + path + " could not be read (" + why + "); it was kept as " + moved +
+                         " and a new profile was started";
+        log::Warn(report.message);
+    }
+
+    if (impl->OpenFile(true, why) != Verdict::Ok)
+        return inMemory("profile " + path + " cannot be created (" + why +
+                        "); playing on an empty profile in memory, progress will not be saved");
+    report.outcome = report.damagedPath.empty() ? StoreOpenReport::Outcome::Created
+                                                : StoreOpenReport::Outcome::Recovered;
+    if (report.damagedPath.empty()) log::Info("new profile created at ", path);
+    return OpenResult{KeyValueStore(std::move(impl)), report};
+}
+
+int32_t KeyValueStore::GetInt(const std::string& key, int32_t def) const {
+    const int32_t* v = impl_->Find<int32_t>(key);
+    return v ? *v : def;
+}
+float KeyValueStore::GetFloat(const std::string& key, float def) const {
+    const float* v = impl_->Find<float>(key);
+    return v ? *v : def;
+}
+std::string KeyValueStore::GetString(const std::string& key, const std::string& def) const {
+    const std::string* v = impl_->Find<std::string>(key);
+    return v ? *v : def;
+}
+
+bool KeyValueStore::SetInt(const std::string& key, int32_t value) { return impl_->Write(key, value); }
+bool KeyValueStore::SetFloat(const std::string& key, float value) { return impl_->Write(key, value); }
+bool KeyValueStore::SetString(const std::string& key, const std::string& value) { return impl_->Write(key, value); }
+
+bool KeyValueStore::HasKey(const std::string& key) const { return impl_->cache.count(key) > 0; }
+
+std::optional<ValueKind> KeyValueStore::KindOf(const std::string& key) const {
+    auto it = impl_->cache.find(key);
+    if (it == impl_->cache.end()) return std::nullopt;
+    return static_cast<ValueKind>(it->second.index());
+}
+
+bool KeyValueStore::DeleteKey(const std::string& key) {
+    impl_->cache.erase(key);
+    if (!impl_->db) return true;
+    sqlite3_bind_text(impl_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return impl_->Done(impl_->del, "delete", key);
+}
+
+bool KeyValueStore::DeleteAll() {
+    impl_->cache.clear();
+    return !impl_->db || impl_->Done(impl_->delAll, "delete", "every key");
+}
+
+std::vector<KeyEntry> KeyValueStore::Keys() const {
+    std::vector<KeyEntry> out;
+    out.reserve(impl_->cache.size());
+    for (const auto& [key, value] : impl_->cache) out.push_back({key, static_cast<ValueKind>(value.index())});
+    std::sort(out.begin(), out.end(), [](const KeyEntry& a, const KeyEntry& b) { return a.key < b.key; });
+    return out;
+}
+
+bool KeyValueStore::persistent() const { return impl_->db != nullptr; }
+const std::string& KeyValueStore::path() const { return impl_->path; }
+
+}  // namespace sk

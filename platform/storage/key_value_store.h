@@ -1,0 +1,82 @@
+// The player profile store: case-sensitive keys, each holding one 32-bit int, 32-bit float or
+// UTF-8 string, kept in one SQLite file. Every Set is committed before it returns, so a write
+// is seen by the next read and survives the process being killed right after.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sk {
+
+enum class ValueKind { Int = 0, Float = 1, String = 2 };
+
+struct KeyEntry {
+    std::string key;
+    ValueKind kind = ValueKind::Int;
+};
+
+// What Open found and did, for the caller to show or log.
+struct StoreOpenReport {
+    enum class Outcome {
+        Opened,      // an existing profile was read
+        Created,     // no file yet: a fresh profile was started
+        Recovered,   // the file was unreadable, set aside under `damagedPath`, and a fresh one started
+        InMemory,    // the file cannot be written: values live only until the process ends
+    };
+    Outcome outcome = Outcome::Created;
+    std::string path;         // the file asked for
+    std::string damagedPath;  // where an unreadable file went (Recovered only; may be set with InMemory)
+    std::string message;      // one line for the player or the log; empty when all went well
+};
+
+class KeyValueStore {
+public:
+    struct OpenResult;
+
+    // An empty store that lives in memory only; for tests and as the fallback of Open.
+    KeyValueStore();
+    ~KeyValueStore();
+    KeyValueStore(KeyValueStore&&) noexcept;
+    KeyValueStore& operator=(KeyValueStore&&) noexcept;
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens or creates the profile at `path` (its folder is created). Never fails: a damaged file
+    // is set aside and replaced, an unwritable place gives an in-memory store. Logs what it did.
+    static OpenResult Open(const std::string& path);
+
+    // Reads return `def` when the key is absent or holds another kind.
+    int32_t GetInt(const std::string& key, int32_t def = 0) const;
+    float GetFloat(const std::string& key, float def = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& def = "") const;
+
+    // Writes replace the key's value and kind. False when the value could not reach the disk
+    // (it is still kept for this run and logged).
+    bool SetInt(const std::string& key, int32_t value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    std::optional<ValueKind> KindOf(const std::string& key) const;  // nullopt when absent
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // Every key with its kind, sorted by key (byte order); for export and diagnostics.
+    std::vector<KeyEntry> Keys() const;
+
+    bool persistent() const;        // false for the in-memory store
+    const std::string& path() const;  // the file, or "" in memory
+
+private:
+    struct Impl;
+    explicit KeyValueStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+struct KeyValueStore::OpenResult {
+    KeyValueStore store;
+    StoreOpenReport report;
+};
+
+}  // namespace sk
