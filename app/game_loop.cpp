@@ -4,12 +4,10 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
-#include "platform/core/paths.h"
 #include "platform/input/input_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/services/application.h"
-#include "platform/storage/key_value_store.h"
 
 namespace sk::app {
 namespace {
@@ -19,10 +17,6 @@ constexpr long kHeadlessDefaultFrames = 600;
 
 LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene) {
     LoopResult result;
-    std::string profilePath = options.profile.empty() ? paths::DataFolder() + "/profile.db" : options.profile;
-    KeyValueStore::OpenResult profile = KeyValueStore::Open(profilePath);
-    if (!profile.report.message.empty()) log::Warn(profile.report.message);
-
     Engine engine(EngineConfig{seed});
     AudioSystem::SetHeadless(options.headless);
     Renderer& renderer = engine.GetSystem<Renderer>();

@@ -8,6 +8,11 @@
 #include "app/scenes.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/storage/key_value_store.h"
+#include "platform/core/random.h"
+#include "profile/first_start.h"
+#include "profile/player_profile.h"
+#include "profile/profile_transfer.h"
 #include "skirmora_version.h"
 
 int main(int argc, char** argv) {
@@ -32,12 +37,28 @@ int main(int argc, char** argv) {
     log::SetFolder(paths::DataFolder());
     if (o.headless) log::SetConsoleLevel(LogLevel::Warning);  // keep stdout/stderr for the report
 
+    std::string profilePath = o.profile.empty() ? paths::DataFolder() + "/profile.db" : o.profile;
+    KeyValueStore::OpenResult profile = KeyValueStore::Open(profilePath);  // logs what it found
+    PlayerProfile::Use(&profile.store);
+    if (!o.exportProfile.empty() || !o.importProfile.empty()) {
+        log::SetConsoleLevel(LogLevel::Warning);  // a failure is logged as an error already
+        ProfileTransferResult r = o.exportProfile.empty() ? ImportProfile(profile.store, o.importProfile)
+                                                          : ExportProfile(profile.store, o.exportProfile);
+        if (r.ok) std::cout << "skirmora: " << r.message << "\n";
+        return r.ok ? 0 : 1;
+    }
+
     uint64_t seed = o.seed ? *o.seed
                            : o.headless ? 1
                                         : static_cast<uint64_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count());
+    // The main menu writes the first-start profile when it first opens; until the game opens on
+    // the menu, the executable does it so that every scene finds a playable profile.
+    Random::SeedGlobal(seed);  // the player's number in "Name" comes from the seeded generator
+    RunFirstStart();
     app::RegisterScenes();
     app::LoopResult result = app::RunGame(o, seed, o.scene.empty() ? app::DefaultScene() : o.scene);
     if (o.headless) std::cout << app::ToJson(result.report) << std::endl;
+    PlayerProfile::Use(nullptr);
     return result.exitCode;
 }

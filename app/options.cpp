@@ -19,6 +19,9 @@ std::string Usage() {
            "  --seed S            seed the random generator (same seed, same game)\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
            "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
+           "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
+           "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
+           "                      (the profile it replaces is exported next to it first)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
@@ -58,11 +61,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("a file name")) o.screenshot = *v;
         } else if (a == "--profile") {
             if (auto* v = value("a file path")) o.profile = *v;
+        } else if (a == "--export-profile") {
+            if (auto* v = value("a file name")) o.exportProfile = *v;
+        } else if (a == "--import-profile") {
+            if (auto* v = value("a file name")) o.importProfile = *v;
         } else {
             r.error = "unknown option \"" + a + "\"";
         }
         if (!r.error.empty()) return r;
     }
+    if (!o.exportProfile.empty() && !o.importProfile.empty())
+        r.error = "--export-profile and --import-profile cannot be used together";
     return r;
 }
 

@@ -14,6 +14,8 @@ struct Options {
     std::optional<uint64_t> seed; // random seed; headless runs default to 1
     std::string screenshot;       // PNG of the last frame
     std::string profile;          // profile file instead of the one in the data folder
+    std::string exportProfile;    // write the profile to this JSON file and stop
+    std::string importProfile;    // replace the profile with this JSON file and stop
     bool help = false;
     bool version = false;
 };

@@ -38,3 +38,22 @@ execute_process(COMMAND ${SKIRMORA} --headless --frames 2 --scene Nowhere --prof
 if(rc EQUAL 0 OR NOT err MATCHES "Nowhere")
   message(FATAL_ERROR "an unknown scene was not reported: ${rc} ${err}")
 endif()
+
+# A profile made by a first start, moved out and back in, reads the same.
+execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/profile.db --export-profile ${WORK}/first.json
+  RESULT_VARIABLE rc OUTPUT_QUIET)
+file(READ ${WORK}/first.json first)
+string(JSON gold_kind GET "${first}" keys 0 kind)
+string(FIND "${first}" "\"key\": \"gold\"" has_gold)
+string(FIND "${first}" "\"value\": \"1;0;0;0;0;0;0;0;0\"" has_item)
+if(NOT rc EQUAL 0 OR has_gold EQUAL -1 OR has_item EQUAL -1)
+  message(FATAL_ERROR "the first-start profile did not export as expected (${rc}):\n${first}")
+endif()
+execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/moved.db --import-profile ${WORK}/first.json
+  RESULT_VARIABLE rc1 OUTPUT_QUIET)
+execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/moved.db --export-profile ${WORK}/again.json
+  RESULT_VARIABLE rc2 OUTPUT_QUIET)
+file(READ ${WORK}/again.json again)
+if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT first STREQUAL again)
+  message(FATAL_ERROR "export, import, export changed the profile (${rc1} ${rc2})")
+endif()

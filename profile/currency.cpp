@@ -1,0 +1,27 @@
+#include "profile/currency.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/core/log.h"
+#include "profile/player_profile.h"
+
+namespace sk {
+namespace {
+void Add(std::string_view key, int32_t amount) {
+    if (amount == 0) return;
+    int64_t sum = int64_t{PlayerProfile::GetInt(key)} + amount;
+    if (sum > INT32_MAX || sum < INT32_MIN) {
+        log::Warn("profile: \"", key, "\" would leave the 32-bit range (", sum, "); kept at its end");
+        sum = std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX);
+    }
+    PlayerProfile::SetInt(key, static_cast<int32_t>(sum));
+}
+}  // namespace
+
+void SetGoldGemKeys(int32_t gold, int32_t gem) {
+    Add("gold", gold);
+    Add("gem", gem);
+}
+
+}  // namespace sk

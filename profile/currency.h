@@ -1,0 +1,14 @@
+// The key part of the menu's SetGoldGem: the two currencies change here, the menu then writes
+// "gold" and "gem" into its "CoinText" and "DiamondText" (even when a text object is missing the
+// keys are already right).
+#pragma once
+#include <cstdint>
+
+namespace sk {
+
+// "gold" += gold when gold is not 0, then "gem" += gem when gem is not 0. Negative amounts spend;
+// nothing is refused and nothing stops at zero (the spending buttons check the balance). A sum
+// beyond the 32-bit range stays at the range's end and is logged.
+void SetGoldGemKeys(int32_t gold, int32_t gem);
+
+}  // namespace sk

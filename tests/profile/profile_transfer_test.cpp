@@ -1,0 +1,163 @@
+// Export and import of a whole profile as JSON.
+#include "profile/profile_transfer.h"
+
+#include <unistd.h>
+
+#include <cfloat>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+
+#include "platform/core/random.h"
+#include "profile/first_start.h"
+#include "tests/profile/profile_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace sk::test {
+namespace {
+
+class ProfileTransfer : public ProfileTest {
+protected:
+    void SetUp() override {
+        ProfileTest::SetUp();
+        char tmpl[] = "/tmp/sk-transfer-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        ProfileTest::TearDown();
+    }
+    std::string File(const std::string& name) const { return dir + "/" + name; }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    std::string dir;
+};
+
+TEST_F(ProfileTransfer, ExportImportExportIsByteIdentical) {
+    Random::Global().Seed(3);
+    RunFirstStart();
+    const float awkward[] = {0.1f, -0.0f, 7.038531e-26f, -7.038531e-26f, FLT_MAX, -FLT_MAX,
+                             std::numeric_limits<float>::denorm_min(), 16777217.0f, 1e10f,
+                             std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (size_t i = 0; i < std::size(awkward); ++i) store.SetFloat("float" + std::to_string(i), awkward[i]);
+    store.SetInt("min", INT32_MIN);
+    store.SetInt("max", INT32_MAX);
+    store.SetString("quotes", "a \"b\" \\ c\n\t\x01");
+    store.SetString(std::string("nul\0key", 7), std::string("x\0y", 3));
+    store.SetString("utf8", "héros ⚔");
+    store.SetString("", "empty key");
+
+    ASSERT_TRUE(ExportProfile(store, File("a.json")).ok);
+    KeyValueStore other;
+    ProfileTransferResult in = ImportProfile(other, File("a.json"));
+    ASSERT_TRUE(in.ok) << in.message;
+    EXPECT_EQ(in.keys, store.Keys().size());
+    EXPECT_EQ(Dump(other), Dump(store));
+    ASSERT_TRUE(ExportProfile(other, File("b.json")).ok);
+    EXPECT_EQ(Read(File("a.json")), Read(File("b.json")));
+
+    const std::string text = Read(File("a.json"));
+    EXPECT_EQ(text.rfind("{\n  \"format\": \"skirmora-profile\",\n  \"version\": 1,\n", 0), 0u) << text;
+    EXPECT_NE(text.find("{\"key\": \"gold\", \"kind\": \"int\", \"value\": 500}"), std::string::npos);
+    EXPECT_NE(text.find("\"value\": 0.1}"), std::string::npos);
+}
+
+TEST_F(ProfileTransfer, EmptyProfileRoundTrips) {
+    ASSERT_TRUE(ExportProfile(store, File("e.json")).ok);
+    EXPECT_EQ(Read(File("e.json")), "{\n  \"format\": \"skirmora-profile\",\n  \"version\": 1,\n  \"keys\": []\n}\n");
+    store.SetInt("gold", 5);
+    ASSERT_TRUE(ImportProfile(store, File("e.json")).ok);
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+TEST_F(ProfileTransfer, ImportReplacesTheWholeProfile) {
+    KeyValueStore source;
+    source.SetInt("gold", 900);
+    source.SetString("weapon", "3");
+    ASSERT_TRUE(ExportProfile(source, File("s.json")).ok);
+    store.SetInt("gold", 1);
+    store.SetInt("gem", 77);
+    ASSERT_TRUE(ImportProfile(store, File("s.json")).ok);
+    EXPECT_EQ(Dump(store), Dump(source));
+}
+
+TEST_F(ProfileTransfer, BadFilesChangeNothingAndSayWhy) {
+    const std::string head = R"({"format":"skirmora-profile","version":1,"keys":[)";
+    struct Case {
+        std::string text;
+        const char* reason;  // a part of the message
+    };
+    const Case cases[] = {
+        {"", "not valid JSON"},
+        {"{\"format\":", "not valid JSON"},
+        {"[1,2]", "JSON object"},
+        {R"({"format":"other","version":1,"keys":[]})", "not a Skirmora profile"},
+        {R"({"format":"skirmora-profile","version":2,"keys":[]})", "version 2"},
+        {R"({"format":"skirmora-profile","version":"1","keys":[]})", "version"},
+        {R"({"format":"skirmora-profile","version":1})", "\"keys\""},
+        {R"({"format":"skirmora-profile","version":1,"keys":[],"extra":0})", "unexpected member"},
+        {head + R"({"key":"gold","kind":"int","value":1},{"key":"x","kind":"int"}]})", "entry 2"},
+        {head + R"({"key":"gold","kind":"int","value":2147483648}]})", "beyond 32 bits"},
+        {head + R"({"key":"gold","kind":"int","value":-2147483649}]})", "beyond 32 bits"},
+        {head + R"({"key":"gold","kind":"int","value":5.0}]})", "integer"},
+        {head + R"({"key":"gold","kind":"int","value":"5"}]})", "integer"},
+        {head + R"({"key":"f","kind":"float","value":1e39}]})", "float range"},
+        {head + R"({"key":"f","kind":"float","value":"x"}]})", "without a number"},
+        {head + R"({"key":"s","kind":"string","value":5}]})", "text value"},
+        {head + R"({"key":"s","kind":"bool","value":true}]})", "kind"},
+        {head + R"({"key":5,"kind":"int","value":5}]})", "not text"},
+        {head + R"({"key":"a","kind":"int","value":1},{"key":"a","kind":"int","value":2}]})", "repeats"},
+        {head + R"({"key":"a","kind":"int","value":1,"note":0}]})", "entry 1"},
+        {head + "{\"key\":\"a\",\"kind\":\"string\",\"value\":\"\xff\xfe\"}]}", "not valid JSON"},
+    };
+    store.SetInt("gold", 321);
+    store.SetString("items", "1");
+    const auto before = Dump(store);
+    for (const Case& c : cases) {
+        Write(File("bad.json"), c.text);
+        ProfileTransferResult r = ImportProfile(store, File("bad.json"));
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << c.text << "\n" << r.message;
+        EXPECT_NE(r.message.find("nothing was changed"), std::string::npos);
+        EXPECT_EQ(Dump(store), before) << c.text;
+    }
+    EXPECT_FALSE(ImportProfile(store, File("missing.json")).ok);
+    EXPECT_EQ(Dump(store), before);
+}
+
+TEST_F(ProfileTransfer, FileBackedImportKeepsABackupFirst) {
+    auto opened = KeyValueStore::Open(File("profile.db"));
+    opened.store.SetInt("gold", 42);
+    KeyValueStore source;
+    source.SetInt("gem", 9);
+    ASSERT_TRUE(ExportProfile(source, File("s.json")).ok);
+    ProfileTransferResult r = ImportProfile(opened.store, File("s.json"));
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_FALSE(r.backupPath.empty());
+    EXPECT_NE(r.message.find(r.backupPath), std::string::npos);
+    KeyValueStore restored;
+    ASSERT_TRUE(ImportProfile(restored, r.backupPath).ok);
+    EXPECT_EQ(restored.GetInt("gold"), 42);
+    EXPECT_FALSE(restored.HasKey("gem"));
+}
+
+TEST_F(ProfileTransfer, ExportRefusesTextThatJsonCannotHoldAndKeepsTheOldFile) {
+    store.SetInt("gold", 1);
+    ASSERT_TRUE(ExportProfile(store, File("out.json")).ok);
+    const std::string good = Read(File("out.json"));
+    store.SetString("broken", "\xc3\x28");
+    ProfileTransferResult r = ExportProfile(store, File("out.json"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("UTF-8"), std::string::npos) << r.message;
+    EXPECT_EQ(Read(File("out.json")), good);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+}  // namespace
+}  // namespace sk::test
