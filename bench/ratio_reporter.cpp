@@ -31,8 +31,8 @@ int RunAndPrintRatio(int argc, char** argv, const std::string& a, const std::str
         return 0;
     }
     double ratio = ta / tb;
-    std::printf("ratio %s/%s = %.3f (median %.1f us / %.1f us; limit %.2f) %s\n", a.c_str(), b.c_str(), ratio,
-                ta / 1000.0, tb / 1000.0, limit, ratio <= limit ? "ok" : "OVER THE LIMIT");
+    std::printf("ratio %s/%s = %.3f (medians %.3f ms / %.3f ms per iteration; limit %.2f) %s\n", a.c_str(),
+                b.c_str(), ratio, ta / 1e6, tb / 1e6, limit, ratio <= limit ? "ok" : "OVER THE LIMIT");
     return ratio <= limit ? 0 : 1;
 }
 
