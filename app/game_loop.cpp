@@ -7,7 +7,9 @@
 #include "platform/input/input_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
+#include "platform/services/ad_network.h"
 #include "platform/services/application.h"
+#include "shell/persistent_services.h"
 
 namespace sk::app {
 namespace {
@@ -29,6 +31,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         return result;
     }
 
+    shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     if (!engine.LoadSceneNow(firstScene)) {
         result.exitCode = 2;
         return result;
@@ -45,7 +48,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         }
-        engine.Frame(dt);
+        // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
+        if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
         bool lastFrame = limit >= 0 && frames == limit;

@@ -1,0 +1,61 @@
+#include "shell/rewarded_video_ad_caller.h"
+
+#include "platform/scene/game_object.h"
+#include "profile/player_profile.h"
+#include "shell/ad_network_manager.h"
+
+namespace sk::shell {
+namespace {
+void Add(const char* key, int amount) { PlayerProfile::SetInt(key, PlayerProfile::GetInt(key) + amount); }
+
+// The reward components these reach are found by object name and answer by message name, so a
+// screen that is not in the scene simply gets nothing.
+void Send(const char* objectName, const char* method) {
+    if (GameObject* obj = GameObject::Find(objectName)) obj->SendMessage(method);
+}
+void DestroyNamed(const char* objectName) {
+    if (GameObject* obj = GameObject::Find(objectName)) Object::Destroy(obj);
+}
+}  // namespace
+
+const MessageTable* RewardedVideoAdCaller::messages() const {
+    static const MessageTable table{
+        {"WatchRewardedVideo", &RewardedVideoAdCaller::WatchRewardedVideo},
+        {"VideoWatches", &RewardedVideoAdCaller::VideoWatches},
+    };
+    return &table;
+}
+
+void RewardedVideoAdCaller::WatchRewardedVideo() {
+    AdNetworkManager* manager = AdNetworkManager::_instance.get();
+    if (!manager) return;
+    Ref<RewardedVideoAdCaller> self = this;
+    manager->_rewarded = [self] {
+        if (self) self->VideoWatches();
+    };
+    manager->ShowRewardAd();
+}
+
+void RewardedVideoAdCaller::VideoWatches() {
+    if (isCoins) {
+        Add("coins", kCoins);
+    } else if (Double) {
+        Send("GetResourcesPlayMode", "SetResource");
+        Send("GetResourcesPlayMode", "SetResource");
+        DestroyNamed("b_receive2");
+    } else if (isSpin) {
+        Send("400.Ruletka", "DoSpin");
+    } else if (isweaponRewarded) {
+        Send("rewardWeapon", "CreateWeapon");
+    } else if (isdailyreward) {
+        if (GameObject* daily = GameObject::Find("DailyReward")) {
+            daily->SendMessage("SetResource");
+            Object::Destroy(daily);
+        }
+        if (SetGoldGem) SetGoldGem(0, 0);
+    } else if (isScrollreci) {
+        Add("scrollUpgrade", 1);
+    }
+}
+
+}  // namespace sk::shell

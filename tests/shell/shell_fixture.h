@@ -1,0 +1,81 @@
+// A run of the game's persistent services on the local ad network: an in-memory profile, a
+// temporary analytics file, a fixed clock, a large reachable device, quick loads and short ads.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/input/input_system.h"
+#include "platform/scene/engine.h"
+#include "platform/services/ad_network.h"
+#include "platform/services/clock.h"
+#include "platform/services/device.h"
+#include "platform/services/network.h"
+#include "platform/storage/key_value_store.h"
+#include "profile/player_profile.h"
+#include "shell/persistent_services.h"
+#include "tests/services/analytics_file.h"
+
+namespace sk::test {
+
+class ShellTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60;
+
+    ShellTest() {
+        PlayerProfile::Use(&store);
+        Clock::Fix(1714564800);
+        Device::SetSystemMemoryOverride(4096);
+        Network::SetOverride(NetworkReachability::ViaLocalArea);
+        log::SetSink([this](LogLevel, const std::string& l) { logged.push_back(l); });
+    }
+    ~ShellTest() override {
+        log::SetSink(nullptr);
+        Network::SetOverride(std::nullopt);
+        Device::SetSystemMemoryOverride(-1);
+        Clock::Release();
+        PlayerProfile::Use(nullptr);
+    }
+    void SetUp() override {
+        net.SetLoadLatency(0.1f);
+        net.SetAdLength(1);
+        net.SetFillRate(1);
+    }
+
+    // Makes the persistent objects and lets the network start and load everything.
+    void StartServices() {
+        shell::CreatePersistentServices();
+        Wait(0.5f);
+    }
+    void Step(int frames = 1) { engine.Run(frames, kFrame); }
+    void Wait(float seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame)) + 1); }
+    void ClickClose() {
+        Vec2 p = net.closeButtonRect().center();
+        in.SimulateTouch(0, TouchPhase::Began, p);
+        Step();
+        in.SimulateTouch(0, TouchPhase::Ended, p);
+        Step();
+    }
+    void RegainFocus() {
+        in.SimulateFocus(false);
+        Step();
+        in.SimulateFocus(true);
+        Step();
+    }
+    bool Logged(const std::string& line) const {
+        for (auto& l : logged) if (l == line) return true;
+        return false;
+    }
+
+    KeyValueStore store;
+    AnalyticsFile file;
+    std::vector<std::string> logged;
+    Engine engine;
+    InputSystem& in = engine.GetSystem<InputSystem>();
+    AdNetwork& net = AdNetwork::Current();
+};
+
+}  // namespace sk::test
