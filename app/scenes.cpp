@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/sandbox_scene.h"
+#include "arena/content/battle_scenes.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
 
@@ -9,8 +10,11 @@ namespace sk::app {
 void RegisterScenes() {
     SceneRegistry::Register(kSandboxScene, -1, BuildSandbox);
     SceneRegistry::Register(shell::kEventsCheckScene, -1, shell::BuildEventsCheck);
+    arena::RegisterBattleScenes();
 }
 
-std::string DefaultScene() { return kSandboxScene; }
+// Until the game opens on its main menu, a plain start goes straight into the story level the
+// profile names.
+std::string DefaultScene() { return arena::StartBattleScene(); }
 
 }  // namespace sk::app

@@ -5,7 +5,7 @@
 namespace sk::app {
 
 void RegisterScenes();
-// The scene a plain start opens.
+// The scene a plain start opens (reads the profile, so call it after the profile is set).
 std::string DefaultScene();
 
 }  // namespace sk::app

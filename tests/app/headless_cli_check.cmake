@@ -2,7 +2,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 function(run_game out seed)
-  execute_process(COMMAND ${SKIRMORA} --headless --frames 240 --seed ${seed} --profile ${WORK}/profile.db ${ARGN}
+  execute_process(COMMAND ${SKIRMORA} --headless --scene Sandbox --frames 240 --seed ${seed} --profile ${WORK}/profile.db ${ARGN}
     OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "skirmora exited with ${rc}: ${stdout}")

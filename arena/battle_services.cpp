@@ -1,0 +1,49 @@
+#include "arena/battle_services.h"
+
+#include "platform/scene/game_object.h"
+#include "platform/services/settings.h"
+#include "platform/services/url_opener.h"
+#include "shell/ad_caller.h"
+#include "shell/ad_network_manager.h"
+#include "shell/analytics_events.h"
+#include "shell/big_banner.h"
+#include "shell/rewarded_video_ad_caller.h"
+
+namespace sk::arena::services {
+
+void FirstTimeGameplay() { shell::events::FirstTimeGameplay(); }
+void LevelStart() { shell::events::LevelStart(); }
+void LevelWin() { shell::events::LevelWin(); }
+void LevelFailed() { shell::events::LevelFailed(); }
+void CallInterstitial() { shell::AdCaller::callads(); }
+void ShowBigBanner() {
+    if (shell::BigBanner* b = shell::BigBanner::instance.get()) b->bannerBigBannerShow();
+}
+void HideBigBanner() {
+    if (shell::BigBanner* b = shell::BigBanner::instance.get()) b->bannerBigBannerHide();
+}
+void WatchRewardedVideo(GameObject* button) {
+    if (auto* caller = button ? button->GetComponent<shell::RewardedVideoAdCaller>() : nullptr)
+        caller->WatchRewardedVideo();
+}
+bool WatchRewardedVideo(std::function<void()> onReward) {
+    shell::AdNetworkManager* manager = shell::AdNetworkManager::_instance.get();
+    if (!manager || !manager->HasRewardedAvaiable()) return false;
+    manager->_rewarded = std::move(onReward);
+    manager->ShowRewardAd();
+    return true;
+}
+void AddDoubleRewardVideo(GameObject* button) {
+    if (button) button->AddComponent<shell::RewardedVideoAdCaller>()->Double = true;
+}
+
+void OpenStorePage() {
+    UrlOpener::Open(Settings::Get("storeUrl", "https://play.google.com/store/apps/details?id=com.skirmora"));
+}
+
+// The main menu is not built yet: its class-wide training flag and the online-unlock notice
+// have no home, and the menu clears both on its own start anyway.
+void SetMenuTraining() {}
+void ShowOnlineUnlocked(GameObject*) {}
+
+}  // namespace sk::arena::services

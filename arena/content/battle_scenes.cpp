@@ -1,0 +1,227 @@
+#include "arena/content/battle_scenes.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arena/arena_layers.h"
+#include "arena/camera_movement.h"
+#include "arena/camera_shake.h"
+#include "arena/content/arena_layouts.h"
+#include "arena/content/battle_canvas.h"
+#include "arena/content/battle_screens.h"
+#include "arena/content/fighter_template.h"
+#include "arena/content/skin_table.h"
+#include "arena/content/weapon_catalogue.h"
+#include "arena/content/weapon_scene_objects.h"
+#include "arena/controll.h"
+#include "arena/game_manager.h"
+#include "arena/main_config.h"
+#include "arena/weapon_collector.h"
+#include "platform/audio/audio_system.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_registry.h"
+#include "platform/scene/time.h"
+#include "profile/player_profile.h"
+
+namespace sk::arena {
+namespace {
+
+enum class Mode { Training, Story, Survival, Multi1v1, Multi5, Multi5nw };
+
+struct SceneDef {
+    std::string name;
+    int buildIndex;
+    Mode mode;
+    int arena;    // 1..5
+    int level;    // story level, or the arena's digit elsewhere
+};
+
+// Survival and the training room end only with the hero's death or the exit button.
+constexpr int kNoVictory = 100000;
+
+std::vector<SceneDef> SceneTable() {
+    std::vector<SceneDef> v{{"TrainingRoom", 2, Mode::Training, 1, 0}};
+    for (int n = 1; n <= 24; ++n) v.push_back({std::to_string(n), 100 + n, Mode::Story, (n - 1) % kArenaCount + 1, n});
+    for (int k = 1; k <= 5; ++k) v.push_back({std::to_string(k) + "Survival", 200 + k, Mode::Survival, k, k});
+    for (int k = 1; k <= 5; ++k) v.push_back({std::to_string(k) + "multiplayer1v1", 300 + k, Mode::Multi1v1, k, k});
+    for (int k = 1; k <= 5; ++k) v.push_back({std::to_string(k) + "multiplayer5", 310 + k, Mode::Multi5, k, k});
+    for (int k = 1; k <= 5; ++k) v.push_back({std::to_string(k) + "multiplayer5nw", 320 + k, Mode::Multi5nw, k, k});
+    return v;
+}
+
+// How an opponent of a scene is made: hit points and weapon grow with the story level or with
+// the multiplayer difficulty "winCoef"; the look changes with them.
+FighterSetup Opponent(const SceneDef& s, int index, Vec2 at, Vec2 hero) {
+    FighterSetup f;
+    f.name = "Enemy" + std::to_string(index);
+    f.position = at;
+    f.facingLeft = at.x > hero.x;
+    const int skins = std::max(SkinCount(), 2);
+    const int weapons = std::max(WeaponTemplateCount(), 1);
+    switch (s.mode) {
+        case Mode::Story: {
+            const int L = s.level;
+            f.hp = 40 + 10.0f * static_cast<float>(L);
+            f.skin = 1 + (L - 1) % (skins - 1);
+            f.weaponTemplate = std::min(L - 1, std::min(24, weapons - 1));
+            f.stunResist = -std::min(0.02f * static_cast<float>(L), 0.4f);
+            f.regenHp = L >= 10 ? static_cast<float>(L) / 2 : 0;
+            f.chanceRevive = L >= 15 ? 5 : 0;
+            break;
+        }
+        case Mode::Multi1v1:
+        case Mode::Multi5:
+        case Mode::Multi5nw: {
+            const int w = std::clamp(PlayerProfile::GetInt("winCoef"), 0, 15);
+            f.hp = 80 + 8.0f * static_cast<float>(w) - (s.mode == Mode::Multi1v1 ? 0 : 10.0f * static_cast<float>(index - 1));
+            f.skin = (w + index) % skins;
+            f.weaponTemplate = s.mode == Mode::Multi5nw ? -1 : std::min(w + index - 1, weapons - 1);
+            f.stunResist = -0.02f * static_cast<float>(w);
+            break;
+        }
+        case Mode::Survival:
+            f.hp = 50;
+            f.skin = std::min(3, skins - 1);
+            f.weaponTemplate = std::min(1, weapons - 1);
+            break;
+        case Mode::Training:
+            f.name = "Dummy" + std::to_string(index);
+            f.hp = 150;
+            f.regenHp = 15;
+            f.skin = index % skins;
+            break;
+    }
+    return f;
+}
+
+int OpponentCount(Mode m) {
+    switch (m) {
+        case Mode::Multi5:
+        case Mode::Multi5nw: return 4;
+        case Mode::Training: return 3;
+        default: return 1;
+    }
+}
+
+// The training room's dummies stand up again a few seconds after they fall.
+class DummyRespawn final : public Component {
+public:
+    SceneDef scene;
+    std::vector<Vec2> spawns;  // per entry of players
+    std::vector<float> down;   // seconds each entry has been gone
+    void Update() override {
+        auto* config = gameObject()->GetComponent<MainConfig>();
+        if (!config || config->players.empty()) return;
+        down.resize(config->players.size(), 0);
+        spawns.resize(config->players.size());
+        for (size_t i = 1; i < config->players.size(); ++i) {
+            bool gone = !config->players[i] || config->players[i] == config->players[0];
+            if (!gone) {
+                down[i] = 0;
+                continue;
+            }
+            down[i] += Time::delta();
+            if (down[i] < 3) continue;
+            Vec2 hero = config->players[0] ? config->players[0]->transform().position() : Vec2{};
+            GameObject* root = SpawnFighter(Opponent(scene, static_cast<int>(i), spawns[i], hero));
+            config->players[i] = FighterBody(root);
+            if (auto* c = config->players[i] ? config->players[i]->GetComponent<Controll>() : nullptr) c->StartFight();
+            down[i] = 0;
+        }
+    }
+};
+
+GameObject* PlaceCamera(const ArenaLayout& layout, Vec2 start) {
+    GameObject* g = GameObject::Create("Main Camera");
+    g->tag = "MainCamera";
+    auto* cam = g->AddComponent<Camera>();
+    cam->orthographicSize = layout.orthographicSize;
+    cam->backgroundColor = layout.background;
+    g->transform().SetPosition({std::clamp(start.x, layout.minX, layout.maxX), std::clamp(start.y, -6.0f, layout.maxY)});
+    auto* follow = g->AddComponent<CameraMovement>();
+    follow->minX = layout.minX;
+    follow->maxX = layout.maxX;
+    follow->maxY = layout.maxY;
+    g->AddComponent<CameraShake>();
+    return g;
+}
+
+void BuildBattle(const SceneDef& s) {
+    // Hits play sounds from inside the physics step; the audio service must exist before it,
+    // since a service made during the step would change the engine's list of services under it.
+    Engine::Current().GetSystem<AudioSystem>();
+    layers::ApplyArenaLayers();
+    RegisterBattleScreens();
+    GameManager::Ensure();
+    const ArenaLayout& layout = ArenaLayoutOf(s.arena);
+    const Vec2 heroAt = layout.spawns[0];
+    GameObject* camera = PlaceCamera(layout, heroAt + Vec2{3, 4.5f});
+    // The camera must be live (Camera::main) for the displays that hang on it: wake it now by
+    // closing the scene's build batch for a moment.
+    Engine& engine = Engine::Current();
+    engine.EndBuild();
+    engine.BeginBuild();
+    BuildArena(s.arena);
+    PlaceArenaContent();
+
+    GameObject* configObj = GameObject::Create(MainConfig::kObjectName);
+    auto* config = configObj->AddComponent<MainConfig>();
+    config->StoryMode = s.mode == Mode::Story;
+    config->survival = s.mode == Mode::Survival;
+    config->multiplayerMode = s.mode == Mode::Multi1v1 || s.mode == Mode::Multi5 || s.mode == Mode::Multi5nw;
+    config->deathForWin = (s.mode == Mode::Survival || s.mode == Mode::Training) ? kNoVictory : 0;
+
+    FighterSetup heroSetup;
+    heroSetup.position = heroAt;
+    GameObject* hero = SpawnFighter(heroSetup);
+    config->players.push_back(FighterBody(hero));
+    std::vector<Vec2> spawns{heroAt};
+    for (int i = 1; i <= OpponentCount(s.mode); ++i) {
+        Vec2 at = layout.spawns[static_cast<size_t>(i) % layout.spawns.size()];
+        config->players.push_back(FighterBody(SpawnFighter(Opponent(s, i, at, heroAt))));
+        spawns.push_back(at);
+    }
+    if (s.mode == Mode::Training) {
+        auto* respawn = configObj->AddComponent<DummyRespawn>();
+        respawn->scene = s;
+        respawn->spawns = spawns;
+    }
+
+    PlaceWeaponSpawnPoint(layout.weaponSpawn);
+    PlacePickupHint(layout.weaponSpawn);
+    if (s.mode == Mode::Multi5nw) {
+        if (WeaponCollector* weapons = WeaponCollector::Find()) {
+            int n = 0;
+            for (Vec2 at : layout.looseWeapons) weapons->SpawnCopy(std::min(n++, weapons->count() - 1), at);
+        }
+    }
+
+    if (auto* follow = camera->GetComponent<CameraMovement>()) follow->hero = config->players[0];
+    PlaceBattleCanvas();
+    PlaceFightCountdown();
+    PlacePauseMenu();
+    if (config->StoryMode) {
+        PlaceReviveOffer();
+        PlaceLevelCaption();
+    }
+    if (config->survival) PlaceKillCounter();
+}
+
+}  // namespace
+
+void RegisterBattleScenes() {
+    RegisterBattleScreens();
+    for (const SceneDef& s : SceneTable()) SceneRegistry::Register(s.name, s.buildIndex, [s] { BuildBattle(s); });
+}
+
+std::vector<std::string> BattleSceneNames() {
+    std::vector<std::string> names;
+    for (const SceneDef& s : SceneTable()) names.push_back(s.name);
+    return names;
+}
+
+std::string StartBattleScene() { return PlayerProfile::StorySceneName(18, 23); }
+
+}  // namespace sk::arena

@@ -1,0 +1,22 @@
+// Marks a weapon lying free and lets a fighter pick it up by touching it with a "Hero" part.
+#pragma once
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+
+namespace sk::arena {
+
+class OnWeapon final : public Component {
+public:
+    // Hangs `weapon` on the cord of `body` (a "_BodyMain"): moves it there, tells the body
+    // "SetWeapon", connects and enables the distance joint, and sets its holder. The one way a
+    // weapon gets held, used by the pick-up and by fighters that start armed.
+    static void AttachWeaponTo(GameObject* weapon, GameObject* body);
+
+private:
+    void Start() override;
+    void OnCollisionEnter2D(const Collision2D& c) override;
+    void OnCollisionStay2D(const Collision2D& c) override;  // a weapon already lying against a fighter
+    void TryPickUp(GameObject* touched);
+};
+
+}  // namespace sk::arena
