@@ -14,8 +14,11 @@ std::vector<Camera*>& Cameras() {
     return all;
 }
 
+// Enabled on an active object, whether or not its OnEnable has run yet: a scene being built
+// already has its main camera.
 bool Live(const Camera* c) {
-    return c->gameObject() && !c->destroyPending() && !c->gameObject()->destroyPending() && c->isActiveAndEnabled();
+    return c->gameObject() && !c->destroyPending() && !c->gameObject()->destroyPending() && c->enabled() &&
+           c->gameObject()->activeInHierarchy();
 }
 }  // namespace
 

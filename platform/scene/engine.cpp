@@ -328,7 +328,8 @@ void Engine::FixedStep() {
         Component* c = components_[i];
         if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->FixedUpdate();
     }
-    for (System* s : systemOrder_) s->FixedStep(Time::kFixedDelta);
+    // By index: a contact handler may create a system (the first sound) while this runs.
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(Time::kFixedDelta);
     ++fixedSteps_;
     RunRoutines(true);
     inFixedStep_ = false;
@@ -400,7 +401,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
         log::Error("scene \"", name, "\" is not in the game; staying in \"", sceneName_, "\"");
         return false;
     }
-    for (System* s : systemOrder_) s->BeforeSceneLoad();
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeforeSceneLoad();
     for (auto& o : objects_)
         if (o && !o->transform().parent() && !o->persistent_) Destroy(o.get(), 0);
     delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(),

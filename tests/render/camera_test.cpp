@@ -84,4 +84,8 @@ TEST(Camera, MainPrefersTheTaggedActiveCamera) {
     Object::Destroy(tagged->gameObject());
     engine.Run(1);
     EXPECT_EQ(Camera::main(), nullptr);
+    engine.BeginBuild();  // a scene being built already sees its camera
+    Camera* building = MakeCamera("Main Camera", {}, "MainCamera");
+    EXPECT_EQ(Camera::main(), building);
+    engine.EndBuild();
 }

@@ -142,3 +142,24 @@ TEST(Lifecycle, FixedStepsFollowTheScaledClock) {
 
 }  // namespace
 }  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+struct Counter : System {
+    int steps = 0;
+    void FixedStep(float) override { ++steps; }
+};
+struct Spawner : System {
+    void FixedStep(float) override { Engine::Current().GetSystem<Counter>(); }  // like a first sound in a contact
+};
+
+TEST(Lifecycle, SystemCreatedDuringAFixedStepJoinsSafely) {
+    Engine engine;
+    engine.GetSystem<Spawner>();
+    engine.Run(3, 0.02f);
+    EXPECT_GE(engine.GetSystem<Counter>().steps, 2);
+}
+
+}  // namespace
+}  // namespace sk::test
