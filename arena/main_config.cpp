@@ -45,8 +45,13 @@ Transform* Ancestor(GameObject* g, int levels) {
 }  // namespace
 
 MainConfig* MainConfig::Find() {
+    // Asked for every frame by several components: remember the scene's one referee.
+    static Ref<MainConfig> cached;
+    if (MainConfig* c = cached.get(); c && !c->destroyPending() && c->gameObject()->activeInHierarchy()) return c;
     GameObject* g = GameObject::Find(kObjectName);
-    return g ? g->GetComponent<MainConfig>() : nullptr;
+    MainConfig* c = g ? g->GetComponent<MainConfig>() : nullptr;
+    cached = c;
+    return c;
 }
 
 const MessageTable* MainConfig::messages() const {

@@ -6,8 +6,9 @@
 
 namespace sk::bench {
 
-std::unique_ptr<b2World> CloneWorld(b2World& src) {
+std::unique_ptr<b2World> CloneWorld(b2World& src, b2ContactFilter* filter) {
     auto dst = std::make_unique<b2World>(src.GetGravity());
+    if (filter) dst->SetContactFilter(filter);
     dst->SetAllowSleeping(src.GetAllowSleeping());
     std::unordered_map<const b2Body*, b2Body*> map;
     for (b2Body* b = src.GetBodyList(); b; b = b->GetNext()) {
@@ -34,6 +35,7 @@ std::unique_ptr<b2World> CloneWorld(b2World& src) {
             fd.restitution = f->GetRestitution();
             fd.isSensor = f->IsSensor();
             fd.filter = f->GetFilterData();
+            fd.userData = f->GetUserData();
             c->CreateFixture(&fd);
         }
         b2MassData md;

@@ -3,10 +3,13 @@
 #pragma once
 #include <memory>
 
+class b2ContactFilter;
 class b2World;
 
 namespace sk::bench {
 
-std::unique_ptr<b2World> CloneWorld(b2World& source);
+// Fixtures keep their user data, so `filter` (when given) can judge copies as it judges originals.
+// The filter must outlive the copy.
+std::unique_ptr<b2World> CloneWorld(b2World& source, b2ContactFilter* filter = nullptr);
 
 }  // namespace sk::bench

@@ -49,6 +49,9 @@ public:
     void SyncTransforms();
 
     b2World& b2world() { return *world_; }
+    // The layer matrix's verdict on two fixtures of this world (or of a copy whose fixtures carry
+    // the same user data, as the benchmark's bare world does).
+    bool Filter(b2Fixture* a, b2Fixture* b) const;
     int bodyCount() const { return static_cast<int>(bodies_.size()); }  // bodies of Rigidbody2D components
     int jointCount() const;                                              // Box2D joints built
     int colliderCount() const { return static_cast<int>(colliders_.size()); }  // fixtures made
@@ -111,7 +114,6 @@ private:
     void PrepareBodies(float dt);
     void FinishBodies();
 
-    bool Filter(b2Fixture* a, b2Fixture* b) const;
     void JointGone(b2Joint* j);
     void FixtureGone(b2Fixture* f);
     void OnBegin(b2Contact* c);

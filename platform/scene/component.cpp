@@ -8,6 +8,10 @@ namespace sk {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() { frameHooks_ &= static_cast<uint8_t>(~Engine::kFixedHook); }
+void Component::Update() { frameHooks_ &= static_cast<uint8_t>(~Engine::kUpdateHook); }
+void Component::LateUpdate() { frameHooks_ &= static_cast<uint8_t>(~Engine::kLateHook); }
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
 

@@ -2,6 +2,7 @@
 // object is active in the hierarchy and the component is enabled (Awake runs once, on the first
 // activation). Contact hooks receive what the physics step collected.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,9 +32,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-step and per-frame hooks. Their empty defaults tell the engine that this class has
+    // nothing to do there, and its loops skip the component from then on: overrides need not
+    // (and should not) call them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -72,6 +76,8 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
     size_t slot_ = 0;              // index in the engine's component list
+    uint8_t frameHooks_ = 7;       // FixedUpdate, Update, LateUpdate bits still worth calling
+    uint8_t listed_ = 0;           // the engine hook lists this component is on
 };
 
 }  // namespace sk

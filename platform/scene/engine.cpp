@@ -58,6 +58,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
 void Engine::Attached(Component* c) {
     c->slot_ = components_.size();
     components_.push_back(c);
+    Relist(c);
     if (buildDepth_ > 0) pendingAwake_.emplace_back(c);
     else if (c->gameObject()->activeInHierarchy()) Awaken(c);
 }
@@ -67,6 +68,7 @@ void Engine::Awaken(Component* c) {
     c->Awake();
     if (!c->destroyPending() && c->enabled_ && c->gameObject()->activeInHierarchy()) {
         c->enableNotified_ = true;
+        Relist(c);
         c->OnEnable();
     }
     if (!c->started_) pendingStart_.emplace_back(c);
@@ -94,6 +96,7 @@ void Engine::UpdateEnableState(Component* c) {
     bool should = c->enabled_ && activeObj;
     if (should && !c->enableNotified_) {
         c->enableNotified_ = true;
+        Relist(c);
         c->OnEnable();
         if (!c->started_) pendingStart_.emplace_back(c);
     } else if (!should && c->enableNotified_) {
@@ -167,6 +170,12 @@ void Engine::FlushDestroyed() {
     for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    // The freed pointers are only compared here, never followed.
+    std::sort(freed_.begin(), freed_.end());
+    auto freed = [this](Component* c) { return std::binary_search(freed_.begin(), freed_.end(), c); };
+    for (auto* list : {&fixedList_, &updateList_, &lateList_})
+        list->erase(std::remove_if(list->begin(), list->end(), freed), list->end());
+    freed_.clear();
 }
 
 void Engine::DestroyComponentNow(Component* c) {
@@ -178,6 +187,7 @@ void Engine::DestroyComponentNow(Component* c) {
     if (c->awoken_) c->OnDestroy();
     StopRoutinesOf(c);
     components_[c->slot_] = nullptr;
+    freed_.push_back(c);
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
@@ -205,6 +215,7 @@ void Engine::DestroyNow(GameObject* obj) {
         if (c->awoken_) c->OnDestroy();
         StopRoutinesOf(c);
         components_[c->slot_] = nullptr;
+        freed_.push_back(c);
     }
     obj->components_.clear();
     if (Transform* p = obj->transform().parent()) {
@@ -321,13 +332,42 @@ void Engine::ForEachActive(const std::function<void(Component&)>& fn) {
     }
 }
 
+void Engine::Relist(Component* c) {
+    uint8_t missing = c->frameHooks_ & static_cast<uint8_t>(~c->listed_);
+    if (missing & kFixedHook) fixedList_.push_back(c);
+    if (missing & kUpdateHook) updateList_.push_back(c);
+    if (missing & kLateHook) lateList_.push_back(c);
+    c->listed_ |= missing;
+}
+
+void Engine::RunHook(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)()) {
+    auto off = [bit](const Component* c) { return !(c->frameHooks_ & bit) || !c->enableNotified_ || c->destroyPending(); };
+    bool prune = false;
+    size_t count = list.size();  // components added meanwhile start next time
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (off(c)) {
+            prune = true;
+            continue;
+        }
+        if (c->started_) {
+            (c->*hook)();
+            prune |= off(c);
+        }
+    }
+    if (!prune) return;
+    auto drop = [&](Component* c) {
+        if (!off(c)) return false;
+        c->listed_ &= static_cast<uint8_t>(~bit);
+        return true;
+    };
+    list.erase(std::remove_if(list.begin(), list.end(), drop), list.end());
+}
+
 void Engine::FixedStep() {
     inFixedStep_ = true;
     RunStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->FixedUpdate();
-    }
+    RunHook(fixedList_, kFixedHook, &Component::FixedUpdate);
     // By index: a contact handler may create a system (the first sound) while this runs.
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(Time::kFixedDelta);
     ++fixedSteps_;
@@ -353,16 +393,10 @@ void Engine::Frame(float seconds) {
     gameTime_ += delta_;
 
     RunStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->Update();
-    }
+    RunHook(updateList_, kUpdateHook, &Component::Update);
     RunTimers();
     RunRoutines(false);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) c->LateUpdate();
-    }
+    RunHook(lateList_, kLateHook, &Component::LateUpdate);
     FlushDestroyed();
     if (hasPendingScene_) {
         hasPendingScene_ = false;

@@ -85,6 +85,9 @@ public:
     // Runs `fn` on every live, active and enabled component.
     void ForEachActive(const std::function<void(Component&)>& fn);
 
+    // Bits of Component::frameHooks_.
+    static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -119,6 +122,11 @@ private:
     void ActivationChanged(GameObject* root);  // after SetActive / SetEnabled
     void UpdateEnableState(Component* c);
     void RunStarts();
+    // Calls `hook` on the started, active components of `list` that still want it, and drops the
+    // inactive ones and those whose empty default ran; Relist puts a component back when it is
+    // enabled again. So the lists hold only what may run, in the order it became active.
+    void RunHook(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)());
+    void Relist(Component* c);
     void FixedStep();
     void RunTimers();
     void RunRoutines(bool fixedPhase);
@@ -135,6 +143,9 @@ private:
     std::vector<System*> systemOrder_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed
+    // Those that may still do something in each per-step or per-frame hook.
+    std::vector<Component*> fixedList_, updateList_, lateList_;
+    std::vector<Component*> freed_;       // deleted since the hook lists were last cleaned
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Object*> destroyQueue_;

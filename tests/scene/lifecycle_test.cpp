@@ -163,3 +163,28 @@ TEST(Lifecycle, SystemCreatedDuringAFixedStepJoinsSafely) {
 
 }  // namespace
 }  // namespace sk::test
+
+namespace sk::test {
+namespace {
+
+TEST(Lifecycle, HooksResumeAfterDisablingAndDeactivating) {
+    Journal j;
+    Engine engine;
+    GameObject* g = GameObject::Create("g");
+    auto* r = g->AddComponent<Recorder>(&j, "r");
+    engine.Run(2, 0.02f);
+    r->SetEnabled(false);
+    engine.Run(2, 0.02f);
+    r->SetEnabled(true);
+    engine.Run(2, 0.02f);
+    g->SetActive(false);
+    engine.Run(2, 0.02f);
+    g->SetActive(true);
+    engine.Run(2, 0.02f);
+    EXPECT_EQ(j.Count("r.Update"), 6);
+    EXPECT_EQ(j.Count("r.FixedUpdate"), 6);
+    EXPECT_EQ(j.Count("r.LateUpdate"), 6);
+}
+
+}  // namespace
+}  // namespace sk::test

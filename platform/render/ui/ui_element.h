@@ -37,8 +37,15 @@ public:
     virtual void OnPointerDrag(const PointerEventData&) {}   // the pressing pointer moved
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnDeselect() {}        // lost the selection (a press elsewhere)
-    // Once per frame, after the presses of the frame were handled (keys, text, gamepads).
-    virtual void UIFrame() {}
+    // Once per frame, after the presses of the frame were handled (keys, text, gamepads). The
+    // empty default tells the interface that this class needs no such call again.
+    virtual void UIFrame();
+
+    UIElement();
+
+private:
+    friend class UISystem;
+    bool wantsUIFrame_ = true;
 };
 
 }  // namespace sk

@@ -120,11 +120,10 @@ void UISystem::BeginFrame() {
     for (const auto& ref : canvases_)
         if (Canvas* c = ref.get(); c && !c->overlay_) AttachOverlay(c);
 
-    std::vector<Ref<UIElement>> elements;
-    for (Canvas* c : CanvasesTopFirst())
-        for (UIElement* e : ElementsOf(*c)) elements.emplace_back(e);
-    for (auto& ref : elements)
-        if (UIElement* e = ref.get(); Usable(e)) e->UIFrame();
+    // By index: a UIFrame may create elements, which wait for the next frame.
+    for (size_t i = 0, n = framed_.size(); i < n; ++i)
+        if (UIElement* e = framed_[i].get(); Usable(e) && e->canvas() && e->canvas()->isActiveAndEnabled()) e->UIFrame();
+    std::erase_if(framed_, [](const Ref<UIElement>& r) { return !r || !r->wantsUIFrame_; });
 }
 
 void UISystem::Register(Canvas* canvas) {

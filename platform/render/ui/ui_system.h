@@ -1,7 +1,7 @@
 // The interface's event and drawing service. Each frame, right after input is read, it hands
 // every touch (the mouse is finger 0) to the widget under it: the topmost raycast target of the
 // topmost canvas, whose nearest pointer handler up the hierarchy keeps that finger until it
-// lifts. Then every widget gets its UIFrame. Canvases register themselves; each draws through
+// lifts. Then every widget that has one gets its UIFrame. Canvases register themselves; each draws through
 // one renderer overlay at its sorting order.
 #pragma once
 #include <map>
@@ -38,6 +38,8 @@ public:
 
 private:
     friend class Canvas;
+    friend class UIElement;
+    void Track(UIElement* element) { framed_.emplace_back(element); }
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
     void AttachOverlay(Canvas* canvas);
@@ -45,6 +47,7 @@ private:
     static UIElement* HandlerFor(UIElement* hit);
 
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<UIElement>> framed_;       // elements that may still want UIFrame, in creation order
     std::map<int, Ref<UIElement>> captures_;   // finger id -> the handler it pressed
     Ref<UIElement> selected_;
     long nextSequence_ = 1;
