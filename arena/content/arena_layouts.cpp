@@ -64,8 +64,9 @@ ArenaLayout MakeLayout(int n) {
     const float y = kFloorTop + 2.6f;
     l.spawns = {{-8, y}, {8, y}, {22, y}, {-22, y}, {36, y}};
     l.weaponSpawn = {-4.5f, kFloorTop + 1.2f};
-    l.minX = -28;
-    l.maxX = 28;
+    // Far enough out that a fighter at a wall stays clear of the joystick and the DROP button.
+    l.minX = -31;
+    l.maxX = 31;
     l.looseWeapons = {{-20, kFloorTop + 1}, {0, kFloorTop + 1}, {20, kFloorTop + 1}};
     l.background = kThemes[n - 1].clear;
     return l;
