@@ -190,39 +190,29 @@ void SpawnCrate() {
     Prefabs::Instantiate(kCratePrefab, {x, 5.5f}, Random::RangeFloat(0, 90));
 }
 
-GameObject* UiObject(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* g = GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return g;
-}
-
 void Interface() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     Transform* c = &canvas->transform();
 
-    auto* title = UiObject("title", c, {0.5f, 1}, {0, -30}, {1600, 90})->AddComponent<Text>();
+    auto* title = RectTransform::CreatePinned("title", c, {0.5f, 1}, {0, -30}, {1600, 90})->AddComponent<Text>();
     title->text = "Skirmora sandbox";
     title->fontSize = 60;
     title->bold = true;
     title->color = Color::White();
     title->outline = 3;
-    auto* hint = UiObject("hint", c, {0.5f, 1}, {0, -115}, {1600, 60})->AddComponent<Text>();
+    auto* hint = RectTransform::CreatePinned("hint", c, {0.5f, 1}, {0, -115}, {1600, 60})->AddComponent<Text>();
     hint->text = "Steer the ball with WASD, a gamepad or the joystick; swing the mace into the figures";
     hint->fontSize = 34;
     hint->color = Color(1, 1, 1, 0.85f);
 
-    GameObject* stick = UiObject("Joystick", c, {0, 0}, {60, 60}, {340, 340});
+    GameObject* stick = RectTransform::CreatePinned("Joystick", c, {0, 0}, {60, 60}, {340, 340});
     auto* joy = stick->AddComponent<Joystick>();
     joy->keys = JoystickKeys::WASD;
     joy->gamepadIndex = 0;
 
-    GameObject* button = UiObject("b_crate", c, {1, 0}, {-60, 60}, {380, 130});
+    GameObject* button = RectTransform::CreatePinned("b_crate", c, {1, 0}, {-60, 60}, {380, 130});
     auto* img = button->AddComponent<Image>();
     img->sprite = Sprite::RoundedBox(0.3f);
     img->color = Color::Bytes(232, 96, 60);

@@ -22,19 +22,9 @@
 namespace sk::arena {
 namespace {
 
-GameObject* UiObject(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* g = GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return g;
-}
-
 Image* UiImage(const std::string& name, Transform* parent, Vec2 pos, Vec2 size, std::shared_ptr<Sprite> sprite,
                Color color) {
-    GameObject* g = UiObject(name, parent, {0.5f, 0.5f}, pos, size);
+    GameObject* g = RectTransform::CreatePinned(name, parent, {0.5f, 0.5f}, pos, size);
     auto* img = g->AddComponent<Image>();
     img->sprite = std::move(sprite);
     img->color = color;
@@ -44,7 +34,7 @@ Image* UiImage(const std::string& name, Transform* parent, Vec2 pos, Vec2 size, 
 
 // A round button: shadow, face, ring, and whatever icon `decorate` adds on top.
 Button* RoundButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, float diameter, Color face) {
-    GameObject* g = UiObject(name, parent, anchor, pos, {diameter, diameter});
+    GameObject* g = RectTransform::CreatePinned(name, parent, anchor, pos, {diameter, diameter});
     auto* img = g->AddComponent<Image>();
     img->sprite = Sprite::Circle();
     img->color = face;
@@ -98,9 +88,9 @@ GameObject* PlaceBattleCanvas() {
     Transform* c = &canvas->transform();
 
     // A ring under the stick marks how far the handle travels.
-    GameObject* ring = UiObject("JoystickRing", c, {0, 0}, {70, 70}, {460, 460});
+    GameObject* ring = RectTransform::CreatePinned("JoystickRing", c, {0, 0}, {70, 70}, {460, 460});
     UiImage("ring", &ring->transform(), {0, 0}, {300, 300}, Sprite::Ring(0.06f), Color(1, 1, 1, 0.55f));
-    GameObject* stick = UiObject("Joystick", c, {0, 0}, {70, 70}, {460, 460});
+    GameObject* stick = RectTransform::CreatePinned("Joystick", c, {0, 0}, {70, 70}, {460, 460});
     auto* joy = stick->AddComponent<Joystick>();
     joy->keys = JoystickKeys::WASD;
     joy->gamepadIndex = 0;
@@ -110,13 +100,13 @@ GameObject* PlaceBattleCanvas() {
     joy->handleColor = Color(1, 1, 1, 0.8f);
     joy->handleRadius = 56;
 
-    GameObject* release = UiObject("ButtonReleaseWeap", c, {1, 0}, {-90, 90}, {230, 230});
+    GameObject* release = RectTransform::CreatePinned("ButtonReleaseWeap", c, {1, 0}, {-90, 90}, {230, 230});
     Button* drop = RoundButton("releaseButton", &release->transform(), {0.5f, 0.5f}, {0, 0}, 230,
                                Color::Bytes(226, 88, 56, 230));
     Transform* d = &drop->gameObject()->transform();
     UiImage("arrowStem", d, {0, 24}, {26, 60}, Sprite::RoundedBox(0.4f), Color::White());
     UiImage("arrowHead", d, {0, -14}, {74, 46}, Sprite::Polygon({{-1, 1}, {1, 1}, {0, -0.4f}}), Color::White());
-    auto* label = UiObject("label", d, {0.5f, 0.5f}, {0, -62}, {200, 50})->AddComponent<Text>();
+    auto* label = RectTransform::CreatePinned("label", d, {0.5f, 0.5f}, {0, -62}, {200, 50})->AddComponent<Text>();
     label->text = "DROP";
     label->fontSize = 36;
     label->bold = true;

@@ -15,6 +15,19 @@ Rect ScreenRect() {
 
 }  // namespace
 
+void RectTransform::Pin(Vec2 anchor, Vec2 position, Vec2 size) {
+    anchorMin = anchorMax = pivot = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+GameObject* RectTransform::CreatePinned(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position,
+                                        Vec2 size) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->AddComponent<RectTransform>()->Pin(anchor, position, size);
+    return g;
+}
+
 void RectTransform::Stretch() {
     anchorMin = {0, 0};
     anchorMax = {1, 1};

@@ -3,6 +3,7 @@
 // rectangle is the parent's RectTransform; a canvas, or an object without a parent, is the
 // whole screen. A rectangle grows by `sizeDelta` beyond the span between its anchors.
 #pragma once
+#include <string>
 #include "platform/core/math.h"
 #include "platform/render/rect.h"
 #include "platform/scene/component.h"
@@ -19,6 +20,12 @@ public:
 
     // Anchors at both corners of the parent with no offset: fills it.
     void Stretch();
+    // Anchors and pivots at `anchor` of the parent (0..1, e.g. {1, 0} bottom-right), `position`
+    // reference units from there, `size` reference units across.
+    void Pin(Vec2 anchor, Vec2 position, Vec2 size);
+    // A new interface object under `parent` with a RectTransform pinned as above.
+    static GameObject* CreatePinned(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position,
+                                    Vec2 size);
 
     Rect screenRect() const;        // pixels, origin bottom-left
 
