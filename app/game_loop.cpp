@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "arena/autoplay.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
@@ -15,6 +16,8 @@ namespace sk::app {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr long kHeadlessDefaultFrames = 600;
+constexpr long kAutoplayDefaultFrames = 5 * 60 * 60;  // five minutes of play
+constexpr long kEndScreenFrames = 330;  // an autoplay run ends once the end screen has shown its rewards
 }  // namespace
 
 LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene) {
@@ -31,15 +34,18 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         return result;
     }
 
+    arena::SetAutoplay(options.autoplay);
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     if (!engine.LoadSceneNow(firstScene)) {
         result.exitCode = 2;
         return result;
     }
 
-    long limit = options.frames >= 0 ? options.frames : options.headless ? kHeadlessDefaultFrames : -1;
+    long headlessFrames = options.autoplay ? kAutoplayDefaultFrames : kHeadlessDefaultFrames;
+    long limit = options.frames >= 0 ? options.frames : options.headless ? headlessFrames : -1;
     bool wantShot = !options.screenshot.empty();
     long frames = 0;
+    long endedAt = -1;  // frame on which an autoplay battle ended
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
@@ -52,9 +58,12 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
-        bool lastFrame = limit >= 0 && frames == limit;
+        if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;
+        bool battleOver = endedAt >= 0 && frames >= endedAt + kEndScreenFrames;
+        bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
         if (!options.headless || (wantShot && lastFrame)) renderer.Render();
+        if (battleOver) break;
     }
     if (wantShot) {
         if (options.headless && renderer.framesRendered() == 0) renderer.Render();
@@ -64,6 +73,11 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     std::string shot = result.report.screenshot;
     result.report = MakeReport(engine, frames, seed);
     result.report.screenshot = shot;
+    if (options.autoplay) {
+        arena::BattleOutcome outcome = arena::CurrentOutcome();
+        result.report.result = arena::ResultName(outcome.result);
+        result.report.battleSeconds = outcome.seconds;
+    }
     return result;
 }
 

@@ -15,7 +15,10 @@ std::string Usage() {
     return "Usage: skirmora [options]\n"
            "  --headless          run without a window or sound, with fixed 1/60 s frames\n"
            "  --scene NAME        open scene NAME first\n"
-           "  --frames N          stop after N frames (headless runs default to 600)\n"
+           "  --autoplay          the hero fights by itself (a test and demo aid); a headless run\n"
+           "                      stops when the battle ends and reports its result\n"
+           "  --frames N          stop after N frames (headless runs default to 600, or five\n"
+           "                      minutes of play with --autoplay)\n"
            "  --seed S            seed the random generator (same seed, same game)\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
            "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
@@ -25,7 +28,8 @@ std::string Usage() {
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
-           "every object's transform, so that two runs can be compared.\n";
+           "every object's transform, so that two runs can be compared; with --autoplay also the\n"
+           "result (victory, defeat, or none when the frame limit came first) and its game seconds.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -41,6 +45,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return &args[++i];
         };
         if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--scene") {

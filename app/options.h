@@ -9,6 +9,7 @@ namespace sk::app {
 
 struct Options {
     bool headless = false;        // no window, no sound device, fixed 1/60 s frames
+    bool autoplay = false;        // the hero fights by itself; headless runs stop when the battle ends
     std::string scene;            // scene to open instead of the default one
     long frames = -1;             // stop after this many frames; -1 runs until quit
     std::optional<uint64_t> seed; // random seed; headless runs default to 1

@@ -64,6 +64,10 @@ std::string ToJson(const RunReport& r) {
     j["objects"] = r.objects;
     j["digest"] = hex;
     if (!r.screenshot.empty()) j["screenshot"] = r.screenshot;
+    if (!r.result.empty()) {
+        j["result"] = r.result;
+        j["battle_seconds"] = std::round(r.battleSeconds * 100.0) / 100.0;
+    }
     return j.dump();
 }
 

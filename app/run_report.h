@@ -22,6 +22,8 @@ struct RunReport {
     size_t objects = 0;
     uint64_t digest = 0;
     std::string screenshot;  // file written, or empty
+    std::string result;      // autoplay: "victory", "defeat" or "none"; empty otherwise
+    double battleSeconds = 0;  // autoplay: game seconds the battle took (so far, for "none")
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

@@ -4,18 +4,23 @@
 #include <string>
 
 #include "arena/arena_layers.h"
+#include "arena/autoplay.h"
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/arena_layouts.h"
 #include "arena/content/battle_canvas.h"
 #include "arena/content/battle_screens.h"
+#include "arena/content/bot_templates.h"
 #include "arena/content/fighter_template.h"
 #include "arena/content/skin_table.h"
+#include "arena/content/story_tuning.h"
 #include "arena/content/weapon_catalogue.h"
 #include "arena/content/weapon_scene_objects.h"
 #include "arena/controll.h"
 #include "arena/game_manager.h"
 #include "arena/main_config.h"
+#include "arena/story_spawn_enemy.h"
+#include "arena/survival_respawn.h"
 #include "arena/weapon_collector.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/camera.h"
@@ -51,49 +56,82 @@ std::vector<SceneDef> SceneTable() {
     return v;
 }
 
-// How an opponent of a scene is made: hit points and weapon grow with the story level or with
-// the multiplayer difficulty "winCoef"; the look changes with them.
-FighterSetup Opponent(const SceneDef& s, int index, Vec2 at, Vec2 hero) {
-    FighterSetup f;
+// How an opponent of a scene is made: its fighter and its mind. Story levels 1 to 16 and the
+// training room take theirs from the story table; later story levels, multiplayer and survival
+// from their tunings, which arm and dress the bot on creation.
+struct OpponentPlan {
+    FighterSetup fighter;
+    BotSetup bot;
+    int weapon = -1;   // a catalogue weapon lying at its feet when it enters
+};
+
+OpponentPlan Opponent(const SceneDef& s, int index, Vec2 at, Vec2 hero) {
+    OpponentPlan o;
+    FighterSetup& f = o.fighter;
     f.name = "Enemy" + std::to_string(index);
     f.position = at;
     f.facingLeft = at.x > hero.x;
     const int skins = std::max(SkinCount(), 2);
-    const int weapons = std::max(WeaponTemplateCount(), 1);
     switch (s.mode) {
         case Mode::Story: {
             const int L = s.level;
-            f.hp = 40 + 10.0f * static_cast<float>(L);
-            f.skin = 1 + (L - 1) % (skins - 1);
-            f.weaponTemplate = std::min(L - 1, std::min(24, weapons - 1));
-            f.stunResist = -std::min(0.02f * static_cast<float>(L), 0.4f);
-            f.regenHp = L >= 10 ? static_cast<float>(L) / 2 : 0;
-            f.chanceRevive = L >= 15 ? 5 : 0;
+            o.bot.canDropWeapon = true;
+            if (L > kLastTunedStoryLevel) {
+                f.hp = kLateStoryBaseHp;
+                o.bot.tuning = BotTuning::Story;
+                break;
+            }
+            const StoryOpponent& row = StoryOpponentOf(L);
+            f.hp = row.hp * (StoryLevelHasReserve(L) ? kReserveHpShare : 1.0f);
+            f.skin = 1 + (L - 1 + index - 1) % (skins - 1);
+            o.weapon = row.weapon;
+            o.bot.difficulty = row.difficulty;
+            o.bot.canDropWeapon = row.canDropWeapon;
             break;
         }
         case Mode::Multi1v1:
         case Mode::Multi5:
-        case Mode::Multi5nw: {
-            const int w = std::clamp(PlayerProfile::GetInt("winCoef"), 0, 15);
-            f.hp = 80 + 8.0f * static_cast<float>(w) - (s.mode == Mode::Multi1v1 ? 0 : 10.0f * static_cast<float>(index - 1));
-            f.skin = (w + index) % skins;
-            f.weaponTemplate = s.mode == Mode::Multi5nw ? -1 : std::min(w + index - 1, weapons - 1);
-            f.stunResist = -0.02f * static_cast<float>(w);
+        case Mode::Multi5nw:
+            f.hp = 100;
+            o.bot.tuning = BotTuning::Multiplayer;
+            o.bot.canDropWeapon = true;
+            o.bot.mode5 = s.mode != Mode::Multi1v1;
+            o.bot.noweapon = s.mode == Mode::Multi5nw;
+            break;
+        case Mode::Survival: break;  // survivalRespawn makes them from its template
+        case Mode::Training: {
+            const StoryOpponent& row = StoryOpponentOf(kTrainingRoomLevel);
+            f.name = "Dummy" + std::to_string(index);
+            f.hp = row.hp;
+            f.regenHp = 3;  // heals a little: one beaten steadily still falls
+            f.skin = index % skins;
+            o.weapon = row.weapon;
+            o.bot.difficulty = row.difficulty;
+            o.bot.canDropWeapon = row.canDropWeapon;
             break;
         }
-        case Mode::Survival:
-            f.hp = 50;
-            f.skin = std::min(3, skins - 1);
-            f.weaponTemplate = std::min(1, weapons - 1);
-            break;
-        case Mode::Training:
-            f.name = "Dummy" + std::to_string(index);
-            f.hp = 150;
-            f.regenHp = 15;
-            f.skin = index % skins;
-            break;
     }
-    return f;
+    return o;
+}
+
+// Puts a story or training opponent's weapon at its feet when it enters (a reserve enters late),
+// as the tunings do for the others: it picks the weapon up on first contact.
+class WeaponAtFeet final : public Component {
+public:
+    int weapon = -1;
+    void Awake() override {
+        if (WeaponCollector* catalogue = WeaponCollector::Find(); catalogue && weapon >= 0)
+            catalogue->SpawnCopy(std::min(weapon, catalogue->count() - 1), transform().position());
+    }
+};
+
+GameObject* SpawnOpponent(const OpponentPlan& o) {
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    GameObject* root = SpawnBot(o.fighter, o.bot);
+    if (GameObject* body = FighterBody(root); body && o.weapon >= 0) body->AddComponent<WeaponAtFeet>()->weapon = o.weapon;
+    engine.EndBuild();
+    return root;
 }
 
 int OpponentCount(Mode m) {
@@ -101,8 +139,18 @@ int OpponentCount(Mode m) {
         case Mode::Multi5:
         case Mode::Multi5nw: return 4;
         case Mode::Training: return 3;
+        case Mode::Survival: return 0;  // survivalRespawn brings them one by one
         default: return 1;
     }
+}
+
+// Where story reserves and survival opponents enter: the arena's far ends.
+constexpr float kEntryX = 36;
+
+GameObject* EntryPoint(const char* name, float x) {
+    GameObject* g = GameObject::Create(name);
+    g->transform().SetPosition({x, kFloorTop + 2.6f});
+    return g;
 }
 
 // The training room's dummies stand up again a few seconds after they fall.
@@ -125,7 +173,7 @@ public:
             down[i] += Time::delta();
             if (down[i] < 3) continue;
             Vec2 hero = config->players[0] ? config->players[0]->transform().position() : Vec2{};
-            GameObject* root = SpawnFighter(Opponent(scene, static_cast<int>(i), spawns[i], hero));
+            GameObject* root = SpawnOpponent(Opponent(scene, static_cast<int>(i), spawns[i], hero));
             config->players[i] = FighterBody(root);
             if (auto* c = config->players[i] ? config->players[i]->GetComponent<Controll>() : nullptr) c->StartFight();
             down[i] = 0;
@@ -177,11 +225,29 @@ void BuildBattle(const SceneDef& s) {
     heroSetup.position = heroAt;
     GameObject* hero = SpawnFighter(heroSetup);
     config->players.push_back(FighterBody(hero));
+    PrepareBattle(hero, configObj);
     std::vector<Vec2> spawns{heroAt};
     for (int i = 1; i <= OpponentCount(s.mode); ++i) {
         Vec2 at = layout.spawns[static_cast<size_t>(i) % layout.spawns.size()];
-        config->players.push_back(FighterBody(SpawnFighter(Opponent(s, i, at, heroAt))));
+        config->players.push_back(FighterBody(SpawnOpponent(Opponent(s, i, at, heroAt))));
         spawns.push_back(at);
+    }
+    if (s.mode == Mode::Story && StoryLevelHasReserve(s.level)) {
+        // The reserve waits, hidden, for the first opponent's fall; both deaths win the level.
+        GameObject* spawn1 = EntryPoint("spawn1", -kEntryX);
+        GameObject* spawn2 = EntryPoint("spawn2", kEntryX);
+        GameObject* reserve = SpawnOpponent(Opponent(s, 2, spawn2->transform().position(), heroAt));
+        reserve->SetActive(false);
+        auto* story = configObj->AddComponent<StorySpawnEnemy>();
+        story->Enemys = {config->players[1], FighterBody(reserve)};
+        story->spawn1 = spawn1;
+        story->spawn2 = spawn2;
+        config->deathForWin = 2;
+    }
+    if (s.mode == Mode::Survival) {
+        EntryPoint("resp1", -kEntryX);
+        EntryPoint("resp2", kEntryX);
+        configObj->AddComponent<survivalRespawn>()->botPrefab = kSurvivalBotTemplate;
     }
     if (s.mode == Mode::Training) {
         auto* respawn = configObj->AddComponent<DummyRespawn>();
@@ -213,6 +279,7 @@ void BuildBattle(const SceneDef& s) {
 
 void RegisterBattleScenes() {
     RegisterBattleScreens();
+    RegisterBotTemplates();
     for (const SceneDef& s : SceneTable()) SceneRegistry::Register(s.name, s.buildIndex, [s] { BuildBattle(s); });
 }
 

@@ -57,3 +57,11 @@ file(READ ${WORK}/again.json again)
 if(NOT rc1 EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT first STREQUAL again)
   message(FATAL_ERROR "export, import, export changed the profile (${rc1} ${rc2})")
 endif()
+
+# An autoplay battle ends by itself and says how.
+execute_process(COMMAND ${SKIRMORA} --headless --autoplay --scene 5 --seed 1 --profile ${WORK}/auto.db
+  OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
+string(JSON result ERROR_VARIABLE no_result GET "${stdout}" result)
+if(NOT rc EQUAL 0 OR NOT (result STREQUAL "victory" OR result STREQUAL "defeat"))
+  message(FATAL_ERROR "an autoplay battle did not end with a result (${rc}): ${stdout}")
+endif()

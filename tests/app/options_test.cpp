@@ -6,10 +6,11 @@ namespace sk::app {
 namespace {
 
 TEST(Options, ParsesEveryOption) {
-    ParseResult r = ParseOptions({"--headless", "--scene", "1Survival", "--frames", "600", "--seed", "7",
+    ParseResult r = ParseOptions({"--headless", "--autoplay", "--scene", "1Survival", "--frames", "600", "--seed", "7",
                                   "--screenshot", "a.png", "--profile", "/tmp/p.db"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
+    EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.scene, "1Survival");
     EXPECT_EQ(r.options.frames, 600);
     EXPECT_EQ(r.options.seed, 7u);

@@ -4,6 +4,7 @@
 #include "arena/body_point_fix.h"
 #include "arena/content/arena_layouts.h"
 #include "arena/content/battle_scenes.h"
+#include "arena/content/story_tuning.h"
 #include "arena/controll.h"
 #include "arena/main_config.h"
 #include "arena/stats.h"
@@ -214,12 +215,20 @@ TEST_F(Battle, EveryBattleSceneStartsWithItsModeFightersAndControls) {
         EXPECT_EQ(config->StoryMode, story) << name;
         EXPECT_EQ(config->survival, survival) << name;
         EXPECT_EQ(config->multiplayerMode, multi) << name;
-        size_t fighters = five ? 5 : name == "TrainingRoom" ? 4 : 2;
+        // Survival's opponents come one by one after the start (survivalRespawn).
+        size_t fighters = five ? 5 : name == "TrainingRoom" ? 4 : survival ? 1 : 2;
         ASSERT_EQ(config->players.size(), fighters) << name;
         for (const char* part : {"Canvas", "Joystick", "ButtonReleaseWeap", "releaseButton", "ButtonPause", "pauseMenu"})
             EXPECT_NE(GameObject::FindIncludingInactive(part), nullptr) << name << " lacks " << part;
+        const bool noWeapons = name.find("5nw") != std::string::npos;
+        // Before the fight: once it starts, the bots go for the weapons lying about.
+        if (noWeapons) {
+            for (size_t i = 1; i < fighters; ++i) EXPECT_FALSE(config->players[i]->GetComponent<Controll>()->weapon) << name;
+        }
         StepSeconds(3.5f);
-        EXPECT_EQ(config->deathForWin, story || multi ? static_cast<int>(fighters) - 1 : 100000) << name;
+        // A story level with a reserve opponent needs both deaths.
+        int wins = story && StoryLevelHasReserve(std::stoi(name)) ? 2 : story || multi ? static_cast<int>(fighters) - 1 : 100000;
+        EXPECT_EQ(config->deathForWin, wins) << name;
         EXPECT_FALSE(config->gameEnd) << name;
         for (auto& body : config->players) {
             ASSERT_TRUE(body) << name;
@@ -228,8 +237,7 @@ TEST_F(Battle, EveryBattleSceneStartsWithItsModeFightersAndControls) {
             EXPECT_GT(p.y, kFloorTop) << name;
             EXPECT_TRUE(body->GetComponent<Controll>()->startFight) << name;
         }
-        if (name.find("5nw") != std::string::npos) {
-            for (size_t i = 1; i < fighters; ++i) EXPECT_FALSE(config->players[i]->GetComponent<Controll>()->weapon);
+        if (noWeapons) {
             EXPECT_GE(GameObject::FindGameObjectsWithTag("WeaponFree").size(), 3u) << name;
         }
         EXPECT_EQ(GameObject::Find("levelText") != nullptr, false) << name;  // the caption has come and gone

@@ -1,0 +1,118 @@
+#include "arena/autoplay.h"
+
+#include "arena/bot.h"
+#include "arena/controll.h"
+#include "arena/content/bot_templates.h"
+#include "arena/content/fighter_template.h"
+#include "arena/main_config.h"
+#include "arena/weapon_main.h"
+#include "platform/scene/component.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+#include "profile/player_profile.h"
+
+namespace sk::arena {
+
+namespace {
+bool gAutoplay = false;
+int gDifficulty = kAutoplayDifficulty;
+
+// On "_MainConfig": when the battle began and when MainConfig ended it.
+class BattleClock final : public Component {
+public:
+    double started = 0, ended = -1;
+    BattleResult result = BattleResult::None;
+    void Awake() override { started = Time::time(); }
+    void LateUpdate() override {
+        if (result != BattleResult::None) return;
+        auto* config = gameObject()->GetComponent<MainConfig>();
+        if (!config || !config->gameEnd) return;
+        ended = Time::time();
+        result = PlayerProfile::GetInt("lastWin") == 1 ? BattleResult::Victory : BattleResult::Defeat;
+    }
+};
+
+// Beside the hero's BOT: it sees every fighter alive (survival and reserve opponents join after
+// the start); unarmed, it heads for the nearest weapon nobody holds (a bot may walk off toward a
+// weapon in someone's hands, which keeps its "WeaponFree" tag, and a demo should not stall on
+// that); and it says no to the revive offer, which would otherwise hold the battle still.
+class Autopilot final : public Component {
+public:
+    void Update() override {
+        BOT* bot = gameObject()->GetComponent<BOT>();
+        if (!bot) return;
+        bot->players.clear();
+        for (GameObject* g : GameObject::FindGameObjectsWithTag("Hero"))
+            if (g->name == "_BodyMain" && g != gameObject()) bot->players.push_back(g);
+        auto* control = gameObject()->GetComponent<Controll>();
+        if (control && !control->weapon) AimAtNearestWeapon(*bot);
+        if (GameObject* decline = GameObject::Find("b_notNeedRevive"))
+            if (MainConfig* config = MainConfig::Find()) config->HitButton(decline);
+    }
+
+private:
+    void AimAtNearestWeapon(BOT& bot) {
+        const Vec2 here = transform().position();
+        GameObject* best = nullptr;
+        float bestDistance = 0;
+        for (GameObject* w : GameObject::FindGameObjectsWithTag("WeaponFree")) {
+            auto* main = w->GetComponent<WeaponMain>();
+            if (!main || main->player) continue;
+            float d = Vec2::Distance(w->transform().position(), here);
+            if (!best || d < bestDistance) {
+                best = w;
+                bestDistance = d;
+            }
+        }
+        if (!best) return;
+        bot.targetWeapon = best;
+        bot.wayPos = best->transform().position() - here;
+        bot.timerWeapon = 10;  // its own search would pick at random again
+    }
+};
+}  // namespace
+
+void SetAutoplay(bool on, int difficulty) {
+    gAutoplay = on;
+    gDifficulty = difficulty;
+}
+
+bool AutoplayOn() { return gAutoplay; }
+
+const char* ResultName(BattleResult r) {
+    switch (r) {
+        case BattleResult::Victory: return "victory";
+        case BattleResult::Defeat: return "defeat";
+        default: return "none";
+    }
+}
+
+BattleOutcome CurrentOutcome() {
+    BattleOutcome out;
+    MainConfig* config = MainConfig::Find();
+    if (!config) return out;
+    BattleClock* clock = config->gameObject()->GetComponent<BattleClock>();
+    double start = clock ? clock->started : 0;
+    out.seconds = Time::time() - start;
+    if (!config->gameEnd) return out;
+    if (clock && clock->result != BattleResult::None) {
+        out.result = clock->result;
+        out.seconds = clock->ended - start;
+    } else {
+        out.result = PlayerProfile::GetInt("lastWin") == 1 ? BattleResult::Victory : BattleResult::Defeat;
+    }
+    return out;
+}
+
+void PrepareBattle(GameObject* heroRoot, GameObject* mainConfigObject) {
+    if (mainConfigObject && !mainConfigObject->GetComponent<BattleClock>()) mainConfigObject->AddComponent<BattleClock>();
+    if (!gAutoplay || !heroRoot) return;
+    BotSetup pilot;
+    pilot.difficulty = gDifficulty;
+    pilot.arrow = false;
+    if (AddBotMind(heroRoot, pilot))
+        if (GameObject* body = FighterBody(heroRoot)) body->AddComponent<Autopilot>();
+}
+
+}  // namespace sk::arena
