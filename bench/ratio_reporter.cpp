@@ -21,19 +21,26 @@ double RatioReporter::Median(const std::string& name) const {
     return 0;
 }
 
-int RunAndPrintRatio(int argc, char** argv, const std::string& a, const std::string& b, double limit) {
+int RunAndPrintRatios(int argc, char** argv, const std::vector<RatioCheck>& checks) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double ta = reporter.Median(a), tb = reporter.Median(b);
-    if (ta <= 0 || tb <= 0) {
-        std::printf("ratio %s/%s: not measured (filtered out?)\n", a.c_str(), b.c_str());
-        return 0;
+    int failures = 0;
+    for (const RatioCheck& c : checks) {
+        double ta = reporter.Median(c.a), tb = reporter.Median(c.b);
+        if (ta <= 0 || tb <= 0) {
+            std::printf("ratio %s/%s: not measured (filtered out?)\n", c.a.c_str(), c.b.c_str());
+            continue;
+        }
+        double ratio = ta / tb;
+        bool over = c.limit > 0 && ratio > c.limit;
+        failures += over;
+        std::printf("ratio %s/%s = %.3f (medians %.3f ms / %.3f ms per iteration; ", c.a.c_str(), c.b.c_str(), ratio,
+                    ta / 1e6, tb / 1e6);
+        if (c.limit > 0) std::printf("limit %.2f) %s\n", c.limit, over ? "OVER THE LIMIT" : "ok");
+        else std::printf("for information)\n");
     }
-    double ratio = ta / tb;
-    std::printf("ratio %s/%s = %.3f (medians %.3f ms / %.3f ms per iteration; limit %.2f) %s\n", a.c_str(),
-                b.c_str(), ratio, ta / 1e6, tb / 1e6, limit, ratio <= limit ? "ok" : "OVER THE LIMIT");
-    return ratio <= limit ? 0 : 1;
+    return failures == 0 ? 0 : 1;
 }
 
 }  // namespace sk::bench

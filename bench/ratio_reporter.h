@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace sk::bench {
 
@@ -18,8 +19,16 @@ private:
     std::map<std::string, double> medians_, means_;
 };
 
-// Runs every registered benchmark with the reporter and prints "ratio <a>/<b> = x (limit y)".
-// Returns 0 when the ratio is at or below the limit.
-int RunAndPrintRatio(int argc, char** argv, const std::string& a, const std::string& b, double limit);
+struct RatioCheck {
+    std::string a, b;  // name prefixes of the two benchmarks
+    double limit;      // the ratio a/b must stay at or below it; 0 prints the ratio only
+};
+
+// Runs every registered benchmark with the reporter and prints "ratio <a>/<b> = x (limit y)" for
+// each check. Returns 0 when every limited ratio is at or below its limit.
+int RunAndPrintRatios(int argc, char** argv, const std::vector<RatioCheck>& checks);
+inline int RunAndPrintRatio(int argc, char** argv, const std::string& a, const std::string& b, double limit) {
+    return RunAndPrintRatios(argc, argv, {{a, b, limit}});
+}
 
 }  // namespace sk::bench

@@ -2,11 +2,14 @@
 // its Box2D world stepped alone under the same layer filter. Each measured iteration builds the
 // scene anew (untimed) and steps it kStepsPerIteration times, so both worlds go through the same
 // stretch of play instead of drifting into states of different cost.
-// `Scene` is default-constructible and holds the running `engine`.
+// `Scene` is default-constructible and holds the running `engine`. The engine half also reports
+// "per_box2d": its frames' time over the time Box2D's own step took within them, the engine's
+// cost measured on one world, so free of any drift between the two.
 #pragma once
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/box2d_clone.h"
@@ -29,6 +32,7 @@ private:
 
 template <typename Scene>
 void EngineSteps(benchmark::State& state) {
+    double totalSeconds = 0, box2dSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<Scene>();
@@ -36,12 +40,19 @@ void EngineSteps(benchmark::State& state) {
         w.SetAllowSleeping(false);  // as busy as in a fight
         state.counters["bodies"] = w.GetBodyCount();
         state.counters["joints"] = w.GetJointCount();
+        double box2dBefore = scene->engine.template GetSystem<PhysicsWorld>().box2dSeconds();
+        auto begin = std::chrono::steady_clock::now();
         state.ResumeTiming();
         for (int i = 0; i < kStepsPerIteration; ++i) scene->engine.Frame(0.02f);  // one physics step each
         state.PauseTiming();
+        // The same frames split: all of it over the part Box2D's step took, free of any drift
+        // between two worlds.
+        totalSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        box2dSeconds += scene->engine.template GetSystem<PhysicsWorld>().box2dSeconds() - box2dBefore;
         scene.reset();
         state.ResumeTiming();
     }
+    state.counters["per_box2d"] = box2dSeconds > 0 ? totalSeconds / box2dSeconds : 0;
 }
 
 template <typename Scene>

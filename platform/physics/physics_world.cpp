@@ -1,5 +1,7 @@
 #include "platform/physics/physics_world.h"
 
+#include <chrono>
+
 #include <algorithm>
 #include <iterator>
 
@@ -352,7 +354,9 @@ void PhysicsWorld::FixedStep(float dt) {
     for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->Apply(*this, dt);
     PrepareBodies(dt);
     stepping_ = true;
+    auto begin = std::chrono::steady_clock::now();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    box2dSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     stepping_ = false;
     FinishBodies();
     Dispatch();

@@ -53,6 +53,8 @@ public:
     // the same user data, as the benchmark's bare world does).
     bool Filter(b2Fixture* a, b2Fixture* b) const;
     int bodyCount() const { return static_cast<int>(bodies_.size()); }  // bodies of Rigidbody2D components
+    // Real seconds spent inside Box2D's own step so far: what the engine adds is the rest.
+    double box2dSeconds() const { return box2dSeconds_; }
     int jointCount() const;                                              // Box2D joints built
     int colliderCount() const { return static_cast<int>(colliders_.size()); }  // fixtures made
 
@@ -129,6 +131,7 @@ private:
     Vec2 RelativeVelocity(b2Contact* c, const b2WorldManifold* wm = nullptr) const;
 
     std::unique_ptr<b2World> world_;
+    double box2dSeconds_ = 0;
     std::unique_ptr<Callbacks> callbacks_;
     b2Body* ground_ = nullptr;            // anchor of joints connected to the world
 

@@ -122,7 +122,7 @@ void UISystem::BeginFrame() {
 
     // By index: a UIFrame may create elements, which wait for the next frame.
     for (size_t i = 0, n = framed_.size(); i < n; ++i)
-        if (UIElement* e = framed_[i].get(); Usable(e) && e->canvas() && e->canvas()->isActiveAndEnabled()) e->UIFrame();
+        if (UIElement* e = framed_[i].get(); Usable(e)) e->UIFrame();
     std::erase_if(framed_, [](const Ref<UIElement>& r) { return !r || !r->wantsUIFrame_; });
 }
 
