@@ -172,6 +172,9 @@ bool Collider2D::CheckPlacement() {
         fixture_->Refilter();
     }
     const Transform& t = transform();
+    uint64_t stamp = t.stamp();
+    if (stamp == seenStamp_) return false;  // nothing in its chain moved or scaled
+    seenStamp_ = stamp;
     Vec2 scale = t.lossyScale();
     if (!rb_) {
         Vec2 p = t.position();

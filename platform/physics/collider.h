@@ -90,6 +90,7 @@ private:
     size_t slot_ = 0;                       // index in the world's collider list
     int layer_ = 0;                         // the object's layer as the contact filter knows it
     Vec2 builtScale_;                       // what the shape was built from
+    uint64_t seenStamp_ = 0;                // the transform's stamp when its placement was last checked
     Vec2 builtPos_;                         // static: world pose; child of a body: pose relative to it
     float builtRot_ = 0;
     bool onBodyObject_ = false;             // on the same object as its Rigidbody2D

@@ -232,7 +232,11 @@ void PhysicsWorld::SyncTransforms() {
             rb->underBody_ = rb->HasBodyAbove();
             bodiesUnsorted_ = true;
         }
-        // Game code moved the object since physics last wrote it: the body jumps there.
+        // Game code moved the object since physics last wrote it: the body jumps there. An
+        // unchanged stamp means nothing in its chain was touched, and the pose needs no look.
+        uint64_t stamp = t.stamp();
+        if (stamp == rb->seenStamp_) continue;
+        rb->seenStamp_ = stamp;
         Vec2 p = t.position();
         float r = t.rotation();
         if (!SamePosition(p, rb->lastPos_) || !SameAngle(r, rb->lastRot_)) rb->PushTransform();
@@ -345,6 +349,7 @@ void PhysicsWorld::FinishBodies() {
         t.SetRotation(r);
         rb->lastPos_ = p;
         rb->lastRot_ = r;
+        rb->seenStamp_ = t.stamp();  // parents come first, so this includes their writes too
     }
 }
 

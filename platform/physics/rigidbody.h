@@ -122,6 +122,7 @@ private:
     int depth_ = 0;                        // ancestors in the hierarchy
     bool underBody_ = false;               // an ancestor has a body: its moves shift this transform
     Vec2 lastPos_;                         // pose last written to or read from the transform
+    uint64_t seenStamp_ = 0;               // the transform's stamp when that pose was last compared
     float lastRot_ = 0;
     Vec2 frozenPos_;                       // held by the position freezes
     // Tallies of this step's forces: a move has to cancel them to land on its target.

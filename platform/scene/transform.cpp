@@ -12,9 +12,30 @@ bool Mirrors(Vec2 s) { return s.x * s.y < 0; }
 float SafeDiv(float a, float b) { return std::fabs(b) < 1e-8f ? 0.0f : a / b; }
 }  // namespace
 
-void Transform::SetLocalPosition(Vec2 p) { localPosition_ = p; }
-void Transform::SetLocalRotation(float degrees) { localRotation_ = degrees; }
-void Transform::SetLocalScale(Vec2 s) { localScale_ = s; }
+namespace {
+uint64_t g_lastStamp = 0;  // one counter for every transform, so stamps along a chain compare
+}
+
+void Transform::Touch() { localStamp_ = ++g_lastStamp; }
+
+uint64_t Transform::stamp() const {
+    uint64_t s = localStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->localStamp_);
+    return s;
+}
+
+void Transform::SetLocalPosition(Vec2 p) {
+    localPosition_ = p;
+    Touch();
+}
+void Transform::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    Touch();
+}
+void Transform::SetLocalScale(Vec2 s) {
+    localScale_ = s;
+    Touch();
+}
 
 Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
@@ -28,9 +49,13 @@ Vec2 Transform::lossyScale() const {
     return parent_ ? Vec2::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vec2 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vec2 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
+}
 
 void Transform::SetRotation(float degrees) {
+    Touch();
     if (!parent_) {
         localRotation_ = degrees;
         return;
@@ -73,6 +98,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         Vec2 ps = parent_ ? parent_->lossyScale() : Vec2{1, 1};

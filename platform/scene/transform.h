@@ -1,6 +1,7 @@
 // Position (units), rotation about z (degrees, counter-clockwise) and scale of an object,
 // relative to its parent; world values are derived. A negative scale mirrors the children.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -51,15 +52,21 @@ public:
     void SetSiblingIndex(int index);
     bool IsChildOf(const Transform* other) const;  // true for itself too
 
+    // Grows whenever this transform or an ancestor changes; an unchanged stamp means an unchanged
+    // world pose, so systems can skip recomputing it.
+    uint64_t stamp() const;
+
 private:
     friend class GameObject;
     friend class Engine;
+    void Touch();
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
+    uint64_t localStamp_ = 0;
 };
 
 }  // namespace sk
