@@ -448,6 +448,12 @@ void PhysicsWorld::SendCollision(Phase phase, Collider2D* own, Collider2D* other
     });
 }
 
+bool PhysicsWorld::WantsStay(Collider2D* own, bool trigger) {
+    bool any = false;
+    ForEachReceiver(own, own->rb_, [&](Component& c) { any |= trigger ? c.wantsTriggerStay() : c.wantsCollisionStay(); });
+    return any;
+}
+
 void PhysicsWorld::SendTrigger(Phase phase, Collider2D* own, Collider2D* other) {
     ForEachReceiver(own, own->rb_, [&](Component& c) {
         switch (phase) {
@@ -492,16 +498,21 @@ void PhysicsWorld::Dispatch() {
             !t.contact->GetFixtureB()->GetBody()->IsAwake())
             continue;  // resting pairs stay quiet
         touches_[i].entered = true;
+        // Most contacts of a step are Stays that nobody handles: skip them before any work.
+        bool toA = phase == Phase::Enter || WantsStay(t.a, t.trigger);
+        bool toB = phase == Phase::Enter || WantsStay(t.b, t.trigger);
+        if (!toA && !toB) continue;
         if (t.trigger) {
-            SendTrigger(phase, t.a, t.b);
-            SendTrigger(phase, t.b, t.a);
+            if (toA) SendTrigger(phase, t.a, t.b);
+            if (toB) SendTrigger(phase, t.b, t.a);
             continue;
         }
         const b2Manifold* m = t.contact->GetManifold();
         b2WorldManifold wm;
         if (m->pointCount > 0) t.contact->GetWorldManifold(&wm);
         Vec2 rel = phase == Phase::Enter ? t.relVelAtBegin : RelativeVelocity(t.contact, &wm);
-        SendCollision(phase, t.a, t.b, m, &wm, true, rel);
+        if (toA) SendCollision(phase, t.a, t.b, m, &wm, true, rel);
+        if (!toB) continue;
         if (touches_[i].dead) SendCollision(phase, t.b, t.a, nullptr, nullptr, false, -rel);
         else SendCollision(phase, t.b, t.a, m, &wm, false, -rel);
     }

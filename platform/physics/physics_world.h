@@ -126,6 +126,7 @@ private:
     void SendExit(const Exit& e);
     void SendCollision(Phase phase, Collider2D* own, Collider2D* other, const b2Manifold* m,
                        const b2WorldManifold* wm, bool ownIsA, Vec2 relVel);
+    static bool WantsStay(Collider2D* own, bool trigger);  // a receiver of its Stay may still act
     void SendTrigger(Phase phase, Collider2D* own, Collider2D* other);
     // Velocity of B minus A at the contact, now; `wm` when the caller has the points already.
     Vec2 RelativeVelocity(b2Contact* c, const b2WorldManifold* wm = nullptr) const;

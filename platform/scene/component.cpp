@@ -11,6 +11,8 @@ Component::~Component() = default;
 void Component::FixedUpdate() { frameHooks_ &= static_cast<uint8_t>(~Engine::kFixedHook); }
 void Component::Update() { frameHooks_ &= static_cast<uint8_t>(~Engine::kUpdateHook); }
 void Component::LateUpdate() { frameHooks_ &= static_cast<uint8_t>(~Engine::kLateHook); }
+void Component::OnCollisionStay2D(const Collision2D&) { stayHooks_ &= static_cast<uint8_t>(~1u); }
+void Component::OnTriggerStay2D(Collider2D*) { stayHooks_ &= static_cast<uint8_t>(~2u); }
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }

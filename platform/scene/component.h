@@ -41,11 +41,16 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) {}
+    // The Stay defaults, like the frame hooks, tell the physics not to call this class again.
+    virtual void OnCollisionStay2D(const Collision2D&);
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Collider2D*) {}
-    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*);
     virtual void OnTriggerExit2D(Collider2D*) {}
+
+    // For the physics: whether the Stay hooks may still do something (false once a default ran).
+    bool wantsCollisionStay() const { return stayHooks_ & 1; }
+    bool wantsTriggerStay() const { return stayHooks_ & 2; }
 
     // The handlers this class answers to by name; null when it has none.
     virtual const MessageTable* messages() const { return nullptr; }
@@ -78,6 +83,7 @@ private:
     size_t slot_ = 0;              // index in the engine's component list
     uint8_t frameHooks_ = 7;       // FixedUpdate, Update, LateUpdate bits still worth calling
     uint8_t listed_ = 0;           // the engine hook lists this component is on
+    uint8_t stayHooks_ = 3;        // OnCollisionStay2D, OnTriggerStay2D bits still worth calling
 };
 
 }  // namespace sk
