@@ -37,6 +37,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     arena::SetAutoplay(options.autoplay);
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     if (!engine.LoadSceneNow(firstScene)) {
+        log::Error("--scene takes one of: TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
+                   "1multiplayer5, 1multiplayer5nw (up to 5...), Sandbox, EventsCheck");
         result.exitCode = 2;
         return result;
     }

@@ -1,6 +1,7 @@
 #include "app/sandbox_scene.h"
 
 #include <string>
+#include <type_traits>
 
 #include "platform/core/random.h"
 #include "platform/input/input.h"
@@ -102,24 +103,26 @@ GameObject* StaticBox(const std::string& name, Vec2 center, Vec2 size, Color col
     return g;
 }
 
-Rigidbody2D* BoxBody(const std::string& name, Transform* parent, Vec2 center, Vec2 size, float mass,
-                     const Look& look) {
+// A dynamic part of the scene: a body with one collider (a BoxCollider2DDef or CircleCollider2DDef).
+template <typename ColliderDef>
+Rigidbody2D* Body(const std::string& name, Transform* parent, Vec2 center, const ColliderDef& shape, float mass,
+                  const Look& look) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform().SetPosition(center);
     auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = mass, .angularDrag = 0.5f});
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size});
+    if constexpr (std::is_same_v<ColliderDef, BoxCollider2DDef>) g->AddComponent<BoxCollider2D>(shape);
+    else g->AddComponent<CircleCollider2D>(shape);
     Dress(g, look);
     return rb;
 }
 
+Rigidbody2D* BoxBody(const std::string& name, Transform* parent, Vec2 center, Vec2 size, float mass, const Look& look) {
+    return Body(name, parent, center, BoxCollider2DDef{.size = size}, mass, look);
+}
+
 Rigidbody2D* BallBody(const std::string& name, Transform* parent, Vec2 center, float radius, float mass,
                       const Look& look) {
-    GameObject* g = GameObject::Create(name, parent);
-    g->transform().SetPosition(center);
-    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = mass, .angularDrag = 0.5f});
-    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
-    Dress(g, look);
-    return rb;
+    return Body(name, parent, center, CircleCollider2DDef{.radius = radius}, mass, look);
 }
 
 void Hinge(Rigidbody2D* limb, Rigidbody2D* to, Vec2 anchorLocal, float minDeg, float maxDeg) {

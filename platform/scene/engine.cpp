@@ -325,13 +325,6 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::ForEachActive(const std::function<void(Component&)>& fn) {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enableNotified_ && !c->destroyPending()) fn(*c);
-    }
-}
-
 void Engine::Relist(Component* c) {
     uint8_t missing = c->frameHooks_ & static_cast<uint8_t>(~c->listed_);
     if (missing & kFixedHook) fixedList_.push_back(c);

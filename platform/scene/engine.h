@@ -82,9 +82,6 @@ public:
     long fixedStepCount() const { return fixedSteps_; }
     bool inFixedStep() const { return inFixedStep_; }
 
-    // Runs `fn` on every live, active and enabled component.
-    void ForEachActive(const std::function<void(Component&)>& fn);
-
     // Bits of Component::frameHooks_.
     static constexpr uint8_t kFixedHook = 1, kUpdateHook = 2, kLateHook = 4;
 
