@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     RunFirstStart();
     app::RegisterScenes();
     app::LoopResult result = app::RunGame(o, seed, o.scene.empty() ? app::DefaultScene() : o.scene);
-    if (o.headless) std::cout << app::ToJson(result.report) << std::endl;
+    // A run that never started has nothing to report; its error is already on standard error.
+    if (o.headless && !result.report.scene.empty()) std::cout << app::ToJson(result.report) << std::endl;
     PlayerProfile::Use(nullptr);
     return result.exitCode;
 }
