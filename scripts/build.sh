@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SKIRMORA_BUILD_DIR:-$root/build}"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${SKIRMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 if [ $# -gt 0 ]; then
   for t in "$@"; do cmake --build "$build" --target "$t" -j "$jobs"; done
 else

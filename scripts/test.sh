@@ -5,4 +5,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SKIRMORA_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" "$@"
+ctest --test-dir "$build" --output-on-failure -j "${SKIRMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}" "$@"
