@@ -65,11 +65,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
         } else if (a == "--profile") {
-            if (auto* v = value("a file path")) o.profile = *v;
-        } else if (a == "--export-profile") {
-            if (auto* v = value("a file name")) o.exportProfile = *v;
-        } else if (a == "--import-profile") {
-            if (auto* v = value("a file name")) o.importProfile = *v;
+            if (auto* v = value("a file path")) {
+                if (v->empty()) r.error = "--profile needs a file path, not an empty one";
+                else o.profile = *v;
+            }
+        } else if (a == "--export-profile" || a == "--import-profile") {
+            if (auto* v = value("a file name")) {
+                if (v->empty()) r.error = a + " needs a file name, not an empty one";
+                else (a == "--export-profile" ? o.exportProfile : o.importProfile) = *v;
+            }
         } else {
             r.error = "unknown option \"" + a + "\"";
         }
