@@ -7,6 +7,11 @@
 
 namespace sk::app {
 
+// A calendar day given on the command line.
+struct Date {
+    int year = 0, month = 0, day = 0;
+};
+
 struct Options {
     bool headless = false;        // no window, no sound device, fixed 1/60 s frames
     bool autoplay = false;        // the hero fights by itself; headless runs stop when the battle ends
@@ -17,6 +22,7 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
+    std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     bool help = false;
     bool version = false;
 };

@@ -5,6 +5,7 @@
 #include "arena/battle_services.h"
 #include "arena/controll.h"
 #include "arena/get_resources.h"
+#include "arena/new_weapon_bonus.h"
 #include "arena/stats.h"
 #include "arena/victory_main_prefab.h"
 #include "menu/button_click_effect.h"
@@ -237,12 +238,14 @@ GetResources* MainConfig::RewardOf(GameObject* screen) {
 }
 
 namespace {
-// The end-screen template held by the chest dialog's weapon-bonus component. The chest dialog
-// belongs to the battle weapon offers, which no battle scene places yet.
+// The victory screen the chest dialog holds back: its weapon chest's, else its scroll chest's.
 std::string ChestEndScreenTemplate(GameObject* dialog) {
-    log::Warn("MainConfig: the chest dialog \"", dialog ? dialog->name : std::string("Dialog"),
-              "\" offers no end-screen template");
-    return {};
+    if (dialog) {
+        if (auto* bonus = dialog->GetComponent<NewWeaponBonus>()) return bonus->endLevelPref;
+        if (auto* scroll = dialog->GetComponent<NewWeaponBonusScroll>()) return scroll->endLevelPref;
+    }
+    log::Warn("MainConfig: no chest dialog \"Dialog\" with a victory screen; showing the plain one");
+    return "victoryMainPrefab";
 }
 }  // namespace
 
@@ -253,12 +256,14 @@ void MainConfig::Victory() {
     if (GameObject* c = GameObject::Find("Canvas")) c->SetActive(false);
 
     GameObject* screen = nullptr;
-    if (victoryMainPrefab != "Dialog") {
-        screen = SpawnScreen(victoryMainPrefab, "victoryMainPrefab");
+    // Without its dialog the held-back screen would never come up: show it directly.
+    GameObject* dialog = victoryMainPrefab == "Dialog" ? GameObject::FindIncludingInactive("Dialog") : nullptr;
+    if (!dialog) {
+        screen = SpawnScreen(victoryMainPrefab == "Dialog" ? ChestEndScreenTemplate(nullptr) : victoryMainPrefab,
+                             "victoryMainPrefab");
         victoryPanel = screen;
     } else {
-        GameObject* dialog = GameObject::FindIncludingInactive("Dialog");
-        if (dialog) dialog->SetActive(true);
+        dialog->SetActive(true);
         screen = SpawnScreen(ChestEndScreenTemplate(dialog), "victoryMainPrefab");
         tempWin = screen;
     }
