@@ -7,13 +7,12 @@
 #include "arena/get_resources.h"
 #include "arena/new_weapon_bonus.h"
 #include "arena/stats.h"
+#include "arena/tapped_button.h"
 #include "arena/victory_main_prefab.h"
 #include "menu/button_click_effect.h"
 #include "menu/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/ui/button.h"
@@ -108,19 +107,9 @@ void MainConfig::Update() {
         for (auto& p : players)
             if (!p) p = players[0];
     }
-    if (Input::GetMouseButtonDown(0)) {
-        if (Camera* cam = Camera::main()) {
-            // Every collider under the pointer: a button drawn over the floor or a fighter must
-            // still be found, whichever collider the query would name first.
-            Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-            for (const RaycastHit2D& hit : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-                GameObject* g = hit.gameObject();
-                if (!g || !g->CompareTag("Button")) continue;
-                menu::ButtonClickEffect::Press(g);
-                HitButton(g);
-                break;
-            }
-        }
+    if (GameObject* button = TappedButton()) {
+        menu::ButtonClickEffect::Press(button);
+        HitButton(button);
     }
     if (survival && t_death) {
         if (auto* text = t_death->GetComponent<TextMesh>()) text->text = std::to_string(deathNum);

@@ -6,11 +6,10 @@
 
 #include "arena/main_config.h"
 #include "arena/stats.h"
+#include "arena/tapped_button.h"
 #include "arena/weapon_collector.h"
 #include "arena/weapon_icon.h"
 #include "platform/core/random.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/prefab.h"
@@ -58,16 +57,7 @@ void rewardWeaponInGame::Start() {
 }
 
 void rewardWeaponInGame::Update() {
-    if (!Input::GetMouseButtonDown(0)) return;
-    Camera* cam = Camera::main();
-    if (!cam) return;
-    const Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-        GameObject* g = hit.gameObject();
-        if (!g || !g->CompareTag("Button") || !g->transform().IsChildOf(&transform())) continue;
-        HitButton(g);
-        return;
-    }
+    if (GameObject* button = TappedButton(&transform())) HitButton(button);
 }
 
 void rewardWeaponInGame::HitButton(GameObject* button) {

@@ -281,6 +281,19 @@ GameObject* PayoutDisplay(const char* name, Transform* parent, float cellSize, i
     return g;
 }
 
+void ChestIcon(Transform* parent, Vec2 at, float size, int chestType, int order) {
+    const ChestColors c = ColorsOf(chestType);
+    const float k = size / 5;
+    Shape("chestBody", parent, at + Vec2{0, -0.4f * k}, Sprite::RoundedBox(0.12f), c.wood, Vec2{5, 2.8f} * k, order);
+    Shape("chestLid", parent, at + Vec2{0, 1.45f * k}, Sprite::Capsule(3.2f),
+          Color(std::min(c.wood.r * 1.15f, 1.0f), std::min(c.wood.g * 1.15f, 1.0f), std::min(c.wood.b * 1.15f, 1.0f)),
+          Vec2{5.2f, 1.5f} * k, order + 1);
+    for (float x : {-1.6f, 1.6f})
+        Shape("chestBand", parent, at + Vec2{x * k, -0.4f * k}, Sprite::Box(), c.band, Vec2{0.45f, 2.8f} * k, order + 2);
+    Shape("chestLock", parent, at + Vec2{0, 0.55f * k}, Sprite::RoundedBox(0.3f), Color::Bytes(250, 214, 90),
+          Vec2{0.9f, 1.0f} * k, order + 3);
+}
+
 void RegisterChestTemplates() {
     if (!Prefabs::Has(kMenuChest)) Prefabs::Register(kMenuChest, [] { return BuildChest(kMenuChest, false); });
     if (!Prefabs::Has(kBattleWeaponChest))

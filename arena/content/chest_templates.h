@@ -3,6 +3,7 @@
 // "ChestOpenScrollInGame" (the battle's scroll chest, with "b_receiveScroll" for a video and
 // "b_destroyParent2"). Each copy centres on the point it is put at and fits the main camera's view.
 #pragma once
+#include "platform/core/math.h"
 
 namespace sk {
 class GameObject;
@@ -22,5 +23,8 @@ void RegisterChestTemplates();
 // cells show, in rows centred on it, only the amounts that were paid. `order` is its lowest
 // sorting order.
 GameObject* PayoutDisplay(const char* name, Transform* parent, float cellSize, int order);
+
+// A small closed chest in the colours of `chestType`, `size` units wide, for offers and lists.
+void ChestIcon(Transform* parent, Vec2 at, float size, int chestType, int order);
 
 }  // namespace sk::arena
