@@ -2,6 +2,7 @@
 
 #include "app/sandbox_scene.h"
 #include "arena/content/battle_scenes.h"
+#include "menu/content/rewards_check.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
 
@@ -10,6 +11,7 @@ namespace sk::app {
 void RegisterScenes() {
     SceneRegistry::Register(kSandboxScene, -1, BuildSandbox);
     SceneRegistry::Register(shell::kEventsCheckScene, -1, shell::BuildEventsCheck);
+    SceneRegistry::Register(menu::kRewardsCheckScene, -1, menu::BuildRewardsCheck);
     arena::RegisterBattleScenes();
 }
 

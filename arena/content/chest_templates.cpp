@@ -25,7 +25,7 @@ namespace {
 using art::Shape;
 
 constexpr int kChestOrder = 1300;     // over the battle's screens and the menu's boards
-constexpr float kLayoutWidth = 26;    // units the chest screen is laid out for
+constexpr Vec2 kLayout{26, 15};       // units the chest screens are laid out for
 
 // The chest's colours by what it holds.
 struct ChestColors {
@@ -149,15 +149,6 @@ GameObject* ChestGraphic(Transform* parent, Transform* glowParent, int order) {
     return anim;
 }
 
-// Fits a chest screen to the view across, like the battle's end screens.
-void FitToView(GameObject* root) {
-    if (Camera* cam = Camera::main()) {
-        float fit = std::min(1.0f, cam->viewSize().x / kLayoutWidth);
-        fit = std::min(fit, cam->viewSize().y / 15.0f);
-        root->transform().SetLocalScale({fit, fit});
-    }
-}
-
 // Shows the amounts that were paid, in centred rows of up to seven, and hides the rest.
 class PaidCells final : public Component {
 public:
@@ -222,7 +213,7 @@ struct ChestScreen {
 
 ChestScreen ChestFrame(const std::string& name, const std::string& title) {
     GameObject* root = GameObject::Create(name);
-    FitToView(root);
+    FitToView(root, kLayout);
     Transform* t = &root->transform();
     Dim(t, {0, 0}, 0.75f, kChestOrder);
     Title("title", t, {0, 5.6f}, title, 1.3f, Color::Bytes(255, 248, 220), kChestOrder + 60);
@@ -260,6 +251,14 @@ GameObject* BuildScrollChest() {
 }
 
 }  // namespace
+
+void FitToView(GameObject* root, Vec2 laidOutFor) {
+    if (Camera* cam = Camera::main()) {
+        const Vec2 view = cam->viewSize();
+        const float fit = std::min({1.0f, view.x / laidOutFor.x, view.y / laidOutFor.y});
+        root->transform().SetLocalScale({fit, fit});
+    }
+}
 
 GameObject* PayoutDisplay(const char* name, Transform* parent, float cellSize, int order) {
     GameObject* g = GameObject::Create(name, parent);

@@ -24,6 +24,10 @@ void RegisterChestTemplates();
 // sorting order.
 GameObject* PayoutDisplay(const char* name, Transform* parent, float cellSize, int order);
 
+// Scales `root` down (never up) so that a screen laid out `laidOutFor` units fits the main
+// camera's view.
+void FitToView(GameObject* root, Vec2 laidOutFor);
+
 // A small closed chest in the colours of `chestType`, `size` units wide, for offers and lists.
 void ChestIcon(Transform* parent, Vec2 at, float size, int chestType, int order);
 

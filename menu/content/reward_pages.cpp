@@ -38,6 +38,11 @@ constexpr int kDailyOrder = 1100;    // the daily reward over the board
 constexpr int kCalendarOrder = 1200; // the calendar over the daily reward; chests draw over both
 constexpr const char* kDayReward = "dayReward";
 
+constexpr Vec2 kPanelLayout{25, 14};  // units the panels over the menu are laid out for
+// The pages on the board are laid out at this scale of their own units, to fit the board's
+// 20 x 9 page area.
+constexpr float kPageScale = 0.72f;
+
 const Color kGold = Color::Bytes(255, 226, 120);
 const Color kPanel = Color::Bytes(30, 36, 66);
 
@@ -45,10 +50,11 @@ const Color kPanel = Color::Bytes(30, 36, 66);
 // "b_destroyParent" closes it.
 GameObject* RewardPanel(const char* name, Transform* parent, const std::string& title, int order) {
     GameObject* root = arena::PayoutDisplay(name, parent, 2.6f, order + 10);
+    arena::FitToView(root, kPanelLayout);
     Transform* t = &root->transform();
     Dim(t, {0, 0}, 0.55f, order);
-    Card(t, {0, 0.4f}, {23, 12.4f}, kPanel, order + 1);
-    Title("title", t, {0, 5.4f}, title, 1.1f, kGold, order + 30);
+    Card(t, {0, 0.1f}, {23, 11.8f}, kPanel, order + 1);
+    Title("title", t, {0, 4.65f}, title, 1.0f, kGold, order + 30);
     return root;
 }
 
@@ -94,11 +100,11 @@ std::shared_ptr<Sprite> Wedge(float from, float to, float r) {
 GameObject* Offer(Transform* parent, float x, const std::string& key, const std::string& caption, int chestType,
                   int amount, int price) {
     GameObject* holder = GameObject::Create("offer_" + key, parent);
-    holder->transform().SetLocalPosition({x, 0});
+    holder->transform().SetLocalPosition({x, -0.9f});
     GameObject* b = GameObject::Create("b_shopItem", &holder->transform());
     b->tag = "Button";
     b->SetLayer(arena::layers::kButtons);
-    const Vec2 size{6, 8.4f};
+    const Vec2 size{6, 8.2f};
     b->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size, .isTrigger = true});
     Transform* t = &b->transform();
     Card(t, {0, 0}, size, Color::Bytes(44, 52, 92), kPageOrder);
@@ -129,17 +135,22 @@ struct OfferDef {
     int chestType, amount, price;
 };
 
-GameObject* OfferRow(const char* name, Transform* parent, const std::string& title, const std::vector<OfferDef>& offers) {
-    GameObject* root = GameObject::Create(name, parent);
-    Transform* t = &root->transform();
-    Title("title", t, {0, 5.6f}, title, 1.0f, kGold, kPageOrder + 10);
-    const float pitch = 6.6f;
+// A page's own group, scaled to the board's page area.
+Transform* PageContent(Transform* page, const char* name) {
+    GameObject* g = GameObject::Create(name, page);
+    g->transform().SetLocalScale({kPageScale, kPageScale});
+    return &g->transform();
+}
+
+void OfferRow(const char* name, Transform* page, const std::string& title, const std::vector<OfferDef>& offers) {
+    Transform* t = PageContent(page, name);
+    Title("title", t, {0, 5.3f}, title, 0.9f, kGold, kPageOrder + 10);
+    const float pitch = 6.7f;
     const float first = -pitch * static_cast<float>(offers.size() - 1) / 2;
     for (size_t i = 0; i < offers.size(); ++i) {
         const OfferDef& o = offers[i];
         Offer(t, first + pitch * static_cast<float>(i), o.key, o.caption, o.chestType, o.amount, o.price);
     }
-    return root;
 }
 
 }  // namespace
@@ -155,7 +166,7 @@ GameObject* BuildDailyRewardPanel(Transform* parent) {
     GameObject* root = RewardPanel(dailyReward::kObjectName, parent, "DAILY REWARD", kDailyOrder);
     root->AddComponent<dailyReward>();
     Transform* t = &root->transform();
-    Label("hint", t, {0, 4.2f}, "Come back every day for more", 0.55f, Color(1, 1, 1, 0.75f), kDailyOrder + 30);
+    Label("hint", t, {0, 3.7f}, "Come back every day for more", 0.5f, Color(1, 1, 1, 0.75f), kDailyOrder + 30);
     GameObject* buttons = GameObject::Create("buttons", t);
     buttons->transform().SetLocalPosition({0, -4.3f});
     GameObject* twice =
@@ -169,51 +180,50 @@ GameObject* BuildRewardCalendar(Transform* parent) {
     RegisterRewardTemplates();
     GameObject* root = GameObject::Create(weeklyReward::kObjectName, parent);
     root->transform().SetPosition({0, 9999});  // out of view until its day comes
+    arena::FitToView(root, kPanelLayout);
     auto* calendar = root->AddComponent<weeklyReward>();
     calendar->dailyReward = kDayReward;
     calendar->ChestOpen = arena::kMenuChest;
     Transform* t = &root->transform();
     // Laid out around the medium-rectangle banner, which takes the bottom middle of the view.
     Dim(t, {0, 0}, 0.6f, kCalendarOrder);
-    Card(t, {0, 2.9f}, {25.5f, 6.4f}, kPanel, kCalendarOrder + 1);
-    Title("title", t, {0, 5.2f}, "REWARD CALENDAR", 0.9f, kGold, kCalendarOrder + 30);
+    Card(t, {0, 2.4f}, {24.4f, 6.2f}, kPanel, kCalendarOrder + 1);
+    Title("title", t, {0, 4.55f}, "REWARD CALENDAR", 0.85f, kGold, kCalendarOrder + 30);
     GameObject* selecter = Shape("daySelecter", t, {0, 9999}, Sprite::RoundedBox(0.2f), Color::Bytes(120, 255, 140, 200),
                                  {2.5f, 3.25f}, kCalendarOrder + 4);
     (void)selecter;
     for (int d = 1; d <= weeklyReward::kDays; ++d) {
-        const Vec2 at{-10.8f + 2.4f * static_cast<float>(d - 1), 2.4f};
+        const Vec2 at{-10.8f + 2.4f * static_cast<float>(d - 1), 1.75f};
         Shape("d" + std::to_string(d), t, at, Sprite::RoundedBox(0.2f), Color(0.55f, 0.58f, 0.7f, 1), {2.2f, 3.0f},
               kCalendarOrder + 5);
         Shape("inner", t, at + Vec2{0, -0.15f}, Sprite::RoundedBox(0.2f), Color(0.1f, 0.12f, 0.22f, 0.85f), {1.9f, 2.4f},
               kCalendarOrder + 6);
-        Label("dayText", t, at + Vec2{0, 1.15f}, "DAY " + std::to_string(d), 0.38f, Color::Bytes(20, 24, 40),
-              kCalendarOrder + 8);
+        Label("dayText", t, at + Vec2{0, -1.0f}, "DAY " + std::to_string(d), 0.36f, Color::White(), kCalendarOrder + 8);
         if (d == 5 || d == 10) {
-            arena::ChestIcon(t, at + Vec2{0, -0.2f}, 1.6f, -100 - d, kCalendarOrder + 9);
+            arena::ChestIcon(t, at + Vec2{0, 0.1f}, 1.6f, -100 - d, kCalendarOrder + 9);
         } else {
-            CurrencyIcon("gold", t, at + Vec2{-0.35f, 0.05f}, 0.9f, kCalendarOrder + 9);
-            CurrencyIcon("gem", t, at + Vec2{0.35f, -0.55f}, 0.9f, kCalendarOrder + 11);
+            CurrencyIcon("gold", t, at + Vec2{-0.35f, 0.35f}, 0.9f, kCalendarOrder + 9);
+            CurrencyIcon("gem", t, at + Vec2{0.35f, -0.25f}, 0.9f, kCalendarOrder + 11);
         }
     }
-    Label("hint", t, {-9.8f, -2.2f}, "Days 5 and 10:", 0.55f, Color(1, 1, 1, 0.85f), kCalendarOrder + 30);
-    Label("hint2", t, {-9.8f, -3.0f}, "a weapon chest!", 0.55f, kGold, kCalendarOrder + 30);
-    WorldButton("b_getRewards", t, {9.8f, -2.6f}, {6.4f, 2.4f}, "CLAIM", "", 1, kCalendarOrder + 90);
+    Label("hint", t, {-8.7f, -2.0f}, "Days 5 and 10:", 0.55f, Color(1, 1, 1, 0.85f), kCalendarOrder + 30);
+    Label("hint2", t, {-8.7f, -2.8f}, "a weapon chest!", 0.55f, kGold, kCalendarOrder + 30);
+    WorldButton("b_getRewards", t, {8.7f, -2.4f}, {5.6f, 2.4f}, "CLAIM", "", 1, kCalendarOrder + 90);
     return root;
 }
 
-GameObject* BuildSpinPage(Transform* parent) {
+void BuildSpinWheel(Transform* page) {
     RegisterRewardTemplates();
-    GameObject* root = GameObject::Create(Spin::kObjectName, parent);
-    Transform* t = &root->transform();
-    auto* spin = root->AddComponent<Spin>();
+    GameObject* root = page->gameObject();
+    root->AddComponent<Spin>();
     auto* sound = root->AddComponent<AudioSource>();
     sound->playOnAwake = false;
     sound->clip = synth::Tone("spinWin", {.frequency = 880, .duration = 0.35f, .volume = 0.3f, .wave = Waveform::Triangle,
                                           .envelope = {0.005f, 0.08f, 0.4f, 0.2f}});
-    (void)spin;
+    Transform* t = PageContent(page, "wheelPage");
 
-    const Vec2 centre{-5.5f, -0.4f};
-    const float radius = 5.6f;
+    const Vec2 centre{-6.2f, -0.6f};
+    const float radius = 5.4f;
     Shape("wheelShadow", t, centre + Vec2{0.3f, -0.35f}, Sprite::Circle(), Color(0, 0, 0, 0.4f), Vec2{2, 2} * (radius + 0.5f),
           kPageOrder);
     Shape("wheelRim", t, centre, Sprite::Circle(), Color::Bytes(240, 190, 60), Vec2{2, 2} * (radius + 0.45f), kPageOrder + 1);
@@ -236,15 +246,17 @@ GameObject* BuildSpinPage(Transform* parent) {
     Shape("hub", w, {0, 0}, Sprite::Circle(), Color::Bytes(250, 214, 90), {1.4f, 1.4f}, kPageOrder + 9);
     Shape("pointer", t, centre + Vec2{0, radius + 0.1f}, Sprite::Polygon({{-0.6f, 0.7f}, {0.6f, 0.7f}, {0, -0.6f}}),
           Color::White(), {0, 0}, kPageOrder + 12);
-    GameObject* prizeText = Title("t_prize", t, centre + Vec2{0, 0.2f}, "", 1.0f, kGold, kPageOrder + 60)->gameObject();
-    Shape("prizeBack", &prizeText->transform(), {0, -0.05f}, Sprite::Capsule(5), Color(0, 0, 0, 0.7f), {10, 1.7f},
-          kPageOrder + 58);
+    // Under the page itself: the wheel finds its prize caption there.
+    GameObject* prizeText =
+        Label("t_prize", page, (centre + Vec2{0, 0.2f}) * kPageScale, "", 0.8f, kGold, kPageOrder + 60)->gameObject();
+    Shape("prizeBack", &prizeText->transform(), {0, -0.05f}, Sprite::Capsule(5), Color(0, 0, 0, 0.7f),
+          Vec2{10, 1.7f} * kPageScale, kPageOrder + 58);
     prizeText->SetActive(false);
 
-    Title("title", t, {6.8f, 5.4f}, "SPIN THE WHEEL!", 1.0f, kGold, kPageOrder + 10);
-    Label("odds", t, {6.8f, 4.1f}, "Materials, gold or a rare scroll", 0.5f, Color(1, 1, 1, 0.8f), kPageOrder + 10);
+    Title("title", t, {6.8f, 4.6f}, "SPIN THE WHEEL!", 1.0f, kGold, kPageOrder + 10);
+    Label("odds", t, {6.8f, 3.3f}, "Materials, gold or a rare scroll", 0.5f, Color(1, 1, 1, 0.8f), kPageOrder + 10);
     GameObject* buttons = GameObject::Create("spinButtons", t);
-    buttons->transform().SetLocalPosition({6.8f, 0.6f});
+    buttons->transform().SetLocalPosition({6.8f, 1.6f});
     GameObject* plane = GameObject::Create("spinCostPlane", &buttons->transform());
     plane->transform().SetLocalPosition({0, -2.2f});
     WorldButton("b_spin", &plane->transform(), {0, 0}, {8, 2.6f}, "SPIN", "play", 0, kPageOrder + 20);
@@ -256,22 +268,23 @@ GameObject* BuildSpinPage(Transform* parent) {
                                    kPageOrder + 20);
     free->AddComponent<shell::RewardedVideoAdCaller>()->isSpin = true;
 
-    GameObject* blocker = GameObject::Create("blockBottons", t);
+    GameObject* blocker = GameObject::Create("blockBottons", page);
     blocker->transform().SetLocalPosition({0, 999});
     blocker->SetLayer(arena::layers::kButtons);
     blocker->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {200, 100}, .isTrigger = true});
-    return root;
 }
 
-GameObject* BuildOffersOfTheDay(Transform* parent) {
-    return OfferRow("offersOfTheDay", parent, "FREE TODAY",
+void BuildOfferOfTheDay(Transform* page) {
+    RegisterRewardTemplates();
+    OfferRow("offersOfTheDay", page, "FREE TODAY",
                     {{"offerFreeMaterials", "MATERIALS", 1, 30, 0},
                      {"offerFreeRunes", "RUNES", 2, 2, 0},
                      {"offerFreeGems", "GEMS", 3, 5, 0}});
 }
 
-GameObject* BuildChestOffers(Transform* parent) {
-    return OfferRow("chestOffers", parent, "CHESTS",
+void BuildChestOffers(Transform* page) {
+    RegisterRewardTemplates();
+    OfferRow("chestOffers", page, "CHESTS",
                     {{"offerChestMaterials", "MATERIALS", 1, 0, 15},
                      {"offerChestRunes", "RUNES", 2, 0, 20},
                      {"offerChestScroll", "SCROLL", 4, 0, 25},

@@ -1,8 +1,7 @@
-// The reward screens of the main menu, drawn by code: the daily-reward panel "DailyReward", the
-// reward calendar "WeekReward", the spin-wheel page "400.Ruletka" and the shop's chest offers.
-// Each builder makes its objects under the given parent (null: at the scene's root); the panels
-// that put themselves into view on start ("DailyReward", "WeekReward") belong at the root. The
-// pages are laid out for a view about 26 x 15 units around their parent's origin.
+// The reward screens of the main menu, drawn by code: the daily-reward panel "DailyReward" and the
+// reward calendar "WeekReward" (panels that put themselves into view on start, so they belong at
+// the scene's root, and fit themselves to the main camera's view), the spin wheel and the shop's
+// offers (which fill a page of the menu's board, within 20 x 9 units around the page's origin).
 #pragma once
 
 namespace sk {
@@ -16,13 +15,13 @@ namespace sk::menu {
 // the wheel's "EffectSpin" (idempotent).
 void RegisterRewardTemplates();
 
-GameObject* BuildDailyRewardPanel(Transform* parent);
-GameObject* BuildRewardCalendar(Transform* parent);
-// The wheel with "spinCircle", the spin buttons "b_spin" / "b_freeSpin" on "spinCostPlane", and
-// the input blocker "blockBottons".
-GameObject* BuildSpinPage(Transform* parent);
-// The offers of the day (free once a day) and the priced chests, each a "b_shopItem".
-GameObject* BuildOffersOfTheDay(Transform* parent);
-GameObject* BuildChestOffers(Transform* parent);
+GameObject* BuildDailyRewardPanel(Transform* parent = nullptr);
+GameObject* BuildRewardCalendar(Transform* parent = nullptr);
+// Fills the page object "400.Ruletka" (it gets the Spin): the wheel "spinCircle", the spin
+// buttons "b_spin" / "b_freeSpin" on "spinCostPlane", and the input blocker "blockBottons".
+void BuildSpinWheel(Transform* page);
+// The shop's offers of the day (free once a day) and its priced chests, each a "b_shopItem".
+void BuildOfferOfTheDay(Transform* page);
+void BuildChestOffers(Transform* page);
 
 }  // namespace sk::menu

@@ -108,7 +108,7 @@ dailyRewardOnButton* FindOffer(const std::string& key) {
 }
 
 TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
-    BuildOffersOfTheDay(nullptr);
+    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerFreeMaterials");
     ASSERT_TRUE(offer);
@@ -122,23 +122,23 @@ TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
     StepSeconds(1.7f);
     EXPECT_GE(PlayerProfile::GetInt("wood"), 15);
 
-    Object::Destroy(GameObject::Find("offersOfTheDay"));
+    Object::Destroy(GameObject::Find("0.OfferDay"));
     Step(1);
-    BuildOffersOfTheDay(nullptr);  // the menu loaded again the same day
+    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());  // the menu loaded again the same day
     Step(1);
     EXPECT_FALSE(FindOffer("offerFreeMaterials"));
     EXPECT_TRUE(FindOffer("offerFreeRunes"));
 
-    Object::Destroy(GameObject::Find("offersOfTheDay"));
+    Object::Destroy(GameObject::Find("0.OfferDay"));
     Today(2026, 3, 15);
     Step(1);
-    BuildOffersOfTheDay(nullptr);
+    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
     Step(1);
     EXPECT_TRUE(FindOffer("offerFreeMaterials")) << "back the next day";
 }
 
 TEST_F(RewardsTest, APricedOfferIsRefusedWithoutTheGemsAndSpendsThemWhenTheyAreThere) {
-    BuildChestOffers(nullptr);
+    BuildChestOffers(&GameObject::Create("100.Chests")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerChestRunes");
     ASSERT_TRUE(offer);
@@ -160,7 +160,7 @@ TEST_F(RewardsTest, APricedOfferIsRefusedWithoutTheGemsAndSpendsThemWhenTheyAreT
 }
 
 TEST_F(RewardsTest, AnOfferSlidSidewaysIsTakenAndPutBack) {
-    BuildOffersOfTheDay(nullptr);
+    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerFreeGems");
     offer->transform().SetLocalPosition({3, 0});

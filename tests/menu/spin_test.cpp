@@ -40,7 +40,8 @@ TEST(SpinPrizes, MomentTextRoundTripsAndRefusesDamage) {
 class SpinTest : public RewardsTest {
 protected:
     Spin* Page() {
-        GameObject* page = BuildSpinPage(nullptr);
+        GameObject* page = GameObject::Create("400.Ruletka");
+        BuildSpinWheel(&page->transform());
         Step(1);
         return page->GetComponent<Spin>();
     }
