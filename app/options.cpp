@@ -25,10 +25,15 @@ std::string Usage() {
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
            "                      (the profile it replaces is exported next to it first)\n"
+           "  --input FILE        replay the input events of FILE (one JSON object a line,\n"
+           "                      see README); a recording's seed and scene are used unless given\n"
+           "  --record FILE       write your input to FILE in the --input format\n"
+           "                      (with --input or --record every frame is exactly 1/60 s)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
-           "every object's transform, so that two runs can be compared; with --autoplay also the\n"
+           "every object's transform, so that two runs can be compared, and the scene open at the\n"
+           "end (scene_end); with --autoplay also the\n"
            "result (victory, defeat, or none when the frame limit came first) and its game seconds.\n";
 }
 
@@ -70,6 +75,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("a file name")) o.exportProfile = *v;
         } else if (a == "--import-profile") {
             if (auto* v = value("a file name")) o.importProfile = *v;
+        } else if (a == "--input") {
+            if (auto* v = value("a file name")) o.input = *v;
+        } else if (a == "--record") {
+            if (auto* v = value("a file name")) o.record = *v;
         } else {
             r.error = "unknown option \"" + a + "\"";
         }

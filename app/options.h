@@ -17,6 +17,8 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
+    std::string input;            // replay the scripted input in this file
+    std::string record;           // write the player's input to this file
     bool help = false;
     bool version = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/sandbox_scene.h"
 #include "arena/content/battle_scenes.h"
+#include "menu/main/content/main_menu_scene.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
 
@@ -11,10 +12,9 @@ void RegisterScenes() {
     SceneRegistry::Register(kSandboxScene, -1, BuildSandbox);
     SceneRegistry::Register(shell::kEventsCheckScene, -1, shell::BuildEventsCheck);
     arena::RegisterBattleScenes();
+    menu::RegisterMainMenu();
 }
 
-// Until the game opens on its main menu, a plain start goes straight into the story level the
-// profile names.
-std::string DefaultScene() { return arena::StartBattleScene(); }
+std::string DefaultScene() { return "MainMenu"; }
 
 }  // namespace sk::app
