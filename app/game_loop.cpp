@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/frame_stats.h"
 #include "arena/autoplay.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
@@ -48,6 +49,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     bool wantShot = !options.screenshot.empty();
     long frames = 0;
     long endedAt = -1;  // frame on which an autoplay battle ended
+    FrameTimes frameTimes;
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
@@ -57,14 +59,20 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             last = now;
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
+        auto workBegin = std::chrono::steady_clock::now();
         if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
+        double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count();
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
         if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;
         bool battleOver = endedAt >= 0 && frames >= endedAt + kEndScreenFrames;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
-        if (!options.headless || (wantShot && lastFrame)) renderer.Render();
+        if (!options.headless || (wantShot && lastFrame)) {
+            renderer.Render();
+            work += renderer.lastDrawSeconds();
+        }
+        if (options.stats) frameTimes.Add(work);
         if (battleOver) break;
     }
     if (wantShot) {
@@ -75,6 +83,12 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     std::string shot = result.report.screenshot;
     result.report = MakeReport(engine, frames, seed);
     result.report.screenshot = shot;
+    if (options.stats) {
+        result.report.stats = true;
+        result.report.frameMsP50 = frameTimes.PercentileMs(50);
+        result.report.frameMsP99 = frameTimes.PercentileMs(99);
+        result.report.peakRssMb = PeakMemoryMb();
+    }
     if (options.autoplay) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();
         result.report.result = arena::ResultName(outcome.result);

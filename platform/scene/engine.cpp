@@ -49,10 +49,32 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject* obj = owned.get();
     obj->name = name;
+    obj->engine_ = this;
     obj->slot_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) obj->transform().SetParent(parent, false);
     return obj;
+}
+
+void Engine::Retag(GameObject* obj, const std::string& oldTag) {
+    auto byId = [](const GameObject* a, const GameObject* b) { return a->id() < b->id(); };
+    if (oldTag != ObjectTag::kUntagged) {
+        auto it = tagged_.find(oldTag);
+        if (it != tagged_.end()) {
+            auto& list = it->second;
+            auto at = std::lower_bound(list.begin(), list.end(), obj, byId);
+            if (at != list.end() && *at == obj) list.erase(at);
+        }
+    }
+    const std::string& tag = obj->tag.str();
+    if (tag == ObjectTag::kUntagged) return;
+    auto& list = tagged_[tag];
+    list.insert(std::lower_bound(list.begin(), list.end(), obj, byId), obj);
+}
+
+const std::vector<GameObject*>* Engine::Tagged(const std::string& tag) const {
+    auto it = tagged_.find(tag);
+    return it == tagged_.end() ? nullptr : &it->second;
 }
 
 void Engine::Attached(Component* c) {
@@ -192,6 +214,7 @@ void Engine::DestroyComponentNow(Component* c) {
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
             list.erase(it);  // frees the component; its Refs read null from here on
+            owner->ComponentsChanged();
             break;
         }
     }
@@ -218,12 +241,22 @@ void Engine::DestroyNow(GameObject* obj) {
         freed_.push_back(c);
     }
     obj->components_.clear();
+    obj->ComponentsChanged();
+    if (obj->tag.str() != ObjectTag::kUntagged) {
+        std::string tag = obj->tag.str();
+        obj->tag.value_ = ObjectTag::kUntagged;
+        Retag(obj, tag);
+    }
     if (Transform* p = obj->transform().parent()) {
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &obj->transform()), siblings.end());
         obj->transform().parent_ = nullptr;
+        obj->transform().Touch();
     }
-    for (Transform* k : obj->transform().children_) k->parent_ = nullptr;
+    for (Transform* k : obj->transform().children_) {
+        k->parent_ = nullptr;
+        k->Touch();  // its world pose is its local one from now on
+    }
     obj->transform().children_.clear();
     objects_[obj->slot_].reset();
 }
