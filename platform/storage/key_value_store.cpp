@@ -309,13 +309,14 @@ struct KeyValueStore::Impl {
     bool Write(const std::string& key, Value v) {
         bool ok = true;
         if (db) {
-            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            // Both texts outlive the statement's run (Done clears the bindings): no copies.
+            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             sqlite3_bind_int(put, 2, static_cast<int>(v.index()));
             if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(put, 3, *i);
             else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put, 3, static_cast<double>(*f));
             else {
                 const std::string& s = std::get<std::string>(v);
-                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
             }
             ok = Done(put, "save", key);
         }
