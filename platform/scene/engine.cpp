@@ -129,17 +129,25 @@ void Engine::UpdateEnableState(Component* c) {
 }
 
 void Engine::ActivationChanged(GameObject* root) {
-    std::vector<Ref<GameObject>> tree;
+    // The tree and each object's components are noted first (hooks may change both), on lists
+    // kept from call to call; a nested call works above the entries of the one that made it.
+    const size_t treeBase = activationTree_.size();
     root->VisitTree(true, [&](const GameObject& g) {
-        tree.emplace_back(const_cast<GameObject*>(&g));
+        activationTree_.emplace_back(const_cast<GameObject*>(&g));
         return true;
     });
-    for (auto& g : tree) {
+    const size_t treeEnd = activationTree_.size();
+    for (size_t i = treeBase; i < treeEnd; ++i) {
+        GameObject* g = activationTree_[i].get();
         if (!g) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
-        for (auto& c : comps) if (c) UpdateEnableState(c.get());
+        const size_t compBase = activationComponents_.size();
+        for (auto& c : g->components_) activationComponents_.emplace_back(c.get());
+        const size_t compEnd = activationComponents_.size();
+        for (size_t k = compBase; k < compEnd; ++k)
+            if (Component* c = activationComponents_[k].get()) UpdateEnableState(c);
+        activationComponents_.resize(compBase);
     }
+    activationTree_.resize(treeBase);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {

@@ -149,6 +149,8 @@ private:
     // Those that may still do something in each per-step or per-frame hook.
     std::vector<Component*> fixedList_, updateList_, lateList_;
     std::vector<Component*> freed_;       // deleted since the hook lists were last cleaned
+    std::vector<Ref<GameObject>> activationTree_;      // ActivationChanged's notes, reused
+    std::vector<Ref<Component>> activationComponents_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Object*> destroyQueue_;

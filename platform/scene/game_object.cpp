@@ -80,13 +80,19 @@ int GameObject::BroadcastMessage(const std::string& method, const MessageArg& ar
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
-    // Iterative depth-first walk; stops as soon as `visit` says so.
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
+    // Iterative depth-first walk; stops as soon as `visit` says so. The stack is kept from call
+    // to call, and a walk started inside `visit` works above the entries of the one around it.
+    static std::vector<const GameObject*> stack;
+    const size_t base = stack.size();
+    stack.push_back(this);
+    while (stack.size() > base) {
         const GameObject* g = stack.back();
         stack.pop_back();
         if (g->destroyPending() || (!includeInactive && !g->activeInHierarchy())) continue;
-        if (!visit(*g)) return;
+        if (!visit(*g)) {
+            stack.resize(base);
+            return;
+        }
         const auto& kids = g->transform_.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
