@@ -31,3 +31,64 @@ TEST_F(DuelTest, SurvivalPlaysTheCourseUnlessTheDrawIsRandom) {
 }
 
 }  // namespace sk::duel::test
+
+namespace sk::duel::test {
+
+TEST_F(DuelTest, AVeteranWithoutSkinsGetsTheScoreSetForTheRunOnly) {
+    PlayerProfile::SetFloat("HighScore", 6);
+    BattleGameManager* m = BattleGameManager::Ensure();
+    Step();
+    EXPECT_EQ(m->SkinNumber, BattleGameManager::kSkinsUnlockedByScore);
+    EXPECT_EQ(PlayerProfile::GetInt("skin"), 1);
+}
+
+TEST_F(DuelTest, ASkinRollUnlocksAtMostOneNewSkinAndNeverAnOwnedOne) {
+    BattleGameManager* m = BattleGameManager::Ensure();
+    Step();
+    for (int i = 0; i < 400; ++i) {
+        const int before = m->SkinNumber;
+        m->AddSkinRandom();
+        const int added = m->SkinNumber - before;
+        ASSERT_TRUE(added == 0 || (added > 1 && (added & (added - 1)) == 0 && !(before & added))) << added;
+        ASSERT_EQ(PlayerProfile::GetInt("skin"), m->SkinNumber);
+    }
+    EXPECT_GT(m->SkinNumber, 1);  // forty or so wins in 400 rolls
+    m->SkinNumber = 0x7FFFFFFE | 1;
+    PlayerProfile::SetInt("skin", m->SkinNumber);
+    for (int i = 0; i < 100; ++i) m->AddSkinRandom();
+    EXPECT_EQ(PlayerProfile::GetInt("skin"), 0x7FFFFFFF);
+}
+
+TEST_F(DuelTest, TheLeftFighterNeverTakesTheFirstFourColours) {
+    BattleGameManager* m = BattleGameManager::Ensure();
+    Step();
+    std::set<int> left, right;
+    for (int i = 0; i < 500; ++i) {
+        m->randomColr();
+        left.insert(m->player1Skin);
+        right.insert(m->player2Skin);
+        ASSERT_EQ(m->skinColor, BattleGameManager::palette[static_cast<size_t>(m->player1Skin)]);
+        ASSERT_EQ(BattleGameManager::colrofEnemy, m->skinColor2);
+    }
+    EXPECT_EQ(*left.begin(), 4);
+    EXPECT_EQ(left.size(), 10u);
+    EXPECT_EQ(right.size(), 14u);
+}
+
+TEST_F(DuelTest, ASecondManagerDestroysItselfAndTheFirstSurvivesLoads) {
+    BattleGameManager* first = BattleGameManager::Ensure();
+    Step();
+    GameObject::Create(BattleGameManager::kObjectName)->AddComponent<BattleGameManager>();
+    Step();
+    EXPECT_EQ(BattleGameManager::instance.get(), first);
+    first->GaucheVictory = 3;
+    OpenArena(0);
+    Step();
+    ASSERT_TRUE(BattleGameManager::instance);
+    EXPECT_EQ(BattleGameManager::instance->GaucheVictory, 3);
+    int managers = 0;
+    for (const auto& o : engine->objects()) managers += o && !o->destroyPending() && o->GetComponent<BattleGameManager>();
+    EXPECT_EQ(managers, 1);
+}
+
+}  // namespace sk::duel::test
