@@ -5,6 +5,8 @@
 #include "duel/maps/map_index.h"
 #include "duel/player_direction.h"
 #include "duel/round_clock.h"
+#include "duel/skinad.h"
+#include "platform/physics/rigidbody.h"
 #include "duel_fixture.h"
 
 namespace sk::duel::test {
@@ -102,6 +104,27 @@ TEST_F(DuelTest, FallingOutLosesTheRoundForThatFighter) {
     Step(3);
     EXPECT_EQ(m->DroiteVictory, 0);
     EXPECT_EQ(m->nombreParty, 1);
+}
+
+}  // namespace sk::duel::test
+
+namespace sk::duel::test {
+
+TEST_F(DuelTest, AStruckFighterGoesLimpAndStandsUpAgain) {
+    BattleGameManager::Ensure()->OnePlayer = false;
+    OpenArena(BattleGameManager::kHealthBarMap);
+    Part("Perso 2")->SetActive(false);
+    Step(100);
+    Part("Tete")->GetComponent<skinad>()->WeaponHit(40);  // a blow at 40 units per second
+    Part("Corps")->GetComponent<Rigidbody2D>()->AddForce({60, 0}, ForceMode2D::Impulse);
+    float lean = 0;
+    for (int step = 0; step < 40; ++step) {
+        Step();
+        lean = std::max(lean, std::fabs(Part("Corps")->transform().rotation()));
+    }
+    EXPECT_GT(lean, 20) << "the torso should give way while stunned";
+    Step(250);
+    EXPECT_TRUE(Upright(false));
 }
 
 }  // namespace sk::duel::test
