@@ -1,7 +1,9 @@
-// The duel manager's rules: the map draw, the skin mask and the fighters' colours.
+// The duel manager's rules (the map draw, the skin mask, the fighters' colours) and the menu.
 #include <set>
 
+#include "duel/duel_menu_config.h"
 #include "duel/game_begin_manager.h"
+#include "duel/player_direction.h"
 #include "duel_fixture.h"
 
 namespace sk::duel::test {
@@ -89,6 +91,36 @@ TEST_F(DuelTest, ASecondManagerDestroysItselfAndTheFirstSurvivesLoads) {
     int managers = 0;
     for (const auto& o : engine->objects()) managers += o && !o->destroyPending() && o->GetComponent<BattleGameManager>();
     EXPECT_EQ(managers, 1);
+}
+
+}  // namespace sk::duel::test
+
+
+namespace sk::duel::test {
+
+TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
+    ASSERT_TRUE(engine->LoadSceneNow(kMenuScene));
+    Step();
+    DuelMenuConfig* config = GameObject::Find("Canvas")->GetComponent<DuelMenuConfig>();
+    config->ToggleMode();
+    for (int i = 0; i < 12; ++i) config->ChangeLevel(1);
+    config->ChangeMap(2);  // Random, then 22 and 23
+    config->ToggleHealthBars();
+    config->Play();
+    Step(2);
+    BattleGameManager* m = BattleGameManager::instance.get();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(engine->sceneName(), kArenaScene);
+    EXPECT_EQ(engine->sceneIndex(), kArenaBuildIndex);
+    EXPECT_FALSE(m->OnePlayer);
+    EXPECT_EQ(m->AiLevel, 9);
+    EXPECT_EQ(m->map, 23);
+    EXPECT_TRUE(m->HealthBar);
+    EXPECT_EQ(DuelMenuConfig::MapCaption(21), "Random");
+    EXPECT_EQ(DuelMenuConfig::MapCaption(20), "Map 21");
+    EXPECT_EQ(DuelMenuConfig::MapCaption(31), "Map 31");
+    // Two humans: neither fighter is steered by the computer.
+    EXPECT_FALSE(GameObject::Find("bout2")->GetComponent<PlayerDirection>()->AI);
 }
 
 }  // namespace sk::duel::test
