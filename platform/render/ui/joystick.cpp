@@ -52,7 +52,8 @@ void Joystick::Follow(Vec2 p) {
 
 Vec2 Joystick::DeviceDirection(bool& active) const {
     const InputSystem& in = Engine::Current().GetSystem<InputSystem>();
-    active = false;
+    active = (holdKey != Key::None && in.GetKey(holdKey)) ||
+             (gamepadIndex >= 0 && holdButton != GamepadButton::Count && in.GetGamepadButton(gamepadIndex, holdButton));
     if (keys != JoystickKeys::None) {
         bool wasd = keys == JoystickKeys::WASD;
         bool l = in.GetKey(wasd ? Key::A : Key::LeftArrow), r = in.GetKey(wasd ? Key::D : Key::RightArrow);
