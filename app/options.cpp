@@ -9,6 +9,18 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// "YYYY-MM-DD", a day that exists in the calendar.
+bool ParseDate(const std::string& text, Date& out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (!ParseNumber(text.substr(0, 4), out.year) || !ParseNumber(text.substr(5, 2), out.month) ||
+        !ParseNumber(text.substr(8, 2), out.day))
+        return false;
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (out.year < 1970 || out.month < 1 || out.month > 12 || out.day < 1 || out.day > kDays[out.month - 1]) return false;
+    bool leap = (out.year % 4 == 0 && out.year % 100 != 0) || out.year % 400 == 0;
+    return !(out.month == 2 && out.day == 29 && !leap);
+}
 }  // namespace
 
 std::string Usage() {
@@ -29,6 +41,8 @@ std::string Usage() {
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
            "  --rounds N          a headless duel stops after N rounds (default 1)\n"
+           "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
+           "                      (daily rewards, the calendar and the free spin follow it)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
@@ -99,6 +113,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("a file name")) {
                 if (v->empty()) r.error = a + " needs a file name, not an empty one";
                 else (a == "--export-profile" ? o.exportProfile : o.importProfile) = *v;
+            }
+        } else if (a == "--date") {
+            if (auto* v = value("a day as YYYY-MM-DD")) {
+                Date d;
+                if (!ParseDate(*v, d)) r.error = "--date needs a calendar day as YYYY-MM-DD, not \"" + *v + "\"";
+                else o.date = d;
             }
         } else {
             r.error = "unknown option \"" + a + "\"";
