@@ -125,6 +125,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.leftWins = tally.leftWins;
         result.report.rightWins = tally.rightWins;
         result.report.roundSeconds = tally.roundSeconds;
+        result.report.roundEnds = tally.roundEnds;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();
