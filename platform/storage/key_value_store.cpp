@@ -171,11 +171,20 @@ struct KeyValueStore::Impl {
         return Exec("PRAGMA synchronous=NORMAL");
     }
 
+    // Setting a header value writes (and so syncs) even when it is unchanged; a profile opened
+    // to be read only must not cost the disk anything.
+    bool SetHeaderValue(const char* pragma, int value) {
+        sqlite3_stmt* st = nullptr;
+        bool same = sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == value;
+        sqlite3_finalize(st);
+        return same || Exec((std::string("PRAGMA ") + pragma + "=" + std::to_string(value)).c_str());
+    }
+
     bool CreateSchema() {
         return Exec("CREATE TABLE IF NOT EXISTS kv("
                     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-               Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
-               Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+               SetHeaderValue("application_id", kApplicationId) && SetHeaderValue("user_version", kSchemaVersion);
     }
 
     bool Prepare() {
@@ -362,13 +371,14 @@ struct KeyValueStore::Impl {
     bool Write(const std::string& key, Value v) {
         bool ok = path.empty();
         if (db) {
-            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            // Both texts outlive the statement's run (Done clears the bindings): no copies.
+            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             sqlite3_bind_int(put, 2, static_cast<int>(v.index()));
             if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(put, 3, *i);
             else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put, 3, static_cast<double>(*f));
             else {
                 const std::string& s = std::get<std::string>(v);
-                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
             }
             ok = Done(put, "save", key);
         }
