@@ -6,6 +6,7 @@
 #include "arena/battle_services.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
+#include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
@@ -326,7 +327,7 @@ void Menu::HitButton(GameObject* button) {
     } else if (IsOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) {
         ShopMenu(button);
     } else if (name == "b_skillLevelUp") {
-        SetGoldGem(0, -(2 * PlayerProfile::GetInt("charLevel") + 30));
+        SetGoldGem(0, -LevelUpPrice(PlayerProfile::GetInt("charLevel")));
         if (GameObject* character = Named("100.Character")) {
             character->SendMessage("RandomSkill");
             character->SendMessage("UpdateSkillsInfo");
