@@ -238,15 +238,21 @@ struct KeyValueStore::Impl {
         // write), and a file whose damage hides its tables must not pass for an empty one.
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(100)", -1, &st, nullptr);
-        std::vector<std::string> problems;
+        std::vector<std::string> problems;  // one per line; SQLite's "*** in database main ***" headings left out
         while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
             const unsigned char* t = sqlite3_column_text(st, 0);
-            problems.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+            std::string row = t ? reinterpret_cast<const char*>(t) : "";
+            for (size_t start = 0; start <= row.size();) {
+                size_t nl = std::min(row.find('\n', start), row.size());
+                std::string line = row.substr(start, nl - start);
+                if (!line.empty() && line.rfind("*** ", 0) != 0) problems.push_back(line);
+                start = nl + 1;
+            }
         }
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return fail(rc);
         if (problems != std::vector<std::string>{"ok"}) {
-            why = "integrity check failed: " + FirstLine(problems.empty() ? std::string() : problems[0]);
+            why = "integrity check failed: " + FirstLine(problems.empty() ? std::string("no report") : problems[0]);
             // Damage confined to the key index leaves every row of the table readable: the rows
             // are kept, to go into the fresh profile that replaces the file.
             const bool indexOnly = std::all_of(problems.begin(), problems.end(), [](const std::string& p) {
