@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/layout_report.h"
 #include "arena/autoplay.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
@@ -10,7 +11,9 @@
 #include "platform/scene/engine.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/application.h"
+#include "profile/profile_notice.h"
 #include "shell/persistent_services.h"
+#include "shell/profile_notice_banner.h"
 
 namespace sk::app {
 namespace {
@@ -28,6 +31,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     InputSystem& input = engine.GetSystem<InputSystem>();
     RenderConfig rc;
     rc.headless = options.headless;
+    rc.width = options.windowWidth;
+    rc.height = options.windowHeight;
     if (!renderer.Open(rc)) {
         log::Error("no window could be opened; try --headless");
         result.exitCode = 1;
@@ -36,6 +41,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
 
     arena::SetAutoplay(options.autoplay);
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
+    shell::ShowProfileNotice(ProfileNoticeThisRun());
     if (!engine.LoadSceneNow(firstScene)) {
         log::Error("--scene takes one of: TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
                    "1multiplayer5, 1multiplayer5nw (up to 5...), Sandbox, EventsCheck");
@@ -72,6 +78,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (renderer.SaveScreenshot(options.screenshot)) result.report.screenshot = options.screenshot;
         else result.exitCode = 1;
     }
+    if (!options.layoutReport.empty() && !WriteLayoutReport(options.layoutReport, engine)) result.exitCode = 1;
     std::string shot = result.report.screenshot;
     result.report = MakeReport(engine, frames, seed);
     result.report.screenshot = shot;

@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "profile/first_start.h"
 #include "profile/player_profile.h"
+#include "profile/profile_notice.h"
 #include "profile/profile_transfer.h"
 #include "skirmora_version.h"
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     std::string profilePath = o.profile.empty() ? paths::DataFolder() + "/profile.db" : o.profile;
     KeyValueStore::OpenResult profile = KeyValueStore::Open(profilePath);  // logs what it found
     PlayerProfile::Use(&profile.store);
+    NoteProfileOpened(profile.report);  // the first screen tells the player about a damaged file
     if (!o.exportProfile.empty() || !o.importProfile.empty()) {
         log::SetConsoleLevel(LogLevel::Warning);  // a failure is logged as an error already
         ProfileTransferResult r = o.exportProfile.empty() ? ImportProfile(profile.store, o.importProfile)

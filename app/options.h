@@ -17,6 +17,8 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
+    int windowWidth = 1280, windowHeight = 720;  // pixels: the window's, or the headless frame's
+    std::string layoutReport;     // write where the HUD, buttons and ads are on screen to this JSON file
     bool help = false;
     bool version = false;
 };

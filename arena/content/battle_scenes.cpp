@@ -77,7 +77,8 @@ OpponentPlan Opponent(const SceneDef& s, int index, Vec2 at, Vec2 hero) {
             const int L = s.level;
             o.bot.canDropWeapon = true;
             if (L > kLastTunedStoryLevel) {
-                f.hp = kLateStoryBaseHp;
+                // Two opponents one after the other share the level's strength, as early.
+                f.hp = kLateStoryBaseHp * (StoryLevelHasReserve(L) ? kReserveHpShare : 1.0f);
                 o.bot.tuning = BotTuning::Story;
                 break;
             }
