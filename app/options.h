@@ -7,6 +7,11 @@
 
 namespace sk::app {
 
+// A calendar day given on the command line.
+struct Date {
+    int year = 0, month = 0, day = 0;
+};
+
 struct Options {
     bool headless = false;        // no window, no sound device, fixed 1/60 s frames
     bool autoplay = false;        // the hero fights by itself; headless runs stop when the battle ends
@@ -14,11 +19,18 @@ struct Options {
     long frames = -1;             // stop after this many frames; -1 runs until quit
     std::optional<uint64_t> seed; // random seed; headless runs default to 1
     std::string screenshot;       // PNG of the last frame
+    bool stats = false;           // the JSON line adds frame times and peak memory (windowed runs print it too)
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
     int windowWidth = 1280, windowHeight = 720;  // pixels: the window's, or the headless frame's
     std::string layoutReport;     // write where the HUD, buttons and ads are on screen to this JSON file
+    int duelMap = -1;             // --duel-map: the duel's map index, -1 for the menu's choice
+    int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
+    int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
+    std::optional<Date> date;     // the local clock reads noon of this day for the whole run
+    std::string input;            // replay the scripted input in this file
+    std::string record;           // write the player's input to this file
     bool help = false;
     bool version = false;
 };

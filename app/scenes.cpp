@@ -2,6 +2,10 @@
 
 #include "app/sandbox_scene.h"
 #include "arena/content/battle_scenes.h"
+#include "duel/duel_scenes.h"
+#include "menu/economy/content/economy_preview.h"
+#include "menu/content/rewards_check.h"
+#include "menu/main/content/main_menu_scene.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
 
@@ -10,11 +14,13 @@ namespace sk::app {
 void RegisterScenes() {
     SceneRegistry::Register(kSandboxScene, -1, BuildSandbox);
     SceneRegistry::Register(shell::kEventsCheckScene, -1, shell::BuildEventsCheck);
+    SceneRegistry::Register(menu::kRewardsCheckScene, -1, menu::BuildRewardsCheck);
     arena::RegisterBattleScenes();
+    duel::RegisterDuelScenes();
+    menu::RegisterEconomyPreviews();
+    menu::RegisterMainMenu();
 }
 
-// Until the game opens on its main menu, a plain start goes straight into the story level the
-// profile names.
-std::string DefaultScene() { return arena::StartBattleScene(); }
+std::string DefaultScene() { return "MainMenu"; }
 
 }  // namespace sk::app

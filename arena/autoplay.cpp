@@ -1,11 +1,14 @@
 #include "arena/autoplay.h"
 
+#include <vector>
+
 #include "arena/bot.h"
 #include "arena/controll.h"
 #include "arena/content/bot_templates.h"
 #include "arena/content/fighter_template.h"
 #include "arena/main_config.h"
 #include "arena/on_weapon.h"
+#include "arena/reward_weapon_in_game.h"
 #include "arena/weapon_main.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
@@ -37,19 +40,26 @@ public:
 // Beside the hero's BOT: it sees every fighter alive (survival and reserve opponents join after
 // the start); unarmed, it heads for the nearest weapon nobody holds (a bot may walk off toward a
 // weapon in someone's hands, which keeps its "WeaponFree" tag, and a demo should not stall on
-// that); and it says no to the revive offer, which would otherwise hold the battle still.
+// that); and it says no to the revive and weapon offers, which would otherwise hold the battle
+// still.
 class Autopilot final : public Component {
 public:
     void Update() override {
         BOT* bot = gameObject()->GetComponent<BOT>();
         if (!bot) return;
         bot->players.clear();
-        for (GameObject* g : GameObject::FindGameObjectsWithTag("Hero"))
+        GameObject::FindGameObjectsWithTag("Hero", found_);
+        for (GameObject* g : found_)
             if (g->name == "_BodyMain" && g != gameObject()) bot->players.push_back(g);
         auto* control = gameObject()->GetComponent<Controll>();
         if (control && !control->weapon) AimAtNearestWeapon(*bot);
+        // The revive offer holds the game still while it is up: only then is there one to decline.
+        if (Time::timeScale() != 0) return;
         if (GameObject* decline = GameObject::Find("b_notNeedRevive"))
             if (MainConfig* config = MainConfig::Find()) config->HitButton(decline);
+        if (GameObject* offer = GameObject::Find(rewardWeaponInGame::kObjectName))
+            if (auto* weapon = offer->GetComponent<rewardWeaponInGame>(); weapon && weapon->shown())
+                if (Transform* no = offer->transform().Find("panel/b_notNeedWeap")) weapon->HitButton(no->gameObject());
     }
 
 private:
@@ -57,7 +67,8 @@ private:
         const Vec2 here = transform().position();
         GameObject* best = nullptr;
         float bestDistance = 0;
-        for (GameObject* w : GameObject::FindGameObjectsWithTag("WeaponFree")) {
+        GameObject::FindGameObjectsWithTag("WeaponFree", found_);
+        for (GameObject* w : found_) {
             auto* main = w->GetComponent<WeaponMain>();
             if (!main || main->player) continue;
             float d = Vec2::Distance(w->transform().position(), here);
@@ -73,6 +84,7 @@ private:
         bot.wayPos = OnWeapon::GrabPoint(*best) - here;
         bot.timerWeapon = 10;  // its own search would pick at random again
     }
+    std::vector<GameObject*> found_;  // kept from frame to frame, so looking allocates nothing
 };
 }  // namespace
 

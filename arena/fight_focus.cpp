@@ -34,7 +34,8 @@ void FightFocus::FindNearest() {
     if (!hero) return;
     const Vec2 here = hero->transform().position();
     float best = 0;
-    for (GameObject* g : GameObject::FindGameObjectsWithTag("Hero")) {
+    GameObject::FindGameObjectsWithTag("Hero", found_);
+    for (GameObject* g : found_) {
         if (g == hero.get() || g->name != "_BodyMain") continue;
         float d = Vec2::Distance(g->transform().position(), here);
         if (!nearest_ || d < best) {

@@ -2,6 +2,8 @@
 // the view allows, and the hero always. The camera trails this object (its `hero`) with the
 // offset it had on start, so the scene puts the camera on the focus when it builds the battle.
 #pragma once
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -21,6 +23,7 @@ private:
     void FindNearest();
     Ref<GameObject> nearest_;  // the nearest opponent's "_BodyMain", refreshed a few times a second
     float refresh_ = 0;
+    std::vector<GameObject*> found_;  // kept between searches: a frame allocates nothing
 };
 
 }  // namespace sk::arena

@@ -1,12 +1,12 @@
 #include "shell/rewarded_video_ad_caller.h"
 
 #include "platform/scene/game_object.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 #include "shell/ad_network_manager.h"
 
 namespace sk::shell {
 namespace {
-void Add(const char* key, int amount) { PlayerProfile::SetInt(key, PlayerProfile::GetInt(key) + amount); }
 
 // The reward components these reach are found by object name and answer by message name, so a
 // screen that is not in the scene simply gets nothing.
@@ -29,16 +29,21 @@ const MessageTable* RewardedVideoAdCaller::messages() const {
 void RewardedVideoAdCaller::WatchRewardedVideo() {
     AdNetworkManager* manager = AdNetworkManager::_instance.get();
     if (!manager) return;
-    Ref<RewardedVideoAdCaller> self = this;
-    manager->_rewarded = [self] {
-        if (self) self->VideoWatches();
-    };
+    // The reward is what the button asked for, even when a screen closes the button with the
+    // request (the battle's scroll chest goes away as its video starts).
+    const Reward reward{isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci};
+    manager->_rewarded = [reward] { Pay(reward); };
     manager->ShowRewardAd();
 }
 
 void RewardedVideoAdCaller::VideoWatches() {
+    Pay({isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci});
+}
+
+void RewardedVideoAdCaller::Pay(const Reward& r) {
+    const auto& [isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci] = r;
     if (isCoins) {
-        Add("coins", kCoins);
+        AddToIntKey("coins", kCoins);
     } else if (Double) {
         Send("GetResourcesPlayMode", "SetResource");
         Send("GetResourcesPlayMode", "SetResource");
@@ -54,7 +59,7 @@ void RewardedVideoAdCaller::VideoWatches() {
         }
         if (SetGoldGem) SetGoldGem(0, 0);
     } else if (isScrollreci) {
-        Add("scrollUpgrade", 1);
+        AddToIntKey("scrollUpgrade", 1);
     }
 }
 

@@ -13,6 +13,7 @@ function(check_layout label)
     return()
   endif()
   file(READ ${WORK}/layout.json report)
+  set(report "${report}" PARENT_SCOPE)
   string(JSON w GET "${report}" window 0)
   string(JSON h GET "${report}" window 1)
   string(JSON n LENGTH "${report}" items)
@@ -60,7 +61,17 @@ endfunction()
 # A first-start profile, copied for every run.
 execute_process(COMMAND ${SKIRMORA} --headless --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
 
+# Escape during the fight opens the pause card; the medium rectangle shows under it.
+file(WRITE ${WORK}/pause.jsonl "{\"frame\": 300, \"key\": \"escape\", \"down\": true}\n{\"frame\": 302, \"key\": \"escape\", \"down\": false}\n")
+
 foreach(size 1280x720 800x600 2400x1080)
+  check_layout("pause card at ${size}" --window ${size} --scene 1 --frames 400 --seed 1 --input ${WORK}/pause.jsonl)
+  foreach(needed "\"mediumRectangle\"" "\"b_play\"" "\"b_exit\"")
+    string(FIND "${report}" ${needed} at)
+    if(at EQUAL -1)
+      message(SEND_ERROR "pause card at ${size}: ${needed} is not on screen")
+    endif()
+  endforeach()
   # During the fight: story (caption and countdown), survival (kill counter), 1v1, five fighters, training.
   foreach(scene 1 1Survival 1multiplayer1v1 1multiplayer5 TrainingRoom)
     check_layout("${scene} at ${size}, fighting" --window ${size} --scene ${scene} --frames 150 --seed 1)
