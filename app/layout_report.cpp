@@ -120,7 +120,7 @@ bool WriteLayoutReport(const std::string& file, Engine& engine) {
                               {"rect", {round(it.rect.xMin()), round(it.rect.yMin()), round(it.rect.xMax()), round(it.rect.yMax())}}});
     }
     std::ofstream out(file);
-    out << j.dump(1) << "\n";
+    out << j.dump() << "\n";
     if (!out) {
         log::Error("the layout report could not be written to ", file);
         return false;
