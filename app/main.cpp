@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/campaign.h"
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/scenes.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv) {
     Random::SeedGlobal(seed);  // the player's number in "Name" comes from the seeded generator
     RunFirstStart();
     app::RegisterScenes();
+    if (o.campaign > 0) {
+        int code = app::RunCampaign(o, seed);
+        PlayerProfile::Use(nullptr);
+        return code;
+    }
     app::LoopResult result = app::RunGame(o, seed, o.scene.empty() ? app::DefaultScene() : o.scene);
     // A run that never started has nothing to report; its error is already on standard error.
     if (o.headless && !result.report.scene.empty()) std::cout << app::ToJson(result.report) << std::endl;

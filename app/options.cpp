@@ -25,6 +25,9 @@ std::string Usage() {
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
            "                      (the profile it replaces is exported next to it first)\n"
+           "  --campaign N        with --headless: play N story battles in a row from the profile,\n"
+           "                      each with --autoplay, spending between them as a player would;\n"
+           "                      prints one JSON line per battle and a summary (a balancing tool)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
@@ -62,6 +65,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParseNumber(*v, s)) r.error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
                 else o.seed = s;
             }
+        } else if (a == "--campaign") {
+            if (auto* v = value("a number of battles")) {
+                if (!ParseNumber(*v, o.campaign) || o.campaign < 1)
+                    r.error = "--campaign needs a positive whole number of battles, not \"" + *v + "\"";
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
         } else if (a == "--profile") {
@@ -77,6 +85,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.exportProfile.empty() && !o.importProfile.empty())
         r.error = "--export-profile and --import-profile cannot be used together";
+    else if (o.campaign > 0 && !o.headless)
+        r.error = "--campaign runs only with --headless";
     return r;
 }
 

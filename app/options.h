@@ -17,6 +17,7 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
+    int campaign = 0;             // headless: play this many story battles, spending between them
     bool help = false;
     bool version = false;
 };

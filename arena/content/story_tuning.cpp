@@ -32,9 +32,9 @@ const StoryOpponent kTable[] = {
     {5, 9, 140, true},   // 11
     {6, 10, 148, true},  // 12 (reserve)
     {7, 11, 156, true},  // 13
-    {7, 12, 164, true},  // 14
-    {8, 13, 172, true},  // 15
-    {8, 13, 180, true},  // 16 (reserve)
+    {8, 13, 170, true},  // 14
+    {9, 14, 180, true},  // 15
+    {9, 15, 195, true},  // 16 (reserve)
 };
 constexpr int kRows = sizeof(kTable) / sizeof(kTable[0]);
 }  // namespace

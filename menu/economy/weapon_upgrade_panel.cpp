@@ -102,11 +102,8 @@ void weaponUpgradePanel::Press(GameObject* button) {
         PlaySoundOn("s_upgradeWeapon");
         if (UpgradeItemWithRune(itemName, *kind)) AfterUpgrade();
     } else if (button->name == "bb_upgradeScroll") {
-        if (PlayerProfile::GetInt("scrollUpgrade") < 1) return;
         PlaySoundOn("s_upgradeWeapon");
-        PlayerProfile::SetInt("scrollUpgrade", PlayerProfile::GetInt("scrollUpgrade") - 1);
-        AddStatsToItem(kScrollOnlyVector);
-        AfterUpgrade();
+        if (UpgradeItemWithScroll(itemName)) AfterUpgrade();
     }
 }
 
