@@ -44,6 +44,8 @@ using art::CurrencyIcon;
 using art::Shape;
 using art::Star;
 
+}  // namespace
+
 // Icons drawn from shapes; `s` is the icon's height in world units.
 void ButtonIcon(const std::string& icon, Transform* parent, Vec2 at, float s, int order) {
     const Color w = Color::White();
@@ -74,6 +76,8 @@ void ButtonIcon(const std::string& icon, Transform* parent, Vec2 at, float s, in
 }
 
 
+namespace {
+
 // Shows its children only after `delay` seconds, popping them in.
 class Reveal final : public Component {
 public:
@@ -102,6 +106,8 @@ private:
     bool shown = false;
 };
 
+}  // namespace
+
 GameObject* Dim(Transform* parent, Vec2 at, float alpha, int order) {
     return Shape("dim", parent, at, Sprite::Box(), Color(0.02f, 0.02f, 0.06f, alpha), {120, 60}, order);
 }
@@ -121,7 +127,7 @@ TextMesh* Title(const std::string& name, Transform* parent, Vec2 at, const std::
     return art::Label(name, parent, at, text, em, color, order + 1);
 }
 
-const char* const kCurrencies[] = {"gold", "gem", "fireRune", "starRune", "sunRune", "lightningRune", "waterRune",
+const char* const kCurrencies[kCurrencyCount] = {"gold", "gem", "fireRune", "starRune", "sunRune", "lightningRune", "waterRune",
                                    "scrollUpgrade", "wood", "rock", "iron", "powder", "lava", "diamond"};
 
 void WireAmount(GetResources& r, const std::string& key, GameObject* text) {
@@ -130,6 +136,8 @@ void WireAmount(GetResources& r, const std::string& key, GameObject* text) {
     for (size_t i = 0; i < std::size(kCurrencies); ++i)
         if (key == kCurrencies[i]) *slots[i] = text;
 }
+
+namespace {
 
 std::string Subtitle(bool defeat, MainConfig* config) {
     if (!config) return "";
@@ -338,7 +346,7 @@ private:
 }  // namespace
 
 GameObject* WorldButton(const std::string& name, Transform* parent, Vec2 position, Vec2 size, const std::string& label,
-                        const std::string& icon, int colorIndex) {
+                        const std::string& icon, int colorIndex, int baseOrder) {
     GameObject* b = GameObject::Create(name, parent);
     b->transform().SetLocalPosition(position);
     b->tag = "Button";
@@ -346,8 +354,8 @@ GameObject* WorldButton(const std::string& name, Transform* parent, Vec2 positio
     b->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size, .isTrigger = true});
     Transform* t = &b->transform();
     // Above whatever screen carries it: the order follows the screen's band.
-    int order = kScreenOrder + 20;
-    for (Transform* p = parent; p; p = p->parent()) {
+    int order = baseOrder > 0 ? baseOrder : kScreenOrder + 20;
+    for (Transform* p = parent; p && baseOrder <= 0; p = p->parent()) {
         if (p->gameObject()->name == "pauseMenu") order = kPauseOrder + 20;
         if (p->gameObject()->name == "reviveDialog") order = kReviveOrder + 20;
     }

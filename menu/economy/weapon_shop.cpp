@@ -5,7 +5,7 @@
 #include "menu/weapon_inventory.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/clock.h"
+#include "menu/today.h"
 #include "profile/player_profile.h"
 
 namespace sk::menu {
@@ -42,7 +42,7 @@ bool BuyWeaponOffer(int templateNumber, int price) {
 void ShopMainMenu::Awake() {
     arena::WeaponCollector* catalogue = arena::WeaponCollector::Find();
     if (!catalogue) return;  // no catalogue, no offers to draw from
-    RefreshWeaponOffers(catalogue->count(), Clock::Now().day);
+    RefreshWeaponOffers(catalogue->count(), TodayDayOfMonth());
 }
 
 const MessageTable* itemShopWeapon::messages() const {
