@@ -17,18 +17,18 @@ constexpr CraftRecipe kRecipes[] = {
     {"Star Rune", true, "starRune", {{0, 0, 10, 8, 0, 0}, 300, 0}},
     {"Scroll", true, "scrollUpgrade", {{15, 0, 15, 0, 0, 0}, 800, 0}},
     // page 2: blue weapons and the rarer runes
-    {"Storm Hammer", false, "16", {{20, 30, 25, 20, 12, 0}, 2000, 0}},
-    {"Tide Trident", false, "18", {{25, 35, 30, 25, 20, 8}, 2500, 0}},
-    {"Sky Scythe", false, "20", {{30, 40, 30, 30, 30, 15}, 3000, 0}},
+    {"Storm Hammer", false, "16", {{14, 21, 18, 14, 8, 0}, 2000, 0}},
+    {"Tide Trident", false, "18", {{18, 24, 21, 18, 14, 6}, 2500, 0}},
+    {"Sky Scythe", false, "20", {{21, 28, 21, 21, 21, 10}, 3000, 0}},
     {"Sun Rune", true, "sunRune", {{10, 0, 0, 0, 8, 0}, 400, 0}},
     {"Water Rune", true, "waterRune", {{10, 10, 0, 0, 0, 0}, 300, 0}},
     {"Fire Rune", true, "fireRune", {{0, 0, 0, 10, 10, 0}, 500, 0}},
     // page 3: magenta and red weapons
-    {"Amethyst Maul", false, "22", {{30, 45, 35, 35, 35, 25}, 4000, 0}},
-    {"Phantom Scythe", false, "24", {{35, 50, 40, 40, 40, 30}, 5000, 0}},
-    {"Inferno Axe", false, "26", {{40, 55, 45, 45, 45, 35}, 6000, 5}},
-    {"Blood Sword", false, "27", {{45, 60, 50, 50, 50, 40}, 7000, 5}},
-    {"Titan Hammer", false, "29", {{50, 70, 55, 55, 55, 45}, 8000, 10}},
+    {"Amethyst Maul", false, "22", {{21, 31, 24, 24, 24, 18}, 4000, 0}},
+    {"Phantom Scythe", false, "24", {{24, 35, 28, 28, 28, 21}, 5000, 0}},
+    {"Inferno Axe", false, "26", {{28, 38, 31, 31, 31, 24}, 6000, 5}},
+    {"Blood Sword", false, "27", {{31, 42, 35, 35, 35, 28}, 7000, 5}},
+    {"Titan Hammer", false, "29", {{35, 49, 38, 38, 38, 31}, 8000, 10}},
     {"Scroll", true, "scrollUpgrade", {{0, 0, 0, 20, 20, 10}, 1500, 0}},
 };
 }  // namespace
