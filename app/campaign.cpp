@@ -7,7 +7,9 @@
 
 #include "app/game_loop.h"
 #include "arena/autoplay.h"
+#include "arena/main_config.h"
 #include "menu/economy/spending_policy.h"
+#include "menu/main/menu.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -17,7 +19,8 @@
 
 namespace sk::app {
 namespace {
-constexpr int kBand = 5;  // story levels per band of the summary
+constexpr int kBand = 5;        // story levels per band of the summary
+constexpr int kMenuFrames = 10;  // the menu's starts have run and its pages are filled
 
 std::string BandName(int level) {
     const int first = (level - 1) / kBand * kBand + 1;
@@ -47,15 +50,28 @@ int RunCampaign(const Options& options, uint64_t seed) {
     std::map<int, Tally> bands;  // by first level of the band
     int wins = 0;
     for (int b = 1; b <= options.campaign; ++b) {
+        // Back in the main menu (its first opening writes the first-start profile): spend, then
+        // press PLAY, which opens the story level the profile has reached.
+        if (!engine.LoadSceneNow(menu::Menu::kSceneName)) {
+            log::Error("campaign: the main menu could not be opened");
+            return 1;
+        }
+        engine.Run(kMenuFrames, kHeadlessFrame);
+        const menu::Spending spent = menu::SpendLikeAPlayer();
         const int level = PlayerProfile::StoryLevel();
-        // The menu's play button: the level itself up to 17, later a scene drawn from 18..24.
-        const std::string scene = PlayerProfile::StorySceneName(18, 25);
-        if (!engine.LoadSceneNow(scene)) {
-            log::Error("campaign: story scene \"", scene, "\" could not be opened");
+        menu::Menu* m = menu::Menu::Find();
+        GameObject* play = GameObject::Find("b_play");
+        if (!m || !play) {
+            log::Error("campaign: the main menu has no PLAY button");
+            return 1;
+        }
+        m->HitButton(play);
+        engine.Frame(kHeadlessFrame);
+        if (!arena::MainConfig::Find()) {
+            log::Error("campaign: PLAY opened \"", engine.sceneName(), "\", not a story battle");
             return 1;
         }
         const arena::BattleOutcome outcome = FightOut(engine);
-        const menu::Spending spent = menu::SpendLikeAPlayer();
         const bool won = outcome.result == arena::BattleResult::Victory;
         wins += won;
         Tally& t = bands[(level - 1) / kBand * kBand + 1];

@@ -1,7 +1,8 @@
-// The campaign simulator, a balancing tool: plays story battles one after another from the
-// profile, each fought by the autoplay mind, and between them spends as a player would (the
-// policy of menu/economy/spending_policy.h). One JSON line per battle on standard output, then
-// a summary of the win rate by bands of five story levels.
+// The campaign simulator, a balancing tool: from the profile, opens the main menu, spends as a
+// player would (the policy of menu/economy/spending_policy.h), presses PLAY and lets the autoplay
+// mind fight the story level, again and again. One JSON line per battle on standard output (the
+// spending is the one made before that battle), then a summary of the win rate by bands of five
+// story levels.
 #pragma once
 #include <cstdint>
 
