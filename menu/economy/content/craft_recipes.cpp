@@ -24,12 +24,12 @@ constexpr CraftRecipe kRecipes[] = {
     {"Water Rune", true, "waterRune", {{10, 10, 0, 0, 0, 0}, 300, 0}},
     {"Fire Rune", true, "fireRune", {{0, 0, 0, 10, 10, 0}, 500, 0}},
     // page 3: magenta and red weapons
-    {"Amethyst Maul", false, "22", {{21, 31, 24, 24, 24, 18}, 4000, 0}},
-    {"Phantom Scythe", false, "24", {{24, 35, 28, 28, 28, 21}, 5000, 0}},
-    {"Inferno Axe", false, "26", {{28, 38, 31, 31, 31, 24}, 6000, 5}},
-    {"Blood Sword", false, "27", {{31, 42, 35, 35, 35, 28}, 7000, 5}},
-    {"Titan Hammer", false, "29", {{35, 49, 38, 38, 38, 31}, 8000, 10}},
-    {"Scroll", true, "scrollUpgrade", {{0, 0, 0, 20, 20, 10}, 1500, 0}},
+    {"Amethyst Maul", false, "22", {{14, 20, 16, 16, 16, 12}, 4000, 0}},
+    {"Phantom Scythe", false, "24", {{16, 23, 18, 18, 18, 14}, 5000, 0}},
+    {"Inferno Axe", false, "26", {{18, 25, 20, 20, 20, 16}, 6000, 0}},
+    {"Titan Hammer", false, "29", {{21, 29, 23, 23, 23, 18}, 7000, 0}},
+    {"Doom Pick", false, "34", {{23, 32, 26, 26, 26, 22}, 8500, 0}},
+    {"Ragnarok", false, "35", {{26, 36, 29, 29, 29, 26}, 10000, 0}},
 };
 }  // namespace
 
