@@ -208,11 +208,7 @@ void Menu::SelectItem(GameObject* cell) {
     if (GameObject* panel = Named("itemsCharacteristics")) panel->SendMessage("SetSelected", selectedItem);
 }
 
-void Menu::SetGoldGem(int gold, int gem) {
-    SetGoldGemKeys(gold, gem);
-    SetText(Named("CoinText"), std::to_string(PlayerProfile::GetInt("gold")));
-    SetText(Named("DiamondText"), std::to_string(PlayerProfile::GetInt("gem")));
-}
+void Menu::SetGoldGem(int gold, int gem) { menu::SetGoldGem(gold, gem); }
 
 void Menu::Board(float x) { transform().SetLocalPosition({x, 0}); }
 

@@ -1,6 +1,7 @@
 // The shop screen's frame, the information page, the spin wheel's page and the achievements.
 #include <string>
 
+#include "menu/economy/content/weapon_offers.h"
 #include "menu/main/button_achivements.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
@@ -56,7 +57,7 @@ void BuildShopScreen(Transform* page, Menu& menu) {
 
 void BuildShopPage(Transform* page, int index) {
     switch (index) {
-        case 0: PlaceComingSoon(page, "OFFER OF THE DAY", "A new bargain every day", "star"); break;
+        case 0: BuildWeaponOffers(page); break;
         case 1: PlaceComingSoon(page, "CHESTS", "Weapons, runes and scrolls inside", "chest"); break;
         case 2: PlaceComingSoon(page, "GOLD & GEMS", "Top up your purse", "gem"); break;
         default: PlaceComingSoon(page, "MORE", "Bundles and surprises", "shop"); break;
