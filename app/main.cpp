@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     if (o.date) Clock::FixLocal(o.date->year, o.date->month, o.date->day);
     if (!o.profile.empty()) paths::SetDataFolder(paths::FolderOf(o.profile));
     log::SetFolder(paths::DataFolder());
+    if (!paths::EnsureFolder(paths::DataFolder()))
+        log::Warn("the data folder ", paths::DataFolder(), " cannot be created; nothing is saved this run");
     if (o.headless) log::SetConsoleLevel(LogLevel::Warning);  // keep stdout/stderr for the report
 
     std::string profilePath = o.profile.empty() ? paths::DataFolder() + "/profile.db" : o.profile;

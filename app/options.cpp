@@ -39,11 +39,16 @@ std::string Usage() {
            "                      (the profile it replaces is exported next to it first)\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
            "                      (daily rewards, the calendar and the free spin follow it)\n"
+           "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random)\n"
+           "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
+           "                      and right fighters' levels apart (with --autoplay both fight)\n"
+           "  --rounds N          a headless duel stops after N rounds (default 1)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
            "every object's transform, so that two runs can be compared; with --autoplay also the\n"
-           "result (victory, defeat, or none when the frame limit came first) and its game seconds.\n";
+           "result (victory, defeat, or none when the frame limit came first) and its game seconds;\n"
+           "a duel adds its rounds, each side's wins and each round's game seconds.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -76,14 +81,39 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParseNumber(*v, s)) r.error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
                 else o.seed = s;
             }
+        } else if (a == "--duel-map") {
+            if (auto* v = value("a map index")) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || n < 0 || n > 31) r.error = "--duel-map needs a map index from 0 to 31, not \"" + *v + "\"";
+                else o.duelMap = n;
+            }
+        } else if (a == "--ai-level") {
+            if (auto* v = value("a level, or two as L,R")) {
+                size_t comma = v->find(',');
+                std::string left = v->substr(0, comma), right = comma == std::string::npos ? left : v->substr(comma + 1);
+                int l = 0, rr = 0;
+                if (!ParseNumber(left, l) || !ParseNumber(right, rr) || l < 0 || l > 9 || rr < 0 || rr > 9)
+                    r.error = "--ai-level needs a level from 0 to 9, or two as L,R, not \"" + *v + "\"";
+                else o.aiLeft = l, o.aiRight = rr;
+            }
+        } else if (a == "--rounds") {
+            if (auto* v = value("a number of rounds")) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || n < 1) r.error = "--rounds needs a whole number of rounds from 1, not \"" + *v + "\"";
+                else o.rounds = n;
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
         } else if (a == "--profile") {
-            if (auto* v = value("a file path")) o.profile = *v;
-        } else if (a == "--export-profile") {
-            if (auto* v = value("a file name")) o.exportProfile = *v;
-        } else if (a == "--import-profile") {
-            if (auto* v = value("a file name")) o.importProfile = *v;
+            if (auto* v = value("a file path")) {
+                if (v->empty()) r.error = "--profile needs a file path, not an empty one";
+                else o.profile = *v;
+            }
+        } else if (a == "--export-profile" || a == "--import-profile") {
+            if (auto* v = value("a file name")) {
+                if (v->empty()) r.error = a + " needs a file name, not an empty one";
+                else (a == "--export-profile" ? o.exportProfile : o.importProfile) = *v;
+            }
         } else if (a == "--date") {
             if (auto* v = value("a day as YYYY-MM-DD")) {
                 Date d;

@@ -1,5 +1,6 @@
 #include "arena/main_config.h"
 
+#include <cstdint>
 #include <string>
 
 #include "arena/battle_services.h"
@@ -18,12 +19,14 @@
 #include "platform/render/ui/button.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/prefab.h"
+#include "platform/storage/store_transaction.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 
 namespace sk::arena {
 namespace {
 
-void AddInt(const char* key, int delta) { PlayerProfile::SetInt(key, PlayerProfile::GetInt(key) + delta); }
+void AddInt(const char* key, int delta) { AddToIntKey(key, delta); }
 
 const std::string& SceneName() { return Engine::Current().sceneName(); }
 
@@ -241,6 +244,8 @@ std::string ChestEndScreenTemplate(GameObject* dialog) {
 void MainConfig::Victory() {
     services::LevelWin();
     gameEnd = true;
+    // The level, the counters and every payout reach the profile together or not at all.
+    StoreTransaction transaction(PlayerProfile::Store());
     PlayerProfile::SetInt("lastWin", 1);
     if (GameObject* c = GameObject::Find("Canvas")) c->SetActive(false);
 
@@ -259,7 +264,8 @@ void MainConfig::Victory() {
     GetResources* reward = RewardOf(screen);
 
     if (StoryMode) {
-        PlayerProfile::SetIntText("StoryLevel", PlayerProfile::StoryLevel() + 1);
+        const int32_t level = PlayerProfile::StoryLevel();
+        PlayerProfile::SetIntText("StoryLevel", level == INT32_MAX ? level : level + 1);
         if (reward) reward->StoryModeRes();
         if (PlayerProfile::GetString("StoryLevel") == "11") {
             services::ShowOnlineUnlocked(GameObject::Find("t_onlineUnlocked"));
@@ -279,6 +285,7 @@ void MainConfig::Defeat() {
     // A death after the victory (a burn still ticking) must not put a defeat over the win.
     if (gameEnd) return;
     services::LevelFailed();
+    StoreTransaction transaction(PlayerProfile::Store());  // the counters with the payout
     PlayerProfile::SetInt("lastWin", 0);
     gameEnd = true;
     if (GameObject* c = GameObject::Find("Canvas")) c->SetActive(false);
