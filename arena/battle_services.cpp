@@ -1,5 +1,6 @@
 #include "arena/battle_services.h"
 
+#include "arena/main_config.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
@@ -15,7 +16,26 @@ void FirstTimeGameplay() { shell::events::FirstTimeGameplay(); }
 void LevelStart() { shell::events::LevelStart(); }
 void LevelWin() { shell::events::LevelWin(); }
 void LevelFailed() { shell::events::LevelFailed(); }
-void CallInterstitial() { shell::AdCaller::callads(); }
+void CallInterstitial() {
+    // From the pause menu (still on the camera when its exit is pressed), the pause's own call.
+    GameObject* pause = GameObject::Find("pauseMenu");
+    if (pause && pause->transform().parent() && pause->transform().localPosition() == Vec2{}) {
+        shell::AdCaller::pausecallads();
+        return;
+    }
+    MainConfig* config = MainConfig::Find();
+    if (config && config->survival) {
+        shell::AdCaller::calladSur();
+        return;
+    }
+    // The scene's AdCaller asks each time it is switched on, and reports that it did.
+    if (GameObject* caller = GameObject::FindIncludingInactive("AdCaller")) {
+        caller->SetActive(false);
+        caller->SetActive(true);
+        return;
+    }
+    shell::AdCaller::callads();
+}
 void ShowBigBanner() {
     if (shell::BigBanner* b = shell::BigBanner::instance.get()) b->bannerBigBannerShow();
 }

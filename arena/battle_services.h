@@ -13,7 +13,9 @@ void FirstTimeGameplay();                    // "FirstTimeEvent" "Gameplay", onc
 void LevelStart();                           // "LevelStart" with the scene's name
 void LevelWin();
 void LevelFailed();
-void CallInterstitial();                     // AdCaller::callads
+// An interstitial: pausecallads from the pause menu, calladSur in survival, else through the
+// scene's "AdCaller" (callads, reported as "Ads").
+void CallInterstitial();
 void ShowBigBanner();                        // BigBanner::bannerBigBannerShow
 void HideBigBanner();                        // BigBanner::bannerBigBannerHide
 // The tapped button's rewarded video (its RewardedVideoAdCaller pays the reward).

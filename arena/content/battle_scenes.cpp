@@ -8,6 +8,7 @@
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/arena_layouts.h"
+#include "arena/content/battle_ads.h"
 #include "arena/content/battle_offers.h"
 #include "arena/content/battle_canvas.h"
 #include "arena/content/battle_screens.h"
@@ -267,6 +268,7 @@ void BuildBattle(const SceneDef& s) {
 
     if (auto* follow = camera->GetComponent<CameraMovement>()) follow->hero = config->players[0];
     PlaceBattleCanvas();
+    PlaceBattleAds(config->survival);
     PlaceFightCountdown();
     PlacePauseMenu();
     if (config->StoryMode) {

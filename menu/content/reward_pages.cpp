@@ -21,6 +21,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/scene/prefab.h"
 #include "shell/rewarded_video_ad_caller.h"
+#include "shell/watch_video.h"
 
 namespace sk::menu {
 namespace {
@@ -172,6 +173,7 @@ GameObject* BuildDailyRewardPanel(Transform* parent) {
     GameObject* twice =
         WorldButton("b_receive2dailyRew", &buttons->transform(), {-4.6f, 0}, {8, 2.2f}, "x2 REWARD", "video", 0, kDailyOrder + 90);
     twice->AddComponent<shell::RewardedVideoAdCaller>()->isdailyreward = true;
+    twice->AddComponent<shell::WatchVideo>();
     WorldButton("b_destroyParent", &buttons->transform(), {4.6f, 0}, {8, 2.2f}, "COLLECT", "", 1, kDailyOrder + 90);
     return root;
 }

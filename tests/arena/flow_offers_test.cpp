@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "arena/chest_anim_open.h"
+#include "arena/content/battle_ads.h"
 #include "arena/content/battle_offers.h"
 #include "arena/content/battle_scenes.h"
 #include "arena/main_config.h"
@@ -16,6 +17,8 @@
 #include "platform/services/device.h"
 #include "platform/services/network.h"
 #include "profile/first_start.h"
+#include "platform/render/ui/text.h"
+#include "shell/ad_timer.h"
 #include "shell/persistent_services.h"
 #include "tests/arena/flow_fixture.h"
 #include "tests/services/analytics_file.h"
@@ -222,6 +225,31 @@ TEST_F(OfferVideos, TheWeaponVideoPutsTheWeaponDown) {
     EXPECT_FALSE(GameObject::Find(rewardWeaponInGame::kObjectName));
     EXPECT_TRUE(GameObject::Find("weaponHere(Clone)"));
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(OfferVideos, LeavingABattleAsksForAnInterstitialAndReportsIt) {
+    Load("3");
+    config->Victory();
+    Step(1);
+    config->HitButton(GameObject::Find("b_exit"));
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing());
+    auto ads = analytics.Events("Ads");
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_EQ(ads[0]["params"][0]["key"], "Interstitial");
+}
+
+TEST_F(OfferVideos, SurvivalBreaksForAnInterstitialWhenItsCountdownComesRound) {
+    Load("1Survival");
+    GameObject* label = GameObject::Find("t_adTimer");
+    ASSERT_TRUE(label);
+    auto* timer = label->GetComponent<shell::AdTimer>();
+    timer->timeTaken = kSurvivalAdBreakSeconds - 2.5f;
+    Step(1);
+    EXPECT_TRUE(timer->timerText->enabled()) << "the warning shows";
+    EXPECT_FALSE(AdNetwork::Current().fullScreenShowing());
+    StepSeconds(3);
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing());
+    EXPECT_TRUE(analytics.Events("Ads").empty()) << "only the battles' AdCaller reports";
 }
 
 }  // namespace
