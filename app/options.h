@@ -22,10 +22,10 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
-    std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     int duelMap = -1;             // --duel-map: the duel's map index, -1 for the menu's choice
     int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
     int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
+    std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     bool help = false;
     bool version = false;
 };

@@ -3,6 +3,7 @@
 #include "app/sandbox_scene.h"
 #include "arena/content/battle_scenes.h"
 #include "duel/duel_scenes.h"
+#include "menu/economy/content/economy_preview.h"
 #include "menu/content/rewards_check.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     SceneRegistry::Register(menu::kRewardsCheckScene, -1, menu::BuildRewardsCheck);
     arena::RegisterBattleScenes();
     duel::RegisterDuelScenes();
+    menu::RegisterEconomyPreviews();
 }
 
 // Until the game opens on its main menu, a plain start goes straight into the story level the

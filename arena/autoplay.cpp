@@ -5,6 +5,7 @@
 #include "arena/content/bot_templates.h"
 #include "arena/content/fighter_template.h"
 #include "arena/main_config.h"
+#include "arena/on_weapon.h"
 #include "arena/reward_weapon_in_game.h"
 #include "arena/weapon_main.h"
 #include "platform/scene/component.h"
@@ -70,9 +71,11 @@ private:
                 bestDistance = d;
             }
         }
-        if (!best) return;
+        // Aimed once per choice, not every frame: the bot's own stuck check must be able to
+        // turn it round when a platform stands between it and the weapon.
+        if (!best || bot.targetWeapon == best) return;
         bot.targetWeapon = best;
-        bot.wayPos = best->transform().position() - here;
+        bot.wayPos = OnWeapon::GrabPoint(*best) - here;
         bot.timerWeapon = 10;  // its own search would pick at random again
     }
 };
