@@ -1,6 +1,5 @@
 #include "arena/battle_services.h"
 
-#include "arena/main_config.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
@@ -17,15 +16,11 @@ void LevelStart() { shell::events::LevelStart(); }
 void LevelWin() { shell::events::LevelWin(); }
 void LevelFailed() { shell::events::LevelFailed(); }
 void CallInterstitial() {
-    // From the pause menu (still on the camera when its exit is pressed), the pause's own call.
+    // From the pause menu (still on the camera when its exit is pressed), the pause's own call;
+    // leaving a battle is reported the same way whichever screen it is left from.
     GameObject* pause = GameObject::Find("pauseMenu");
     if (pause && pause->transform().parent() && pause->transform().localPosition() == Vec2{}) {
-        shell::AdCaller::pausecallads();
-        return;
-    }
-    MainConfig* config = MainConfig::Find();
-    if (config && config->survival) {
-        shell::AdCaller::calladSur();
+        if (shell::AdCaller::pausecallads()) shell::events::InterstitialAsked();
         return;
     }
     // The scene's AdCaller asks each time it is switched on, and reports that it did.

@@ -13,8 +13,8 @@ void FirstTimeGameplay();                    // "FirstTimeEvent" "Gameplay", onc
 void LevelStart();                           // "LevelStart" with the scene's name
 void LevelWin();
 void LevelFailed();
-// An interstitial: pausecallads from the pause menu, calladSur in survival, else through the
-// scene's "AdCaller" (callads, reported as "Ads").
+// An interstitial, reported as "Ads": pausecallads from the pause menu, else through the
+// scene's "AdCaller" (callads).
 void CallInterstitial();
 void ShowBigBanner();                        // BigBanner::bannerBigBannerShow
 void HideBigBanner();                        // BigBanner::bannerBigBannerHide

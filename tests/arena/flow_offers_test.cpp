@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "arena/chest_anim_open.h"
+#include "arena/controll.h"
 #include "arena/content/battle_ads.h"
 #include "arena/content/battle_offers.h"
 #include "arena/content/battle_scenes.h"
@@ -44,6 +45,10 @@ protected:
         GameObject* g = GameObject::Find(rewardWeaponInGame::kObjectName);
         auto* offer = g ? g->GetComponent<rewardWeaponInGame>() : nullptr;
         return offer && offer->shown() ? offer : nullptr;
+    }
+    static std::string TemplateName(int weapon) {
+        WeaponCollector* catalogue = WeaponCollector::Find();
+        return catalogue->Template(weapon)->GetComponent<WeaponMain>()->weaponName;
     }
     MainConfig* config = nullptr;
 };
@@ -102,6 +107,23 @@ TEST_F(Offers, TakingTheOfferedWeaponPutsItBesideTheHero) {
     }
     EXPECT_TRUE(found) << "template " << weapon << " lies beside the hero";
     EXPECT_TRUE(GameObject::Find("weaponHere(Clone)")) << "with a pointer";
+
+    // Walking onto it picks it up once the fight has started. The hero's own weapon lies on the
+    // same way and would be picked up first: it goes.
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("WeaponFree"))
+        if (g->GetComponent<WeaponMain>()->weaponName != TemplateName(weapon) &&
+            Vec2::Distance(g->transform().position(), hero) < 8)
+            Object::Destroy(g);
+    InputSystem& in = engine->GetSystem<InputSystem>();
+    auto* fighter = config->players[0]->GetComponent<Controll>();
+    StepSeconds(3.2f);
+    in.SimulateKey(Key::D, true);
+    auto holds = [&] {
+        return fighter->weapon && fighter->weapon->GetComponent<WeaponMain>()->weaponName == TemplateName(weapon);
+    };
+    for (int i = 0; i < 300 && !holds(); ++i) Step(1);
+    in.SimulateKey(Key::D, false);
+    EXPECT_TRUE(holds());
 }
 
 TEST_F(Offers, SayingNoToTheOfferLetsTheFightGoOn) {
@@ -229,13 +251,20 @@ TEST_F(OfferVideos, TheWeaponVideoPutsTheWeaponDown) {
 
 TEST_F(OfferVideos, LeavingABattleAsksForAnInterstitialAndReportsIt) {
     Load("3");
+    config->PauseStart();
+    config->HitButton(GameObject::Find("pauseMenu")->transform().Find("b_exit")->gameObject());
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing()) << "from the pause menu";
+    EXPECT_EQ(analytics.Events("Ads").size(), 1u);
+    WatchToTheEnd();
+    WaitReal(1);
+
     config->Victory();
     Step(1);
-    config->HitButton(GameObject::Find("b_exit"));
-    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing());
+    config->HitButton(GameObject::Find("victoryMainPrefab")->transform().Find("panel/buttons/b_exit")->gameObject());
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing()) << "from the victory screen";
     auto ads = analytics.Events("Ads");
-    ASSERT_EQ(ads.size(), 1u);
-    EXPECT_EQ(ads[0]["params"][0]["key"], "Interstitial");
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[1]["params"][0]["key"], "Interstitial");
 }
 
 TEST_F(OfferVideos, SurvivalBreaksForAnInterstitialWhenItsCountdownComesRound) {
