@@ -1,7 +1,13 @@
 #include "app/game_loop.h"
 
 #include <chrono>
+#include <optional>
+#include <thread>
 
+#include "app/input_recorder.h"
+#include "app/input_script.h"
+
+#include "app/frame_stats.h"
 #include "arena/autoplay.h"
 #include "duel/duel_launch.h"
 #include "platform/audio/audio_system.h"
@@ -21,7 +27,7 @@ constexpr long kAutoplayDefaultFrames = 5 * 60 * 60;  // five minutes of play
 constexpr long kEndScreenFrames = 330;  // an autoplay run ends once the end screen has shown its rewards
 }  // namespace
 
-LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene) {
+LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene, const InputScript* script) {
     LoopResult result;
     Engine engine(EngineConfig{seed});
     AudioSystem::SetHeadless(options.headless);
@@ -40,27 +46,49 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .aiRight = options.aiRight, .rounds = options.rounds});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     if (!engine.LoadSceneNow(firstScene)) {
-        log::Error("--scene takes one of: TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
+        log::Error("--scene takes one of: MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
                    "1multiplayer5, 1multiplayer5nw (up to 5...), Menu, DuelArena, Sandbox, EventsCheck");
         result.exitCode = 2;
         return result;
     }
+
+    std::optional<ScriptPlayer> player;
+    if (script) player.emplace(*script);
+    std::optional<InputRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options.record, seed, firstScene);
+    // Replays and recordings need frames of one fixed length to come out the same.
+    const bool fixedFrames = options.headless || player || recorder;
 
     long headlessFrames = options.autoplay ? kAutoplayDefaultFrames : kHeadlessDefaultFrames;
     long limit = options.frames >= 0 ? options.frames : options.headless ? headlessFrames : -1;
     bool wantShot = !options.screenshot.empty();
     long frames = 0;
     long endedAt = -1;  // frame on which an autoplay battle ended
+    FrameTimes frameTimes;
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
-        if (!options.headless) {
+        if (!fixedFrames) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
+        } else if (!options.headless) {
+            last += std::chrono::microseconds(16667);  // keep real time at 60 frames a second
+            std::this_thread::sleep_until(last);
+        }
+        if (player) {
+            std::string error = player->Feed(frames, engine, input);
+            if (!error.empty()) {
+                log::Error(error);
+                result.exitCode = 1;
+                break;
+            }
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
+        auto workBegin = std::chrono::steady_clock::now();
         if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
+        double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count();
+        if (recorder) recorder->AfterFrame(frames, engine);
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
         if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;
@@ -68,7 +96,11 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (options.headless && duel::CurrentTally().rounds >= options.rounds) battleOver = true;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
-        if (!options.headless || (wantShot && lastFrame)) renderer.Render();
+        if (!options.headless || (wantShot && lastFrame)) {
+            renderer.Render();
+            work += renderer.lastDrawSeconds();
+        }
+        if (options.stats) frameTimes.Add(work);
         if (battleOver) break;
     }
     if (wantShot) {
@@ -76,15 +108,24 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (renderer.SaveScreenshot(options.screenshot)) result.report.screenshot = options.screenshot;
         else result.exitCode = 1;
     }
+    if (recorder && !recorder->Save() && result.exitCode == 0) result.exitCode = 1;
     std::string shot = result.report.screenshot;
     result.report = MakeReport(engine, frames, seed);
+    result.report.scene = firstScene;
     result.report.screenshot = shot;
+    if (options.stats) {
+        result.report.stats = true;
+        result.report.frameMsP50 = frameTimes.PercentileMs(50);
+        result.report.frameMsP99 = frameTimes.PercentileMs(99);
+        result.report.peakRssMb = PeakMemoryMb();
+    }
     if (duel::DuelTally tally = duel::CurrentTally(); tally.started) {
         result.report.duel = true;
         result.report.rounds = tally.rounds;
         result.report.leftWins = tally.leftWins;
         result.report.rightWins = tally.rightWins;
         result.report.roundSeconds = tally.roundSeconds;
+        result.report.roundEnds = tally.roundEnds;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

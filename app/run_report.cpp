@@ -45,6 +45,7 @@ uint64_t TransformDigest(const Engine& engine) {
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed) {
     RunReport r;
     r.scene = engine.sceneName();
+    r.sceneEnd = engine.sceneName();
     r.frames = frames;
     r.seed = seed;
     r.gameSeconds = engine.gameTime();
@@ -58,6 +59,7 @@ std::string ToJson(const RunReport& r) {
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(r.digest));
     nlohmann::ordered_json j;
     j["scene"] = r.scene;
+    j["scene_end"] = r.sceneEnd;
     j["frames"] = r.frames;
     j["seed"] = r.seed;
     j["game_seconds"] = std::round(r.gameSeconds * 1000.0) / 1000.0;
@@ -68,6 +70,11 @@ std::string ToJson(const RunReport& r) {
         j["result"] = r.result;
         j["battle_seconds"] = std::round(r.battleSeconds * 100.0) / 100.0;
     }
+    if (r.stats) {
+        j["frame_ms_p50"] = std::round(r.frameMsP50 * 1000.0) / 1000.0;
+        j["frame_ms_p99"] = std::round(r.frameMsP99 * 1000.0) / 1000.0;
+        j["peak_rss_mb"] = std::round(r.peakRssMb * 10.0) / 10.0;
+    }
     if (r.duel) {
         j["rounds"] = r.rounds;
         j["left_wins"] = r.leftWins;
@@ -75,6 +82,7 @@ std::string ToJson(const RunReport& r) {
         nlohmann::ordered_json seconds = nlohmann::ordered_json::array();
         for (float s : r.roundSeconds) seconds.push_back(std::round(s * 100.0) / 100.0);
         j["round_seconds"] = seconds;
+        j["round_ends"] = r.roundEnds;
     }
     return j.dump();
 }

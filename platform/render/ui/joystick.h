@@ -1,7 +1,8 @@
 // An on-screen stick: a finger pressed in its rectangle (its area) drags a handle around a base,
 // giving a direction of length 0..1. A fixed stick's base is the centre of its area; a floating
 // one moves its base to where the finger went down and back when released. On a desktop a key
-// scheme or a gamepad's left stick drives it too. Its two components are published as virtual
+// scheme or a gamepad's left stick drives it too, and a replay's scripted stick drives the first
+// player's (InputSystem::SimulateStick). Its two components are published as virtual
 // axes (Input::GetAxis) while it is active. It keeps the finger that pressed it, so two sticks
 // work under two fingers.
 #pragma once
@@ -9,6 +10,8 @@
 #include <string>
 
 #include "platform/core/color.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/key.h"
 #include "platform/render/ui/ui_element.h"
 
 namespace sk {
@@ -32,6 +35,10 @@ public:
     std::string verticalAxisName = "Vertical";
     JoystickKeys keys = JoystickKeys::None;          // keyboard scheme that drives it
     int gamepadIndex = -1;              // pad whose left stick drives it; -1 for none
+    // A key (and a pad button) that holds the stick as a resting finger would: while it is down
+    // the stick counts as touched even when centred, so letting it go is lifting the finger.
+    Key holdKey = Key::None;
+    GamepadButton holdButton = GamepadButton::Count;  // Count: none
 
     Vec2 direction() const { return direction_; }    // length 0..1, y up
     float horizontal() const { return direction_.x; }
