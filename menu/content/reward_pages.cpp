@@ -35,7 +35,7 @@ using arena::Dim;
 using arena::Title;
 using arena::WorldButton;
 
-constexpr int kPageOrder = 300;      // the pages on the menu's board
+constexpr int kPageOrder = 100;      // the pages on the menu's board, under its tab bar and pop-ups
 constexpr int kDailyOrder = 1100;    // the daily reward over the board
 constexpr int kCalendarOrder = 1200; // the calendar over the daily reward; chests draw over both
 constexpr const char* kDayReward = "dayReward";
