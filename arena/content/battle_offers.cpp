@@ -34,7 +34,7 @@ public:
     }
     void Update() override {
         t += Time::delta();
-        transform().SetPosition(base + Vec2{0, 2.4f + 0.35f * std::sin(t * 5)});
+        transform().SetPosition(base + Vec2{0, 3.6f + 0.35f * std::sin(t * 5)});
     }
 
 private:
