@@ -53,6 +53,11 @@ void Joystick::Follow(Vec2 p) {
 Vec2 Joystick::DeviceDirection(bool& active) const {
     const InputSystem& in = Engine::Current().GetSystem<InputSystem>();
     active = false;
+    Vec2 scripted;
+    if ((keys == JoystickKeys::WASD || gamepadIndex == 0) && in.scriptedStick(scripted)) {
+        active = scripted.SqrLength() > 0;
+        return Shape(scripted);
+    }
     if (keys != JoystickKeys::None) {
         bool wasd = keys == JoystickKeys::WASD;
         bool l = in.GetKey(wasd ? Key::A : Key::LeftArrow), r = in.GetKey(wasd ? Key::D : Key::RightArrow);
