@@ -106,7 +106,7 @@ GameObject* Clouds() {
 }
 
 GameObject* Sun() {
-    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.35f), Color(1, 0.95f, 0.6f, 0.55f), {7, 7},
+    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.45f), Color(1, 0.88f, 0.45f, 0.8f), {6, 6},
                               kCloudOrder - 2);
     Sprite2("disque", &sun->transform(), {0, 0}, Sprite::Circle(), Color(1, 0.93f, 0.45f), {3, 3}, kCloudOrder - 1);
     sun->SetActive(false);
