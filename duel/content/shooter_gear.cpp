@@ -1,0 +1,204 @@
+#include "duel/content/shooter_gear.h"
+
+#include <string>
+
+#include "duel/content/fighter_gear.h"
+#include "duel/content/stickman.h"
+#include "duel/destroyer_manager.h"
+#include "duel/duel_layers.h"
+#include "duel/player_direction.h"
+#include "duel/weapon_collision_manager.h"
+#include "duel/weapon_manager.h"
+#include "duel/weapons/gun.h"
+#include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/gun_shell.h"
+#include "duel/weapons/ready_indicator.h"
+#include "duel/weapons/sniper.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace sk::duel {
+namespace {
+
+constexpr int kGunOrder = 18, kShotOrder = 30, kFxOrder = 40;
+constexpr int kBulletLifetime = 150;   // steps: a bullet lost in the sky comes back to the pool
+
+int WeaponLayer(bool right) { return right ? layers::kRightWeapon : layers::kLeftWeapon; }
+
+// A short-lived effect (flash, smoke, impact), inactive until shown.
+GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Color c, int steps) {
+    GameObject* fx = SpriteObject(name, parent, at, Sprite::SoftCircle(0.3f), size, c, kFxOrder);
+    fx->AddComponent<DestroyerManager>()->timeToDesactive = steps;
+    fx->SetActive(false);
+    return fx;
+}
+
+WeaponCollisionManager* HitOf(GameObject* g, bool right, Rigidbody2D* rb, GameObject* tip, float damage, float push) {
+    auto* hit = g->AddComponent<WeaponCollisionManager>();
+    hit->BlueObject = !right;
+    hit->RedObject = right;
+    hit->AttackOnlyEnnemy = true;
+    hit->Membre = rb;
+    hit->PlayerBout = tip;
+    hit->DAMAGE = damage;
+    hit->chocpowerWeapon = hit->chocpowerTete = hit->chocpowerMember = hit->chocpowerSmallMember = push;
+    return hit;
+}
+
+// A projectile under the fighter, inactive: a round body that flies straight and fast.
+GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
+                       float mass, Color c, float damage, float push) {
+    GameObject* g = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),
+                                 {radius * 2, radius * 2}, c, kShotOrder);
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    auto* rb = g->AddComponent<Rigidbody2D>(
+        Rigidbody2DDef{.mass = mass, .drag = 0, .angularDrag = 0.5f, .gravityScale = 0.15f, .continuous = true});
+    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
+    HitOf(g, right, rb, tip, damage, push);
+    g->AddComponent<DestroyerManager>()->timeToDesactive = kBulletLifetime;
+    // A bright rim makes the small shot readable against any sky.
+    SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Ring(0.3f), {radius * 2.6f, radius * 2.6f},
+                 weapons::SideColor(!right), kShotOrder - 1);
+    return g;
+}
+
+GameObject* Bullet(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                   Color c) {
+    GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius, b.bulletMass, c, b.bulletDamage, b.bulletPush);
+    auto* shot = g->AddComponent<ball>();
+    shot->shootExplosion = Effect("impact", nullptr, {0, 0}, {0.9f, 0.9f}, Color(1, 0.8f, 0.3f, 0.9f), 6);
+    g->SetActive(false);
+    return g;
+}
+
+// The weapon's body on a free hinge at the hand: its barrel points along its own up axis, so
+// the aiming force turns it towards the aim.
+GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                       Rigidbody2D*& rb) {
+    GameObject* g = GameObject::Create(name, &fighter->transform());
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    g->transform().SetPosition(tip->transform().position());
+    rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
+    HingeJoint2DDef hinge;
+    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    g->AddComponent<HingeJoint2D>(hinge);
+    return g;
+}
+
+template <typename W>
+void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbody2D* rb, const ShooterBuild& b) {
+    w->PlayerOneOrTwo = right;
+    w->isBlue = !right;
+    w->rb = rb;
+    w->Speed = b.Speed;
+    w->speed = b.speed;
+    w->ImageIsReady = gauge;
+    if (aim) {
+        w->leftJoystick = aim->leftJoystick;
+        w->rightJoystick = aim->rightJoystick;
+        w->DirPlayer = aim;
+    }
+}
+
+void BuildGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = GunTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Shoot", right), fighter, right, tip, b, rb);
+    // A pistol: a grip at the hand, a thick slide along the aim, a dark muzzle.
+    SpriteObject("poignee", &g->transform(), {0.12f, 0.1f}, Sprite::RoundedBox(0.3f), {0.3f, 0.22f},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder);
+    GameObject* slide = SpriteObject("gunsprite", &g->transform(), {0, b.length / 2}, Sprite::RoundedBox(0.25f),
+                                     {b.width, b.length}, weapons::SideColor(!right), kGunOrder + 1);
+    SpriteObject("bouche", &g->transform(), {0, b.length}, Sprite::Box(), {b.width * 0.6f, 0.12f},
+                 Color(0.1f, 0.1f, 0.12f), kGunOrder + 2);
+    auto* gun = g->AddComponent<Gun>();
+    Wire(gun, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    gun->gunsprite = slide->GetComponent<SpriteRenderer>();
+    gun->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.7f, 0.9f}, Color(1, 0.9f, 0.4f), 4);
+    gun->Fumer = Effect("Fumer", &g->transform(), {0, b.length + 0.4f}, {1.1f, 1.1f}, Color(0.6f, 0.6f, 0.6f, 0.7f),
+                        Gun::kReloadSteps);
+    for (int i = 0; i < b.poolSize; ++i)
+        gun->arrow.push_back(Bullet(PartName("balle", right), fighter, right, tip, b, Color(1, 0.95f, 0.6f)));
+    Ref<GameObject>* spread[3] = {&gun->SuperBullet, &gun->SuperBullet1, &gun->SuperBullet2};
+    for (Ref<GameObject>* r : spread) {
+        GameObject* s = Projectile(PartName("SuperBullet", right), fighter, right, tip, b.bulletRadius * 1.6f,
+                                   b.bulletMass * 1.5f, Color(1, 0.5f, 0.15f), b.ultimateDamage, b.ultimatePush);
+        s->AddComponent<ball>()->shootExplosion =
+            Effect("impact", nullptr, {0, 0}, {1.4f, 1.4f}, Color(1, 0.55f, 0.2f, 0.9f), 8);
+        s->SetActive(false);
+        *r = s;
+        slot.pools[right].push_back(s);
+    }
+    for (const Ref<GameObject>& bullet : gun->arrow) slot.pools[right].push_back(bullet);
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = SniperTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Sniper", right), fighter, right, tip, b, rb);
+    // A rifle: a stock behind the hand, a long thin barrel, a scope on top.
+    SpriteObject("crosse", &g->transform(), {0, -0.25f}, Sprite::RoundedBox(0.3f), {0.3f, 0.6f},
+                 Color(0.35f, 0.24f, 0.14f), kGunOrder);
+    GameObject* barrel = SpriteObject("gunsprite", &g->transform(), {0, b.length / 2}, Sprite::Box(),
+                                      {b.width, b.length}, weapons::SideColor(!right), kGunOrder + 1);
+    SpriteObject("lunette", &g->transform(), {-0.16f, b.length * 0.35f}, Sprite::Capsule(0.3f), {0.14f, 0.5f},
+                 Color(0.12f, 0.12f, 0.15f), kGunOrder + 2);
+    auto* rifle = g->AddComponent<Sniper>();
+    Wire(rifle, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    rifle->SpeedUltime = b.SpeedUltime;
+    rifle->gunsprite = barrel->GetComponent<SpriteRenderer>();
+    rifle->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.5f, 1.1f}, Color(1, 1, 0.7f), 4);
+    for (int i = 0; i < b.poolSize; ++i)
+        rifle->arrow.push_back(Bullet(PartName("balle sniper", right), fighter, right, tip, b, Color(1, 1, 1)));
+    // The stun shell: a violet capsule.
+    GameObject* shell = Projectile(PartName("SuperBullet sniper", right), fighter, right, tip, b.bulletRadius * 1.8f,
+                                   b.bulletMass * 2, Color(0.7f, 0.3f, 1), b.ultimateDamage, b.ultimatePush);
+    shell->AddComponent<GunShell>();
+    shell->SetActive(false);
+    rifle->SuperBullet = shell;
+    slot.pools[right].push_back(shell);
+    for (const Ref<GameObject>& bullet : rifle->arrow) slot.pools[right].push_back(bullet);
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+}  // namespace
+
+const ShooterBuild& GunTuning() {
+    static const ShooterBuild b{.length = 1.1f, .width = 0.36f, .mass = 0.4f, .Speed = 2.0f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 6, .bulletRadius = 0.14f, .bulletMass = 0.05f,
+                                .bulletDamage = 0.12f, .bulletPush = 0.6f, .ultimateDamage = 0.15f,
+                                .ultimatePush = 1.2f};
+    return b;
+}
+
+const ShooterBuild& SniperTuning() {
+    static const ShooterBuild b{.length = 2.2f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
+                                .speed = 2, .poolSize = 4, .bulletRadius = 0.11f, .bulletMass = 0.05f,
+                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 0.8f, .ultimateDamage = 0.08f,
+                                .ultimatePush = 0.5f};
+    return b;
+}
+
+void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager) {
+    GameObject* tip = GameObject::Find(PartName("bout", right));
+    if (!fighter || !tip) return;
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    BuildGun(fighter, right, tip, gauge, manager.slots[WeaponManager::kGun]);
+    BuildSniper(fighter, right, tip, gauge, manager.slots[WeaponManager::kSniper]);
+    engine.EndBuild();
+}
+
+}  // namespace sk::duel

@@ -1,0 +1,29 @@
+// The shooting weapons each fighter carries inactive until the round's weapon choice: the gun
+// and the sniper rifle in the hand, with their bullets, their ultimate shots and their effects.
+#pragma once
+
+namespace sk {
+class GameObject;
+class SpriteRenderer;
+}  // namespace sk
+
+namespace sk::duel {
+
+class WeaponManager;
+
+// The tuning of one shooting weapon (scene values).
+struct ShooterBuild {
+    float length, width, mass;        // the weapon's body, its grip at the hand
+    float Speed, SpeedUltime, speed;  // bullet and ultimate impulses, recoil moves
+    int poolSize;
+    float bulletRadius, bulletMass, bulletDamage, bulletPush;
+    float ultimateDamage, ultimatePush;
+};
+const ShooterBuild& GunTuning();
+const ShooterBuild& SniperTuning();
+
+// Builds the gun and the rifle (inactive) on `fighter` and files their objects and pools in
+// `manager`'s slots; `gauge` shows the ready state on the display.
+void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager);
+
+}  // namespace sk::duel
