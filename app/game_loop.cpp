@@ -23,10 +23,7 @@
 
 namespace sk::app {
 namespace {
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr long kHeadlessDefaultFrames = 600;
-constexpr long kAutoplayDefaultFrames = 5 * 60 * 60;  // five minutes of play
-constexpr long kEndScreenFrames = 330;  // an autoplay run ends once the end screen has shown its rewards
 }  // namespace
 
 LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene, const InputScript* script) {

@@ -43,6 +43,9 @@ std::string Usage() {
            "  --window WxH        window size in pixels (headless: the frame's), 1280x720 if not given\n"
            "  --layout-report FILE  at the end, write the screen rectangles of the HUD, the buttons and\n"
            "                      the advertisements to the JSON file FILE\n"
+           "  --campaign N        with --headless: play N story battles in a row from the profile,\n"
+           "                      each with --autoplay, spending between them as a player would;\n"
+           "                      prints one JSON line per battle and a summary (a balancing tool)\n"
            "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random)\n"
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
@@ -92,6 +95,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 uint64_t s = 0;
                 if (!ParseNumber(*v, s)) r.error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
                 else o.seed = s;
+            }
+        } else if (a == "--campaign") {
+            if (auto* v = value("a number of battles")) {
+                if (!ParseNumber(*v, o.campaign) || o.campaign < 1)
+                    r.error = "--campaign needs a positive whole number of battles, not \"" + *v + "\"";
             }
         } else if (a == "--duel-map") {
             if (auto* v = value("a map index")) {
@@ -157,6 +165,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.exportProfile.empty() && !o.importProfile.empty())
         r.error = "--export-profile and --import-profile cannot be used together";
+    else if (o.campaign > 0 && !o.headless)
+        r.error = "--campaign runs only with --headless";
     return r;
 }
 

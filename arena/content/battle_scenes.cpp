@@ -8,6 +8,7 @@
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/arena_layouts.h"
+#include "arena/content/battle_ads.h"
 #include "arena/content/battle_offers.h"
 #include "arena/content/battle_canvas.h"
 #include "arena/content/battle_screens.h"
@@ -277,6 +278,7 @@ void BuildBattle(const SceneDef& s) {
                                      std::clamp(focus->transform().position().y, -6.0f, layout.maxY)});
     if (auto* follow = camera->GetComponent<CameraMovement>()) follow->hero = focus;
     PlaceBattleCanvas();
+    PlaceBattleAds(config->survival);
     PlaceFightCountdown();
     PlacePauseMenu();
     if (config->StoryMode) {
