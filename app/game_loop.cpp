@@ -1,6 +1,11 @@
 #include "app/game_loop.h"
 
 #include <chrono>
+#include <optional>
+#include <thread>
+
+#include "app/input_recorder.h"
+#include "app/input_script.h"
 
 #include "arena/autoplay.h"
 #include "duel/duel_launch.h"
@@ -21,7 +26,7 @@ constexpr long kAutoplayDefaultFrames = 5 * 60 * 60;  // five minutes of play
 constexpr long kEndScreenFrames = 330;  // an autoplay run ends once the end screen has shown its rewards
 }  // namespace
 
-LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene) {
+LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene, const InputScript* script) {
     LoopResult result;
     Engine engine(EngineConfig{seed});
     AudioSystem::SetHeadless(options.headless);
@@ -40,11 +45,18 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .aiRight = options.aiRight, .rounds = options.rounds});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     if (!engine.LoadSceneNow(firstScene)) {
-        log::Error("--scene takes one of: TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
+        log::Error("--scene takes one of: MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
                    "1multiplayer5, 1multiplayer5nw (up to 5...), Menu, DuelArena, Sandbox, EventsCheck");
         result.exitCode = 2;
         return result;
     }
+
+    std::optional<ScriptPlayer> player;
+    if (script) player.emplace(*script);
+    std::optional<InputRecorder> recorder;
+    if (!options.record.empty()) recorder.emplace(options.record, seed, firstScene);
+    // Replays and recordings need frames of one fixed length to come out the same.
+    const bool fixedFrames = options.headless || player || recorder;
 
     long headlessFrames = options.autoplay ? kAutoplayDefaultFrames : kHeadlessDefaultFrames;
     long limit = options.frames >= 0 ? options.frames : options.headless ? headlessFrames : -1;
@@ -54,13 +66,25 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
-        if (!options.headless) {
+        if (!fixedFrames) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
+        } else if (!options.headless) {
+            last += std::chrono::microseconds(16667);  // keep real time at 60 frames a second
+            std::this_thread::sleep_until(last);
+        }
+        if (player) {
+            std::string error = player->Feed(frames, engine, input);
+            if (!error.empty()) {
+                log::Error(error);
+                result.exitCode = 1;
+                break;
+            }
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
         if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
+        if (recorder) recorder->AfterFrame(frames, engine);
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
         if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;
@@ -76,8 +100,10 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (renderer.SaveScreenshot(options.screenshot)) result.report.screenshot = options.screenshot;
         else result.exitCode = 1;
     }
+    if (recorder && !recorder->Save() && result.exitCode == 0) result.exitCode = 1;
     std::string shot = result.report.screenshot;
     result.report = MakeReport(engine, frames, seed);
+    result.report.scene = firstScene;
     result.report.screenshot = shot;
     if (duel::DuelTally tally = duel::CurrentTally(); tally.started) {
         result.report.duel = true;

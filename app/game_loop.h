@@ -13,8 +13,11 @@ struct LoopResult {
     RunReport report;
 };
 
+struct InputScript;
+
 // Opens the window (or the offscreen surface), loads the first scene and runs frames until the
-// window closes, the game quits or the frame limit is reached.
-LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene);
+// window closes, the game quits, the frame limit is reached or `script` (when given) fails.
+LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene,
+                   const InputScript* script = nullptr);
 
 }  // namespace sk::app

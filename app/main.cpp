@@ -2,16 +2,16 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/game_loop.h"
+#include "app/input_script.h"
 #include "app/options.h"
 #include "app/scenes.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/storage/key_value_store.h"
-#include "platform/core/random.h"
 #include "platform/services/clock.h"
-#include "profile/first_start.h"
 #include "profile/player_profile.h"
 #include "profile/profile_transfer.h"
 #include "skirmora_version.h"
@@ -52,16 +52,27 @@ int main(int argc, char** argv) {
         return r.ok ? 0 : 1;
     }
 
-    uint64_t seed = o.seed ? *o.seed
+    // A script is read before anything runs: a bad line stops the run at once, and a recording
+    // names the seed and the scene it came from.
+    std::optional<app::InputScript> script;
+    if (!o.input.empty()) {
+        app::ScriptLoad load = app::LoadInputScript(o.input);
+        if (!load.error.empty()) {
+            std::cerr << "skirmora: --input " << load.error << "\n";
+            return 2;
+        }
+        script = std::move(load.script);
+    }
+    std::optional<uint64_t> chosenSeed = o.seed ? o.seed : script ? script->seed : std::nullopt;
+    uint64_t seed = chosenSeed ? *chosenSeed
                            : o.headless ? 1
                                         : static_cast<uint64_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count());
-    // The main menu writes the first-start profile when it first opens; until the game opens on
-    // the menu, the executable does it so that every scene finds a playable profile.
-    Random::SeedGlobal(seed);  // the player's number in "Name" comes from the seeded generator
-    RunFirstStart();
     app::RegisterScenes();
-    app::LoopResult result = app::RunGame(o, seed, o.scene.empty() ? app::DefaultScene() : o.scene);
+    std::string firstScene = !o.scene.empty()                     ? o.scene
+                             : script && !script->scene.empty() ? script->scene
+                                                                : app::DefaultScene();
+    app::LoopResult result = app::RunGame(o, seed, firstScene, script ? &*script : nullptr);
     // A run that never started has nothing to report; its error is already on standard error.
     if (o.headless && !result.report.scene.empty()) std::cout << app::ToJson(result.report) << std::endl;
     PlayerProfile::Use(nullptr);

@@ -43,12 +43,17 @@ std::string Usage() {
            "  --rounds N          a headless duel stops after N rounds (default 1)\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
            "                      (daily rewards, the calendar and the free spin follow it)\n"
+           "  --input FILE        replay the input events of FILE (one JSON object a line,\n"
+           "                      see README); a recording's seed and scene are used unless given\n"
+           "  --record FILE       write your input to FILE in the --input format\n"
+           "                      (with --input or --record every frame is exactly 1/60 s)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
-           "every object's transform, so that two runs can be compared; with --autoplay also the\n"
-           "result (victory, defeat, or none when the frame limit came first) and its game seconds;\n"
-           "a duel adds its rounds, each side's wins and each round's game seconds.\n";
+           "every object's transform, so that two runs can be compared, and the scene open at the\n"
+           "end (scene_end); with --autoplay also the result (victory, defeat, or none when the\n"
+           "frame limit came first) and its game seconds; a duel adds its rounds, each side's\n"
+           "wins and each round's game seconds.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -120,6 +125,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParseDate(*v, d)) r.error = "--date needs a calendar day as YYYY-MM-DD, not \"" + *v + "\"";
                 else o.date = d;
             }
+        } else if (a == "--input") {
+            if (auto* v = value("a file name")) o.input = *v;
+        } else if (a == "--record") {
+            if (auto* v = value("a file name")) o.record = *v;
         } else {
             r.error = "unknown option \"" + a + "\"";
         }

@@ -26,6 +26,8 @@ struct Options {
     int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
     int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
     std::optional<Date> date;     // the local clock reads noon of this day for the whole run
+    std::string input;            // replay the scripted input in this file
+    std::string record;           // write the player's input to this file
     bool help = false;
     bool version = false;
 };

@@ -45,6 +45,7 @@ uint64_t TransformDigest(const Engine& engine) {
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed) {
     RunReport r;
     r.scene = engine.sceneName();
+    r.sceneEnd = engine.sceneName();
     r.frames = frames;
     r.seed = seed;
     r.gameSeconds = engine.gameTime();
@@ -58,6 +59,7 @@ std::string ToJson(const RunReport& r) {
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(r.digest));
     nlohmann::ordered_json j;
     j["scene"] = r.scene;
+    j["scene_end"] = r.sceneEnd;
     j["frames"] = r.frames;
     j["seed"] = r.seed;
     j["game_seconds"] = std::round(r.gameSeconds * 1000.0) / 1000.0;

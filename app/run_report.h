@@ -16,7 +16,8 @@ namespace sk::app {
 uint64_t TransformDigest(const Engine& engine);
 
 struct RunReport {
-    std::string scene;
+    std::string scene;       // the scene the run opened with
+    std::string sceneEnd;    // the scene open when it stopped
     long frames = 0;
     uint64_t seed = 0;
     double gameSeconds = 0;

@@ -5,6 +5,7 @@
 #include "duel/duel_scenes.h"
 #include "menu/economy/content/economy_preview.h"
 #include "menu/content/rewards_check.h"
+#include "menu/main/content/main_menu_scene.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
 
@@ -17,10 +18,9 @@ void RegisterScenes() {
     arena::RegisterBattleScenes();
     duel::RegisterDuelScenes();
     menu::RegisterEconomyPreviews();
+    menu::RegisterMainMenu();
 }
 
-// Until the game opens on its main menu, a plain start goes straight into the story level the
-// profile names.
-std::string DefaultScene() { return arena::StartBattleScene(); }
+std::string DefaultScene() { return "MainMenu"; }
 
 }  // namespace sk::app

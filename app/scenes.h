@@ -5,7 +5,7 @@
 namespace sk::app {
 
 void RegisterScenes();
-// The scene a plain start opens (reads the profile, so call it after the profile is set).
+// The scene a plain start opens: the main menu.
 std::string DefaultScene();
 
 }  // namespace sk::app

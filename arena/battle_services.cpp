@@ -1,5 +1,7 @@
 #include "arena/battle_services.h"
 
+#include "menu/main/menu.h"
+#include "menu/text_online_unlocked.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
@@ -41,9 +43,9 @@ void OpenStorePage() {
     UrlOpener::Open(Settings::Get("storeUrl", "https://play.google.com/store/apps/details?id=com.skirmora"));
 }
 
-// The main menu is not built yet: its class-wide training flag and the online-unlock notice
-// have no home, and the menu clears both on its own start anyway.
-void SetMenuTraining() {}
-void ShowOnlineUnlocked(GameObject*) {}
+void SetMenuTraining() { menu::Menu::isTraining = true; }
+void ShowOnlineUnlocked(GameObject* notice) {
+    if (notice && !notice->GetComponent<menu::textOnlineUnlocked>()) notice->AddComponent<menu::textOnlineUnlocked>();
+}
 
 }  // namespace sk::arena::services

@@ -116,7 +116,9 @@ GameObject* PlaceBattleCanvas() {
             if (auto* c = body->GetComponent<Controll>()) c->ReleaseWeapon();
     });
 
-    Button* pause = RoundButton("ButtonPause", c, {1, 1}, {-36, -36}, 120, Color(0.1f, 0.12f, 0.2f, 0.7f));
+    // "ButtonPause" is the corner the banner backdrop re-anchors; "b_pause" is the button in it.
+    GameObject* corner = RectTransform::CreatePinned("ButtonPause", c, {1, 1}, {-36, -36}, {120, 120});
+    Button* pause = RoundButton("b_pause", &corner->transform(), {0.5f, 0.5f}, {0, 0}, 120, Color(0.1f, 0.12f, 0.2f, 0.7f));
     Transform* p = &pause->gameObject()->transform();
     UiImage("barL", p, {-16, 0}, {18, 54}, Sprite::RoundedBox(0.4f), Color::White());
     UiImage("barR", p, {16, 0}, {18, 54}, Sprite::RoundedBox(0.4f), Color::White());

@@ -9,7 +9,7 @@ namespace sk::arena {
 
 // "Canvas": the joystick "Joystick" (WASD and the first gamepad drive it too), the weapon
 // release button "ButtonReleaseWeap" around its interactive part "releaseButton", and the
-// pause button "ButtonPause".
+// pause button "b_pause" in its corner "ButtonPause".
 GameObject* PlaceBattleCanvas();
 
 // "3, 2, 1, FIGHT!" on the main camera; raises startFight of the battle's MainConfig when it

@@ -8,6 +8,7 @@
 #include "arena/chest_anim_open.h"
 #include "arena/chest_anim_scroll_in_game.h"
 #include "arena/content/battle_screens.h"
+#include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "arena/get_resources.h"
 #include "platform/render/camera.h"
@@ -20,6 +21,7 @@
 #include "shell/rewarded_video_ad_caller.h"
 
 namespace sk::arena {
+using art::CurrencyIcon;
 namespace {
 
 using art::Shape;

@@ -7,6 +7,7 @@
 #include "arena/arena_layers.h"
 #include "arena/content/battle_screens.h"
 #include "arena/content/chest_templates.h"
+#include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "menu/daily_reward.h"
 #include "menu/daily_reward_on_button.h"
@@ -28,7 +29,7 @@ namespace {
 using arena::art::Label;
 using arena::art::Shape;
 using arena::Card;
-using arena::CurrencyIcon;
+using arena::art::CurrencyIcon;
 using arena::Dim;
 using arena::Title;
 using arena::WorldButton;

@@ -31,17 +31,6 @@ GameObject* TappedWithTag(const std::vector<GameObject*>& hits, const std::strin
     return nullptr;
 }
 
-void GateButton(GameObject* button, bool available, Color on) {
-    if (!button) return;
-    button->tag = available ? "Button" : "Untagged";
-    TintSprite(button, available ? on : kUnavailable);
-}
-
-void TintSprite(GameObject* g, Color color) {
-    if (!g) return;
-    if (auto* r = g->GetComponent<SpriteRenderer>()) r->color = color;
-}
-
 void ShowText(GameObject* g, const std::string& text) {
     if (!g) return;
     if (auto* t = g->GetComponent<TextMesh>()) t->text = text;

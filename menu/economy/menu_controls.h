@@ -1,9 +1,10 @@
-// The few scene steps every economy page repeats: taps under the pointer, gated buttons,
-// coloured labels, sounds on named objects and the header's currency texts.
+// The few scene steps every economy page repeats beyond those of menu_objects.h: taps under the
+// pointer, coloured labels, sounds on named objects and the header's currency texts.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "menu/menu_objects.h"  // GateButton, TintSprite
 #include "platform/core/color.h"
 
 namespace sk {
@@ -23,11 +24,6 @@ std::vector<GameObject*> HitsOnPointerDown();
 // The first of those hits carrying `tag`, or null.
 GameObject* TappedWithTag(const std::vector<GameObject*>& hits, const std::string& tag);
 
-// The button rule of the menus: tag "Button" and `on` colour when available, tag "Untagged" and
-// grey when not. A missing object is skipped.
-void GateButton(GameObject* button, bool available, Color on = kAvailable);
-// Tints the sprite of `g` (and nothing else); skipped when it has none.
-void TintSprite(GameObject* g, Color color);
 // Writes a world or interface text on `g`; the colour only when given.
 void ShowText(GameObject* g, const std::string& text);
 void ShowText(GameObject* g, const std::string& text, Color color);

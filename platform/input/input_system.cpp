@@ -208,6 +208,10 @@ void InputSystem::Apply(const Event& e, std::vector<Event>& deferred, std::vecto
         case Kind::Quit:
             quitRequested_ = true;
             break;
+        case Kind::Stick:
+            hasScriptedStick_ = true;
+            scriptedStick_ = e.pos;
+            break;
     }
 }
 
@@ -562,5 +566,10 @@ void InputSystem::SimulateGamepadRemoved(int pad) {
 }
 
 void InputSystem::SimulateFocus(bool focused) { queue_.push_back({Kind::Focus, 0, 0, focused}); }
+void InputSystem::SimulateStick(Vec2 direction) { queue_.push_back({Kind::Stick, 0, 0, false, direction}); }
+bool InputSystem::scriptedStick(Vec2& direction) const {
+    if (hasScriptedStick_) direction = scriptedStick_;
+    return hasScriptedStick_;
+}
 
 }  // namespace sk

@@ -82,13 +82,18 @@ public:
     void SimulateGamepadButton(int pad, GamepadButton button, bool down);
     void SimulateGamepadRemoved(int pad);
     void SimulateFocus(bool focused);
+    // Sets the first player's on-screen stick (the one WASD or pad 0 drive) to `direction` until
+    // the next call: replays of recorded play steer through it.
+    void SimulateStick(Vec2 direction);
+    // The direction last set by SimulateStick; false while none was set.
+    bool scriptedStick(Vec2& direction) const;
     // Takes one SDL event as if BeginFrame had polled it (what the next BeginFrame applies);
     // lets tests check the translation without a window.
     void HandleSdlEvent(const SDL_Event& e);
 
 private:
     enum class Kind { FingerDown, FingerMove, FingerUp, FingerCancel, Button, Pointer, KeyEvent,
-                      Text, PadStick, PadButton, PadAdded, PadRemoved, Focus, Quit };
+                      Text, Stick, PadStick, PadButton, PadAdded, PadRemoved, Focus, Quit };
     struct Event {
         Kind kind;
         int id;              // finger, mouse button, key, pad
@@ -137,6 +142,8 @@ private:
     std::array<Pad, kMaxGamepads> pads_{};
     std::map<std::string, std::map<const void*, float>> axes_;
     bool quitRequested_ = false;
+    bool hasScriptedStick_ = false;
+    Vec2 scriptedStick_;
     bool focused_ = true;
     std::vector<std::pair<int, std::function<void(bool)>>> focusListeners_;
     int nextListener_ = 1;

@@ -69,9 +69,9 @@ TEST_F(SpinTest, ASpinTurnsLandsInThePaidSectorPaysAndGivesTheButtonsBack) {
         EXPECT_EQ(Spin::SectorOf(wheel->transform().localRotation()), spin->prize);
         ++paid[spin->prize];
         const Spin::Prize& prize = Spin::PrizeOf(spin->prize);
-        if (spin->prize == 7) EXPECT_EQ(PlayerProfile::GetInt("gold"), gold + 4000);
-        if (spin->prize == 1) EXPECT_EQ(PlayerProfile::GetInt("wood"), wood + 50);
-        if (spin->prize == 0) EXPECT_EQ(PlayerProfile::GetInt("scrollUpgrade"), scrolls + 1);
+        if (spin->prize == 7) { EXPECT_EQ(PlayerProfile::GetInt("gold"), gold + 4000); }
+        if (spin->prize == 1) { EXPECT_EQ(PlayerProfile::GetInt("wood"), wood + 50); }
+        if (spin->prize == 0) { EXPECT_EQ(PlayerProfile::GetInt("scrollUpgrade"), scrolls + 1); }
         EXPECT_TRUE(GameObject::Find("t_prize")) << prize.caption;
         EXPECT_TRUE(GameObject::Find("EffectSpin"));
         StepSeconds(2.6f);

@@ -230,7 +230,9 @@ TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress
             EXPECT_EQ(PlayerProfile::GetString("StoryLevel"), "12");
             EXPECT_EQ(PlayerProfile::GetString("items"), "1;2");
             EXPECT_FALSE(PlayerProfile::Has("3"));  // no second starting weapon
-            if (std::string(c.name) != "gold of the wrong kind") EXPECT_EQ(PlayerProfile::GetInt("gold"), 4321);
+            if (std::string(c.name) != "gold of the wrong kind") {
+                EXPECT_EQ(PlayerProfile::GetInt("gold"), 4321);
+            }
             EXPECT_FALSE(logged.empty());  // the damage is reported
         }
         PlayerProfile::Use(nullptr);

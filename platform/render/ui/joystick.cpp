@@ -54,6 +54,11 @@ Vec2 Joystick::DeviceDirection(bool& active) const {
     const InputSystem& in = Engine::Current().GetSystem<InputSystem>();
     active = (holdKey != Key::None && in.GetKey(holdKey)) ||
              (gamepadIndex >= 0 && holdButton != GamepadButton::Count && in.GetGamepadButton(gamepadIndex, holdButton));
+    Vec2 scripted;
+    if ((keys == JoystickKeys::WASD || gamepadIndex == 0) && in.scriptedStick(scripted)) {
+        active = active || scripted.SqrLength() > 0;
+        return Shape(scripted);
+    }
     if (keys != JoystickKeys::None) {
         bool wasd = keys == JoystickKeys::WASD;
         bool l = in.GetKey(wasd ? Key::A : Key::LeftArrow), r = in.GetKey(wasd ? Key::D : Key::RightArrow);

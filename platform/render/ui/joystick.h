@@ -1,7 +1,8 @@
 // An on-screen stick: a finger pressed in its rectangle (its area) drags a handle around a base,
 // giving a direction of length 0..1. A fixed stick's base is the centre of its area; a floating
 // one moves its base to where the finger went down and back when released. On a desktop a key
-// scheme or a gamepad's left stick drives it too. Its two components are published as virtual
+// scheme or a gamepad's left stick drives it too, and a replay's scripted stick drives the first
+// player's (InputSystem::SimulateStick). Its two components are published as virtual
 // axes (Input::GetAxis) while it is active. It keeps the finger that pressed it, so two sticks
 // work under two fingers.
 #pragma once

@@ -1,0 +1,129 @@
+// The shop screen's frame, the information page, the spin wheel's page and the achievements.
+#include <string>
+
+#include "menu/main/button_achivements.h"
+#include "menu/main/content/menu_art.h"
+#include "menu/main/content/menu_pages.h"
+#include "menu/main/menu.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/game_object.h"
+#include "skirmora_version.h"
+
+namespace sk::menu {
+namespace {
+using namespace look;
+
+std::string Thousands(int n) {
+    std::string s = std::to_string(n);
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ",");
+    return s;
+}
+}  // namespace
+
+void PlaceComingSoon(Transform* page, const char* title, const char* line, const char* iconName, float y) {
+    GameObject* card = Card("comingSoon", page, {0, y}, {12, 5.6f}, kCard, kPageOrder);
+    Transform* t = &card->transform();
+    Icon(iconName, t, {0, 1.0f}, 2.0f, kMutedInk, kPageOrder + 2);
+    Caption("title", t, {0, -0.7f}, title, 0.7f, kInk, kPageOrder + 2);
+    Caption("line", t, {0, -1.5f}, line, 0.38f, kMutedInk, kPageOrder + 2, false);
+    Box("soonBadge", t, {0, -2.3f}, {3.2f, 0.7f}, kAccent, kPageOrder + 2, 0.5f);
+    Caption("soon", t, {0, -2.32f}, "COMING SOON", 0.3f, kInk, kPageOrder + 3);
+}
+
+void BuildShopScreen(Transform* page, Menu& menu) {
+    struct Tab {
+        const char* name;
+        const char* label;
+    };
+    const Tab tabs[] = {{"b_offerDay", "DAILY OFFER"}, {"b_chests", "CHESTS"}, {"b_resources", "GOLD & GEMS"}, {"b_other", "MORE"}};
+    Box("shopButtonSelect", page, {-6.3f, kInnerTabY}, {4.2f, 1.1f}, kGold, kButtonOrder - 1, 0.4f);
+    float x = -6.3f;
+    for (const Tab& t : tabs) {
+        menu.pressBtnshop.push_back(
+            Button(t.name, page, {x, kInnerTabY}, {3.9f, 0.85f}, kTabFace, t.label, "", kButtonOrder, Color::Bytes(77, 76, 76)));
+        x += 4.2f;
+    }
+    if (auto* label = menu.pressBtnshop.front()->transform().GetChild(0)->gameObject()->GetComponent<TextMesh>())
+        label->color = Color::Bytes(143, 20, 3);
+    GameObject* board = GameObject::Create("ShopMenu", page);
+    const char* pages[] = {"0.OfferDay", "100.Chests", "200.Resources", "300.Other"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* g = GameObject::Create(pages[i], &board->transform());
+        g->transform().SetLocalPosition({0, -100.0f * static_cast<float>(i)});
+        BuildShopPage(&g->transform(), i);
+    }
+}
+
+void BuildShopPage(Transform* page, int index) {
+    switch (index) {
+        case 0: PlaceComingSoon(page, "OFFER OF THE DAY", "A new bargain every day", "star"); break;
+        case 1: PlaceComingSoon(page, "CHESTS", "Weapons, runes and scrolls inside", "chest"); break;
+        case 2: PlaceComingSoon(page, "GOLD & GEMS", "Top up your purse", "gem"); break;
+        default: PlaceComingSoon(page, "MORE", "Bundles and surprises", "shop"); break;
+    }
+}
+
+void BuildInfoPage(Transform* page) {
+    Caption("title", page, {0, 4.05f}, "HOW TO PLAY", 0.8f, kInk, kPageOrder + 4);
+    GameObject* card = Card("rules", page, {-3.2f, 0.3f}, {12.4f, 6.6f}, kCard, kPageOrder);
+    const char* lines[] = {
+        "Steer your fighter with the joystick (or W A S D).",
+        "Your weapon hangs on a cord: swing it into the rival.",
+        "The faster it swings, the harder it hits.",
+        "DROP lets go of your weapon; touch one to pick it up.",
+        "Victories pay gold, gems, materials and runes.",
+        "Multiplayer opens after story level 10.",
+    };
+    float y = 2.4f;
+    for (const char* line : lines) {
+        auto* t = Caption("rule", &card->transform(), {-5.7f, y}, line, 0.38f, kInk, kPageOrder + 2, false);
+        t->anchor = TextAnchor::MiddleLeft;
+        y -= 0.95f;
+    }
+    Caption("version", page, {-3.2f, -3.5f}, std::string("Skirmora ") + SKIRMORA_VERSION, 0.3f, kMutedInk, kPageOrder + 2,
+            false);
+    Button("b_sound", page, {6.4f, 2.2f}, {5.0f, 1.3f}, kCardLight, "SOUND", "speaker", kButtonOrder);
+    GameObject* insta = Button("b_insta", page, {6.4f, -0.2f}, {5.0f, 1.3f}, Color::Bytes(193, 53, 132), "FOLLOW US",
+                               "camera", kButtonOrder);
+    Transform* i = &insta->transform();
+    Icon("gold", i, {-1.7f, -1.15f}, 0.5f, kInk, kButtonOrder + 3);
+    Caption("goldReward", i, {-0.8f, -1.15f}, "+3000", 0.34f, kGold, kButtonOrder + 3);
+    Icon("gem", i, {0.4f, -1.15f}, 0.5f, kInk, kButtonOrder + 3);
+    Caption("gemReward", i, {1.1f, -1.15f}, "+40", 0.34f, kGold, kButtonOrder + 3);
+}
+
+void BuildSpinPage(Transform* page) {
+    PlaceComingSoon(page, "SPIN WHEEL", "Spin for gold, gems and materials", "wheel");
+}
+
+void BuildAchievementsPage(Transform* page) {
+    Caption("title", page, {0, 4.05f}, "ACHIEVEMENTS", 0.8f, kInk, kPageOrder + 4);
+    for (int i = 0; i < AchievementGoalCount(); ++i) {
+        const AchievementGoal& goal = AchievementGoalAt(i);
+        Vec2 at{-7.5f + 5.0f * static_cast<float>(i % 4), 2.35f - 2.5f * static_cast<float>(i / 4)};
+        GameObject* b = Button(std::string("achievement_") + goal.key, page, at, {4.7f, 2.2f}, kCardLight, "", "",
+                               kButtonOrder);
+        b->tag = "Untagged";  // the achievement's own start decides
+        Transform* t = &b->transform();
+        auto* caption = Caption("goal", t, {0, 0.5f}, goal.caption, 0.27f, kInk, kButtonOrder + 4);
+        (void)caption;
+        GameObject* reward = GameObject::Create("reward", t);
+        reward->transform().SetLocalPosition({0, -0.35f});
+        Transform* r = &reward->transform();
+        Icon("gold", r, {-1.75f, 0}, 0.45f, kInk, kButtonOrder + 4);
+        Caption("gold", r, {-0.85f, 0}, Thousands(goal.gold), 0.3f, kGold, kButtonOrder + 4);
+        Icon("gem", r, {0.45f, 0}, 0.45f, kInk, kButtonOrder + 4);
+        Caption("gems", r, {1.15f, 0}, std::to_string(goal.gems), 0.3f, Color::Bytes(120, 240, 180), kButtonOrder + 4);
+        GameObject* lock = GameObject::Create("lock", t);
+        lock->transform().SetLocalPosition({1.95f, 0.7f});
+        Box("shade", &lock->transform(), {0, 0}, {0.62f, 0.62f}, Color(0, 0, 0, 0.45f), kButtonOrder + 5, 0.5f);
+        Icon("lock", &lock->transform(), {0, 0}, 0.42f, kMutedInk, kButtonOrder + 6);
+        auto* a = b->AddComponent<buttonAchivements>();
+        a->pref = goal.key;
+        a->locks = lock;
+        a->buttn = b;
+        a->img_reward = reward;
+    }
+}
+
+}  // namespace sk::menu
