@@ -17,8 +17,9 @@ namespace {
 
 constexpr float kBaseSize = 11.69f;  // the camera size the layout is drawn for
 constexpr int kHudOrder = 190;
-constexpr float kBarY = 10.35f, kBarX = 9.8f, kBarWidth = 12.5f, kBarHeight = 0.95f;
-constexpr float kGaugeY = 9.45f, kGaugeWidth = 5.5f, kGaugeHeight = 0.4f;
+// Below the top banner's strip and clear of the HOME button in the corner.
+constexpr float kBarY = 8.7f, kBarX = 8.9f, kBarWidth = 12.6f, kBarHeight = 0.95f;
+constexpr float kGaugeY = 7.85f, kGaugeWidth = 5.5f, kGaugeHeight = 0.4f;
 
 // Keeps the display the same size on screen while the camera zooms.
 class HudZoom final : public Component {
@@ -101,11 +102,11 @@ DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
         hud.gauge[side] = Box("gauge", &gaugeFrame->transform(), {-0.5f, 0}, {0, 1}, sideColor[side], kHudOrder + 2);
     }
     // The counters sit between the bars, on the same line.
-    const float x[3] = {-1.7f, 1.7f, 0};
+    const float x[3] = {-1.5f, 1.5f, 0};
     for (int i = 0; i < 3; ++i)
         if (GameObject* s = scores[i]) {
             s->transform().SetParent(root, false);
-            s->transform().SetLocalPosition({x[i], kBarY - 2.0f});
+            s->transform().SetLocalPosition({x[i], kBarY - 0.05f});
         }
     return hud;
 }
