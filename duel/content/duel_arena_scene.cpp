@@ -6,6 +6,8 @@
 #include "duel/content/arena_canvas.h"
 #include "duel/content/duel_hud.h"
 #include "duel/content/fighter_gear.h"
+#include "duel/content/survival_panel.h"
+#include "duel/barre.h"
 #include "duel/content/stickman.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
@@ -203,11 +205,14 @@ void BuildDuelArena() {
     GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
     DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
     PlaceRatingPrompt(&hud.root->transform());
+    SurvivalPanel panel = PlaceSurvivalPanel(&hud.root->transform());
     begin->BarreGauche = hud.barFrame[0];
     begin->BarreDroite = hud.barFrame[1];
     for (bool right : {false, true}) {
         EquipFighter(right ? p2 : p1, right, hud.gauge[right]);
         WireHits(right, hud.bar[!right]);
+        hud.bar[right]->scoreText = panel.scoreText;
+        hud.bar[right]->bestScoreText = panel.bestScoreText;
     }
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
 }
