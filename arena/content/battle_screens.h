@@ -4,7 +4,6 @@
 #pragma once
 #include <string>
 
-#include "arena/content/currency_icons.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
 

@@ -17,6 +17,7 @@
 #include "duel/round_clock.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
+#include "duel/view_anchor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/random.h"
@@ -74,6 +75,11 @@ public:
     }
 };
 
+GameObject* Anchored(GameObject* g) {
+    g->AddComponent<ViewAnchor>()->at = g->transform().localPosition();
+    return g;
+}
+
 GameObject* Clouds() {
     GameObject* clouds = GameObject::Create("NuageSystem");
     for (int i = 0; i < 6; ++i) {
@@ -91,7 +97,7 @@ GameObject* Clouds() {
 }
 
 GameObject* Sun() {
-    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.35f), Color(1, 0.95f, 0.6f, 0.55f), {7, 7},
+    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.45f), Color(1, 0.88f, 0.45f, 0.8f), {6, 6},
                               kCloudOrder - 2);
     Sprite2("disque", &sun->transform(), {0, 0}, Sprite::Circle(), Color(1, 0.93f, 0.45f), {3, 3}, kCloudOrder - 1);
     sun->SetActive(false);
@@ -172,12 +178,14 @@ void BuildDuelArena() {
     GameObject* end = Sprite2("EndMessage", &camObj->transform(), {0, 2.5f}, Sprite::RoundedBox(0.3f),
                               Color(0, 0, 0, 0.55f), {16, 3.4f}, kTextOrder - 1);
     end->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    Anchored(end);
     end->AddComponent<AudioSource>()->playOnAwake = false;
     TextMesh* endText = Text("EndText", &end->transform(), {0, 0}, 1.6f, Color::White());
     endText->gameObject()->SetActive(false);
     GameObject* notice = Sprite2("SkinSuccess", &camObj->transform(), {0, -2}, Sprite::RoundedBox(0.3f),
                                  Color(1, 0.85f, 0.2f, 0.9f), {9, 1.6f}, kTextOrder - 1);
     Text("label", &notice->transform(), {0, 0}, 0.8f, Color(0.2f, 0.1f, 0, 1))->text = "New skin unlocked!";
+    Anchored(notice);
     notice->SetActive(false);
     GameObject* fade = Sprite2("TransitionScene", &camObj->transform(), {0, 0}, Sprite::Box(), Color::Clear(), {200, 120},
                                kTextOrder + 50);
@@ -194,16 +202,17 @@ void BuildDuelArena() {
     begin->LimiteDeLaMap = limits;
     begin->JoystickToErase = canvas.left->gameObject();
     begin->JoystickDroiteToErase = canvas.right->gameObject();
-    begin->ScoreGauche = Text("ScoreGauche", &camObj->transform(), {-3, 9.6f}, 1.4f, Color(0.3f, 0.8f, 1));
-    begin->ScoreDroite = Text("ScoreDroite", &camObj->transform(), {3, 9.6f}, 1.4f, Color(1, 0.45f, 0.4f));
-    TextMesh* dash = Text("ScoreDash", &camObj->transform(), {0, 9.6f}, 1.4f, Color::White());
-    dash->text = "-";
+    GameObject* board = Anchored(GameObject::Create("scores", &camObj->transform()));
+    board->transform().SetLocalPosition({0, 7.4f});
+    board->GetComponent<ViewAnchor>()->at = {0, 7.4f};
+    begin->ScoreGauche = Text("ScoreGauche", &board->transform(), {-1.6f, 0}, 1.5f, Color(0.3f, 0.8f, 1));
+    begin->ScoreDroite = Text("ScoreDroite", &board->transform(), {1.6f, 0}, 1.5f, Color(1, 0.45f, 0.4f));
+    Text("ScoreDash", &board->transform(), {0, 0}, 1.5f, Color::White())->text = "-";
     begin->Player1 = p1;
     begin->Player2 = p2;
 
     // The display, the swords and their hits on the other side's bar.
-    GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
-    DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
+    DuelHud hud = PlaceDuelHud(&camObj->transform());
     PlaceRatingPrompt(&hud.root->transform());
     SurvivalPanel panel = PlaceSurvivalPanel(&hud.root->transform());
     begin->BarreGauche = hud.barFrame[0];
