@@ -33,6 +33,9 @@ std::string Usage() {
            "                      minutes of play with --autoplay)\n"
            "  --seed S            seed the random generator (same seed, same game)\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
+           "  --stats             add the game's own time per frame (median and 99th percentile,\n"
+           "                      in ms) and the peak memory (MB) to the JSON line; windowed runs\n"
+           "                      print the line too, when the window closes\n"
            "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
@@ -70,6 +73,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--scene") {

@@ -26,6 +26,9 @@ struct RunReport {
     std::string screenshot;  // file written, or empty
     std::string result;      // autoplay: "victory", "defeat" or "none"; empty otherwise
     double battleSeconds = 0;  // autoplay: game seconds the battle took (so far, for "none")
+    bool stats = false;        // --stats: the three figures below are printed
+    double frameMsP50 = 0, frameMsP99 = 0;  // the game's own work per frame, milliseconds
+    double peakRssMb = 0;
     bool duel = false;         // a duel ran: the four fields below are reported
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;

@@ -28,6 +28,8 @@ TEST(Options, RefusesBadInputWithAReason) {
         {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
         {{"--seed", "seven"}, "--seed needs a non-negative whole number, not \"seven\""},
         {{"--scene", "--headless"}, "--scene needs a scene name"},
+        {{"--profile", ""}, "--profile needs a file path, not an empty one"},
+        {{"--import-profile", ""}, "--import-profile needs a file name, not an empty one"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];

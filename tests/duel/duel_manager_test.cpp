@@ -107,7 +107,8 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     config->ToggleMode();
     for (int i = 0; i < 12; ++i) config->ChangeLevel(1);
     config->ChangeMap(2);  // Random, then 22 and 23
-    const bool bars = !BattleGameManager::instance->HealthBar;
+    ASSERT_TRUE(BattleGameManager::instance);
+    const bool barsAtStart = BattleGameManager::instance->HealthBar;
     config->ToggleHealthBars();
     config->Play();
     Step(2);
@@ -118,7 +119,7 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     EXPECT_FALSE(m->OnePlayer);
     EXPECT_EQ(m->AiLevel, 9);
     EXPECT_EQ(m->map, 23);
-    EXPECT_EQ(m->HealthBar, bars);
+    EXPECT_EQ(m->HealthBar, !barsAtStart);
     EXPECT_EQ(DuelMenuConfig::MapCaption(21), "Random");
     EXPECT_EQ(DuelMenuConfig::MapCaption(20), "Map 21");
     EXPECT_EQ(DuelMenuConfig::MapCaption(31), "Map 31");
