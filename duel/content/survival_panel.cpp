@@ -44,7 +44,7 @@ GameObject* Button(const char* name, Transform* parent, Vec2 at, Color face, con
     sprite->color = face;
     sprite->sortingOrder = kPanelOrder;
     sprite->SetEnabled(false);
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {7, 2}, .isTrigger = true});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {7, 2}, .isTrigger = true})->SetEnabled(false);
     TextMesh* label = Line("caption", &g->transform(), {0, 0}, 0.8f);
     label->text = caption;
     label->gameObject()->AddComponent<CaptionWithSprite>();
