@@ -17,7 +17,6 @@
 #include "duel/round_clock.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
-#include "duel/view_anchor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/random.h"
@@ -74,11 +73,6 @@ public:
         transform().SetLocalPosition(p);
     }
 };
-
-GameObject* Anchored(GameObject* g) {
-    g->AddComponent<ViewAnchor>()->at = g->transform().localPosition();
-    return g;
-}
 
 GameObject* Clouds() {
     GameObject* clouds = GameObject::Create("NuageSystem");
@@ -178,14 +172,12 @@ void BuildDuelArena() {
     GameObject* end = Sprite2("EndMessage", &camObj->transform(), {0, 2.5f}, Sprite::RoundedBox(0.3f),
                               Color(0, 0, 0, 0.55f), {16, 3.4f}, kTextOrder - 1);
     end->GetComponent<SpriteRenderer>()->SetEnabled(false);
-    Anchored(end);
     end->AddComponent<AudioSource>()->playOnAwake = false;
     TextMesh* endText = Text("EndText", &end->transform(), {0, 0}, 1.6f, Color::White());
     endText->gameObject()->SetActive(false);
     GameObject* notice = Sprite2("SkinSuccess", &camObj->transform(), {0, -2}, Sprite::RoundedBox(0.3f),
                                  Color(1, 0.85f, 0.2f, 0.9f), {9, 1.6f}, kTextOrder - 1);
     Text("label", &notice->transform(), {0, 0}, 0.8f, Color(0.2f, 0.1f, 0, 1))->text = "New skin unlocked!";
-    Anchored(notice);
     notice->SetActive(false);
     GameObject* fade = Sprite2("TransitionScene", &camObj->transform(), {0, 0}, Sprite::Box(), Color::Clear(), {200, 120},
                                kTextOrder + 50);
@@ -202,19 +194,20 @@ void BuildDuelArena() {
     begin->LimiteDeLaMap = limits;
     begin->JoystickToErase = canvas.left->gameObject();
     begin->JoystickDroiteToErase = canvas.right->gameObject();
-    GameObject* board = Anchored(GameObject::Create("scores", &camObj->transform()));
-    board->transform().SetLocalPosition({0, 7.4f});
-    board->GetComponent<ViewAnchor>()->at = {0, 7.4f};
-    begin->ScoreGauche = Text("ScoreGauche", &board->transform(), {-1.6f, 0}, 1.5f, Color(0.3f, 0.8f, 1));
-    begin->ScoreDroite = Text("ScoreDroite", &board->transform(), {1.6f, 0}, 1.5f, Color(1, 0.45f, 0.4f));
-    Text("ScoreDash", &board->transform(), {0, 0}, 1.5f, Color::White())->text = "-";
+    begin->ScoreGauche = Text("ScoreGauche", &camObj->transform(), {-3, 9.6f}, 1.4f, Color(0.3f, 0.8f, 1));
+    begin->ScoreDroite = Text("ScoreDroite", &camObj->transform(), {3, 9.6f}, 1.4f, Color(1, 0.45f, 0.4f));
+    TextMesh* dash = Text("ScoreDash", &camObj->transform(), {0, 9.6f}, 1.4f, Color::White());
+    dash->text = "-";
     begin->Player1 = p1;
     begin->Player2 = p2;
 
     // The display, the swords and their hits on the other side's bar.
-    DuelHud hud = PlaceDuelHud(&camObj->transform());
+    GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
+    DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
     PlaceRatingPrompt(&hud.root->transform());
     SurvivalPanel panel = PlaceSurvivalPanel(&hud.root->transform());
+    // The end message and the skin notice keep their place on screen with the display.
+    for (GameObject* g : {end, notice}) g->transform().SetParent(&hud.root->transform(), false);
     begin->BarreGauche = hud.barFrame[0];
     begin->BarreDroite = hud.barFrame[1];
     for (bool right : {false, true}) {

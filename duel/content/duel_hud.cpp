@@ -65,7 +65,7 @@ TextMesh* Caption(const std::string& name, Transform* parent, Vec2 at, float hei
 
 }  // namespace
 
-DuelHud PlaceDuelHud(Transform* camera) {
+DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
     DuelHud hud;
     hud.root = GameObject::Create("DuelHud", camera);
     hud.root->AddComponent<ViewAnchor>();
@@ -91,6 +91,13 @@ DuelHud PlaceDuelHud(Transform* camera) {
         Box("rim", &gaugeFrame->transform(), {0, 0}, {1 + 0.2f / kGaugeWidth, 1.4f}, Color(0, 0, 0, 0.6f), kHudOrder);
         hud.gauge[side] = Box("gauge", &gaugeFrame->transform(), {-0.5f, 0}, {0, 1}, sideColor[side], kHudOrder + 2);
     }
+    const float x[3] = {-1.3f, 1.3f, 0};
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* s = scores[i]) {
+            s->transform().SetParent(root, false);
+            s->transform().SetLocalPosition({x[i], kBarY - 0.05f});
+            if (auto* t = s->GetComponent<TextMesh>()) t->characterSize = 1.2f;
+        }
     return hud;
 }
 
