@@ -205,6 +205,7 @@ protected:
         Offers::TearDown();
     }
     void WatchToTheEnd() { ASSERT_TRUE(sk::test::LocalTestAds::WatchToTheEnd(*engine)); }
+    void WaitReal(float s) { sk::test::WaitReal(*engine, s); }
     std::optional<sk::test::LocalTestAds> ads;
     sk::test::AnalyticsFile analytics;  // the battles' events go to a file of the test's own
 };
