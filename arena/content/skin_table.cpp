@@ -128,14 +128,15 @@ struct SkinRow {
     Color headColor, bodyColor, handColor, legColor;
 };
 
-// The skin table: looks grow bolder and sturdier with the price.
+// The skin table: looks grow bolder and sturdier with the price. Dark skins stay light enough
+// to stand out against the night and dusk skies.
 std::vector<SkinRow> Rows() {
     const Color skin{0.96f, 0.8f, 0.64f};
     return {
         {"Stickman", 0, 0, RoundHead(1.0f), Cap(kTorso), Cap(kArm), Cap(kLeg),
          Color(0.97f, 0.97f, 0.97f), Color(0.97f, 0.97f, 0.97f), Color(0.92f, 0.92f, 0.92f), Color(0.92f, 0.92f, 0.92f)},
         {"Ninja", 1500, 60, NinjaHead(), Cap(kTorso), Cap(kArm), Cap(kLeg),
-         Color(0.14f, 0.14f, 0.18f), Color(0.2f, 0.2f, 0.25f), Color(0.75f, 0.12f, 0.12f), Color(0.2f, 0.2f, 0.25f)},
+         Color(0.3f, 0.3f, 0.37f), Color(0.36f, 0.36f, 0.44f), Color(0.8f, 0.16f, 0.16f), Color(0.36f, 0.36f, 0.44f)},
         {"Knight", 3000, 110, KnightHelmet(), Rounded(kTorso, 0.3f), Rounded(kArm, 0.45f), Rounded(kLeg, 0.45f),
          Color(0.78f, 0.8f, 0.86f), Color(0.66f, 0.7f, 0.78f), Color(0.58f, 0.62f, 0.7f), Color(0.5f, 0.54f, 0.62f)},
         {"Viking", 5000, 160, VikingHelmet(), Cap({0.9f, 1.85f}), Cap({0.36f, 1.4f}), Cap(kLeg),
@@ -160,7 +161,7 @@ std::vector<SkinRow> Rows() {
         {"King", 46000, 690, CrownHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.84f, 0.2f),
          Color(0.52f, 0.2f, 0.72f), Color(1.0f, 0.84f, 0.3f), Color(0.42f, 0.16f, 0.6f)},
         {"Shadow", 56000, 780, Sized(Sprite::SoftCircle(0.7f), {1.1f, 1.1f}), Cap(kTorso), Cap(kArm), Cap(kLeg),
-         Color(0.35f, 0.15f, 0.55f), Color(0.16f, 0.08f, 0.24f), Color(0.3f, 0.14f, 0.46f), Color(0.16f, 0.08f, 0.24f)},
+         Color(0.58f, 0.32f, 0.84f), Color(0.38f, 0.2f, 0.54f), Color(0.5f, 0.28f, 0.72f), Color(0.38f, 0.2f, 0.54f)},
     };
 }
 
