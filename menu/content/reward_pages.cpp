@@ -145,8 +145,9 @@ Transform* PageContent(Transform* page, const char* name) {
 }
 
 // The page's inner tab names it.
-void OfferRow(const char* name, Transform* page, const std::vector<OfferDef>& offers) {
+void OfferRow(const char* name, Transform* page, const std::vector<OfferDef>& offers, const char* footnote) {
     Transform* t = PageContent(page, name);
+    Label("footnote", t, {0, -5.6f}, footnote, 0.5f, Color(1, 1, 1, 0.6f), kPageOrder + 10);
     const float pitch = 6.7f;
     const float first = -pitch * static_cast<float>(offers.size() - 1) / 2;
     for (size_t i = 0; i < offers.size(); ++i) {
@@ -282,7 +283,8 @@ void BuildOfferOfTheDay(Transform* page) {
     OfferRow("offersOfTheDay", page,
                     {{"offerFreeMaterials", "MATERIALS", 1, 30, 0},
                      {"offerFreeRunes", "RUNES", 2, 2, 0},
-                     {"offerFreeGems", "GEMS", 3, 5, 0}});
+                     {"offerFreeGems", "GEMS", 3, 5, 0}},
+             "A chest taken today is back tomorrow");
 }
 
 void BuildChestOffers(Transform* page) {
@@ -291,7 +293,8 @@ void BuildChestOffers(Transform* page) {
                     {{"offerChestMaterials", "MATERIALS", 1, 0, 15},
                      {"offerChestRunes", "RUNES", 2, 0, 20},
                      {"offerChestScroll", "SCROLL", 4, 0, 25},
-                     {"offerChestWeapon", "WEAPON", -1, 0, 40}});
+                     {"offerChestWeapon", "WEAPON", -1, 0, 40}},
+             "Each chest opens on the spot");
 }
 
 }  // namespace sk::menu

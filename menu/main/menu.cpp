@@ -111,6 +111,7 @@ const MessageTable* Menu::messages() const {
     static const MessageTable table{
         {"HitButton", &Menu::HitButton},
         {"UpdateItemsView", &Menu::UpdateItemsView},
+        {"LoadInventoryMirrors", &Menu::LoadInventoryMirrors},  // after a chest issued an item
         {"AddWeaponItem", &Menu::AddWeaponItem},
         {"StoryModeType", &Menu::StoryModeType},
     };
