@@ -278,9 +278,9 @@ void BuildSpinWheel(Transform* page) {
     blocker->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {200, 100}, .isTrigger = true});
 }
 
-void BuildOfferOfTheDay(Transform* page) {
+void BuildFreeChests(Transform* page) {
     RegisterRewardTemplates();
-    OfferRow("offersOfTheDay", page,
+    OfferRow("freeChests", page,
                     {{"offerFreeMaterials", "MATERIALS", 1, 30, 0},
                      {"offerFreeRunes", "RUNES", 2, 2, 0},
                      {"offerFreeGems", "GEMS", 3, 5, 0}},

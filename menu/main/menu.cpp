@@ -6,6 +6,7 @@
 #include "arena/battle_services.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
+#include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
@@ -211,11 +212,7 @@ void Menu::SelectItem(GameObject* cell) {
     if (GameObject* panel = Named("itemsCharacteristics")) panel->SendMessage("SetSelected", selectedItem);
 }
 
-void Menu::SetGoldGem(int gold, int gem) {
-    SetGoldGemKeys(gold, gem);
-    SetText(Named("CoinText"), std::to_string(PlayerProfile::GetInt("gold")));
-    SetText(Named("DiamondText"), std::to_string(PlayerProfile::GetInt("gem")));
-}
+void Menu::SetGoldGem(int gold, int gem) { menu::SetGoldGem(gold, gem); }
 
 void Menu::Board(float x) { transform().SetLocalPosition({x, 0}); }
 
@@ -330,7 +327,7 @@ void Menu::HitButton(GameObject* button) {
     } else if (IsOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) {
         ShopMenu(button);
     } else if (name == "b_skillLevelUp") {
-        SetGoldGem(0, -(2 * PlayerProfile::GetInt("charLevel") + 30));
+        SetGoldGem(0, -LevelUpPrice(PlayerProfile::GetInt("charLevel")));
         if (GameObject* character = Named("100.Character")) {
             character->SendMessage("RandomSkill");
             character->SendMessage("UpdateSkillsInfo");

@@ -108,7 +108,7 @@ dailyRewardOnButton* FindOffer(const std::string& key) {
 }
 
 TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerFreeMaterials");
     ASSERT_TRUE(offer);
@@ -122,17 +122,17 @@ TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
     StepSeconds(1.7f);
     EXPECT_GE(PlayerProfile::GetInt("wood"), 15);
 
-    Object::Destroy(GameObject::Find("0.OfferDay"));
+    Object::Destroy(GameObject::Find("200.Resources"));
     Step(1);
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());  // the menu loaded again the same day
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());  // the menu loaded again the same day
     Step(1);
     EXPECT_FALSE(FindOffer("offerFreeMaterials"));
     EXPECT_TRUE(FindOffer("offerFreeRunes"));
 
-    Object::Destroy(GameObject::Find("0.OfferDay"));
+    Object::Destroy(GameObject::Find("200.Resources"));
     Today(2026, 3, 15);
     Step(1);
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());
     Step(1);
     EXPECT_TRUE(FindOffer("offerFreeMaterials")) << "back the next day";
 }
@@ -160,7 +160,7 @@ TEST_F(RewardsTest, APricedOfferIsRefusedWithoutTheGemsAndSpendsThemWhenTheyAreT
 }
 
 TEST_F(RewardsTest, AnOfferSlidSidewaysIsTakenAndPutBack) {
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerFreeGems");
     offer->transform().SetLocalPosition({3, 0});

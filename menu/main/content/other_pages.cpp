@@ -2,6 +2,7 @@
 #include <string>
 
 #include "menu/content/reward_pages.h"
+#include "menu/economy/content/weapon_offers.h"
 #include "menu/main/button_achivements.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
@@ -57,9 +58,9 @@ void BuildShopScreen(Transform* page, Menu& menu) {
 
 void BuildShopPage(Transform* page, int index) {
     switch (index) {
-        case 0: BuildOfferOfTheDay(page); break;
+        case 0: BuildWeaponOffers(page); break;
         case 1: BuildChestOffers(page); break;
-        case 2: PlaceComingSoon(page, "GOLD & GEMS", "Top up your purse", "gem"); break;
+        case 2: BuildFreeChests(page); break;
         default: PlaceComingSoon(page, "MORE", "Bundles and surprises", "shop"); break;
     }
 }
