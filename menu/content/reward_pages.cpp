@@ -54,7 +54,7 @@ GameObject* RewardPanel(const char* name, Transform* parent, const std::string& 
     GameObject* root = arena::PayoutDisplay(name, parent, 2.6f, order + 10);
     arena::FitToView(root, kPanelLayout);
     Transform* t = &root->transform();
-    Dim(t, {0, 0}, 0.55f, order);
+    arena::ModalDim(t, 0.55f, order);
     Card(t, {0, 0.1f}, {23, 11.8f}, kPanel, order + 1);
     Title("title", t, {0, 4.65f}, title, 1.0f, kGold, order + 30);
     return root;
@@ -190,7 +190,7 @@ GameObject* BuildRewardCalendar(Transform* parent) {
     calendar->ChestOpen = arena::kMenuChest;
     Transform* t = &root->transform();
     // Laid out around the medium-rectangle banner, which takes the bottom middle of the view.
-    Dim(t, {0, 0}, 0.6f, kCalendarOrder);
+    arena::ModalDim(t, 0.6f, kCalendarOrder);
     Card(t, {0, 2.4f}, {24.4f, 6.2f}, kPanel, kCalendarOrder + 1);
     Title("title", t, {0, 4.55f}, "REWARD CALENDAR", 0.85f, kGold, kCalendarOrder + 30);
     GameObject* selecter = Shape("daySelecter", t, {0, 9999}, Sprite::RoundedBox(0.2f), Color::Bytes(120, 255, 140, 200),

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "arena/chest_anim_open.h"
+#include "arena/tapped_button.h"
+#include "platform/physics/box_collider.h"
 #include "menu/daily_reward_on_button.h"
 #include "menu/weekly_reward.h"
 #include "platform/render/sprite_renderer.h"
@@ -167,6 +169,35 @@ TEST_F(RewardsTest, AnOfferSlidSidewaysIsTakenAndPutBack) {
     Step(1);
     EXPECT_TRUE(Chest());
     EXPECT_EQ(PlayerProfile::OfferDay("offerFreeGems"), 14);
+}
+
+// Records what a press finds, as the menu's tap handling asks.
+class TapProbe final : public Component {
+public:
+    std::string found;
+    void Update() override {
+        if (GameObject* g = arena::TopTapped({"Button"})) found = g->name;
+    }
+};
+
+TEST_F(RewardsTest, APopUpTakesThePressesMeantForTheMenuUnderIt) {
+    GameObject* under = GameObject::Create("b_play");
+    under->tag = "Button";
+    under->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {30, 20}, .isTrigger = true});
+    under->AddComponent<SpriteRenderer>()->sortingOrder = 150;
+    auto* probe = GameObject::Create("probe")->AddComponent<TapProbe>();
+    Step(1);
+    Tap(under);
+    EXPECT_EQ(probe->found, "b_play");
+
+    BuildDailyRewardPanel();
+    Step(1);
+    probe->found.clear();
+    Tap(under);
+    EXPECT_EQ(probe->found, "popupBack") << "the panel's sheet, which no button row answers";
+    probe->found.clear();
+    Tap(GameObject::Find("DailyReward")->transform().Find("buttons/b_destroyParent")->gameObject());
+    EXPECT_EQ(probe->found, "b_destroyParent") << "its own buttons still work";
 }
 
 }  // namespace
