@@ -7,6 +7,8 @@
 #include "duel/content/duel_hud.h"
 #include "duel/content/fighter_gear.h"
 #include "duel/content/shooter_gear.h"
+#include "duel/content/survival_panel.h"
+#include "duel/barre.h"
 #include "duel/content/stickman.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
@@ -206,6 +208,7 @@ void BuildDuelArena() {
     GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
     DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
     PlaceRatingPrompt(&hud.root->transform());
+    SurvivalPanel panel = PlaceSurvivalPanel(&hud.root->transform());
     // The end message and the skin notice keep their place on screen with the display.
     for (GameObject* g : {end, notice}) g->transform().SetParent(&hud.root->transform(), false);
     begin->BarreGauche = hud.barFrame[0];
@@ -217,6 +220,8 @@ void BuildDuelArena() {
             weapons->slots[WeaponManager::kSword].objects[right].push_back(sword->gameObject());
         EquipShooters(right ? p2 : p1, right, hud.gauge[right], *weapons);
         WireHits(right, hud.bar[!right]);
+        hud.bar[right]->scoreText = panel.scoreText;
+        hud.bar[right]->bestScoreText = panel.bestScoreText;
     }
     weapons->Choose();  // now, so that the round's weapons are in place when the scene opens
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
