@@ -1,5 +1,6 @@
 #include "duel/content/shooter_gear.h"
 
+#include <memory>
 #include <string>
 
 #include "duel/content/fighter_gear.h"
@@ -94,6 +95,12 @@ GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right,
     return g;
 }
 
+// A pale rim behind the weapon's body keeps it readable while it is dark (cooling down).
+void Rim(GameObject* weapon, Vec2 at, Vec2 size, std::shared_ptr<Sprite> art) {
+    SpriteObject("rim", &weapon->transform(), at, std::move(art), size + Vec2{0.12f, 0.12f}, Color(0.92f, 0.92f, 0.9f),
+                 kGunOrder - 1);
+}
+
 template <typename W>
 void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbody2D* rb, const ShooterBuild& b) {
     w->PlayerOneOrTwo = right;
@@ -116,6 +123,7 @@ void BuildGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* 
     // A pistol: a grip at the hand, a thick slide along the aim, a dark muzzle.
     SpriteObject("poignee", &g->transform(), {0.12f, 0.1f}, Sprite::RoundedBox(0.3f), {0.3f, 0.22f},
                  Color(0.3f, 0.22f, 0.15f), kGunOrder);
+    Rim(g, {0, b.length / 2}, {b.width, b.length}, Sprite::RoundedBox(0.25f));
     GameObject* slide = SpriteObject("gunsprite", &g->transform(), {0, b.length / 2}, Sprite::RoundedBox(0.25f),
                                      {b.width, b.length}, weapons::SideColor(!right), kGunOrder + 1);
     SpriteObject("bouche", &g->transform(), {0, b.length}, Sprite::Box(), {b.width * 0.6f, 0.12f},
@@ -150,6 +158,7 @@ void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRendere
     // A rifle: a stock behind the hand, a long thin barrel, a scope on top.
     SpriteObject("crosse", &g->transform(), {0, -0.25f}, Sprite::RoundedBox(0.3f), {0.3f, 0.6f},
                  Color(0.35f, 0.24f, 0.14f), kGunOrder);
+    Rim(g, {0, b.length / 2}, {b.width, b.length}, Sprite::Box());
     GameObject* barrel = SpriteObject("gunsprite", &g->transform(), {0, b.length / 2}, Sprite::Box(),
                                       {b.width, b.length}, weapons::SideColor(!right), kGunOrder + 1);
     SpriteObject("lunette", &g->transform(), {-0.16f, b.length * 0.35f}, Sprite::Capsule(0.3f), {0.14f, 0.5f},
@@ -178,15 +187,15 @@ void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRendere
 const ShooterBuild& GunTuning() {
     static const ShooterBuild b{.length = 1.1f, .width = 0.36f, .mass = 0.4f, .Speed = 2.0f, .SpeedUltime = 0,
                                 .speed = 2, .poolSize = 6, .bulletRadius = 0.14f, .bulletMass = 0.05f,
-                                .bulletDamage = 0.12f, .bulletPush = 0.6f, .ultimateDamage = 0.15f,
+                                .bulletDamage = 0.14f, .bulletPush = 0.6f, .ultimateDamage = 0.15f,
                                 .ultimatePush = 1.2f};
     return b;
 }
 
 const ShooterBuild& SniperTuning() {
-    static const ShooterBuild b{.length = 2.2f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
-                                .speed = 2, .poolSize = 4, .bulletRadius = 0.11f, .bulletMass = 0.05f,
-                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 0.8f, .ultimateDamage = 0.08f,
+    static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
+                                .speed = 2, .poolSize = 4, .bulletRadius = 0.16f, .bulletMass = 0.05f,
+                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.5f, .ultimateDamage = 0.15f,
                                 .ultimatePush = 0.5f};
     return b;
 }
