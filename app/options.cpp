@@ -57,7 +57,7 @@ std::string Usage() {
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
            "  --rounds N          a headless duel stops after N rounds (default 1)\n"
-           "  --duel-weapons L[,R] force the duel weapons by code (1 sword, 4 gun, 21 sniper;\n"
+           "  --duel-weapons L[,R] force the duel weapons by code (1 sword, 4 gun, 21 sniper, 26 bazouka;\n"
            "                      0 draws one at random every round); L,R sets the sides apart\n"
            "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
            "                      pair of duel weapons; a JSON line per pair and a league table\n"

@@ -10,7 +10,7 @@
 namespace sk::duel {
 
 const std::vector<int>& WeaponManager::LiveCodes() {
-    static const std::vector<int> codes{kSword, kGun, kSniper};
+    static const std::vector<int> codes{kSword, kGun, kSniper, kBazouka};
     return codes;
 }
 
@@ -24,6 +24,7 @@ const char* WeaponManager::WeaponName(int code) {
         case kSword: return "Sword";
         case kGun: return "Gun";
         case kSniper: return "Sniper";
+        case kBazouka: return "Bazouka";
         default: return "none";
     }
 }

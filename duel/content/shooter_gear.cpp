@@ -10,8 +10,10 @@
 #include "duel/player_direction.h"
 #include "duel/weapon_collision_manager.h"
 #include "duel/weapon_manager.h"
+#include "duel/weapons/bazouka.h"
 #include "duel/weapons/gun.h"
 #include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/explosion.h"
 #include "duel/weapons/projectiles/gun_shell.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/sniper.h"
@@ -106,7 +108,6 @@ void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbo
     w->PlayerOneOrTwo = right;
     w->isBlue = !right;
     w->rb = rb;
-    w->Speed = b.Speed;
     w->speed = b.speed;
     w->ImageIsReady = gauge;
     if (aim) {
@@ -130,6 +131,7 @@ void BuildGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* 
                  Color(0.1f, 0.1f, 0.12f), kGunOrder + 2);
     auto* gun = g->AddComponent<Gun>();
     Wire(gun, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    gun->Speed = b.Speed;
     gun->gunsprite = slide->GetComponent<SpriteRenderer>();
     gun->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.7f, 0.9f}, Color(1, 0.9f, 0.4f), 4);
     gun->Fumer = Effect("Fumer", &g->transform(), {0, b.length + 0.4f}, {1.1f, 1.1f}, Color(0.6f, 0.6f, 0.6f, 0.7f),
@@ -165,6 +167,7 @@ void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRendere
                  Color(0.12f, 0.12f, 0.15f), kGunOrder + 2);
     auto* rifle = g->AddComponent<Sniper>();
     Wire(rifle, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    rifle->Speed = b.Speed;
     rifle->SpeedUltime = b.SpeedUltime;
     rifle->gunsprite = barrel->GetComponent<SpriteRenderer>();
     rifle->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.5f, 1.1f}, Color(1, 1, 0.7f), 4);
@@ -182,7 +185,91 @@ void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRendere
     slot.objects[right].push_back(g);
 }
 
+// A blast under the fighter, inactive: a kinematic circle that grows from `start` and pushes the
+// opposing fighter once, with its ring.
+GameObject* Blast(GameObject* fighter, bool right, GameObject* tip, float start, float damage, float push) {
+    GameObject* g = SpriteObject("explosion", &fighter->transform(), {0, 0}, Sprite::SoftCircle(0.5f), {0.3f, 0.3f},
+                                 Color(1, 0.6f, 0.15f, 0.85f), kFxOrder);
+    g->SetLayer(WeaponLayer(right));
+    g->tag = "arme";
+    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.isKinematic = true});
+    auto* circle = g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.15f});
+    HitOf(g, right, rb, tip, damage, push);
+    auto* blast = g->AddComponent<explosion>();
+    blast->collision = circle;
+    blast->startTaille = blast->taille = start;
+    g->AddComponent<DestroyerManager>()->timeToDesactive = 12;
+    GameObject* ring = SpriteObject("KnockBack", &g->transform(), {0, 0}, Sprite::Ring(0.12f), {0.42f, 0.42f},
+                                    Color(1, 0.95f, 0.7f, 0.9f), kFxOrder + 1);
+    ring->AddComponent<DestroyerManager>()->timeToDesactive = 8;
+    ring->SetActive(false);
+    g->AddComponent<explsionActiveKnockBack>()->KnockBack = ring;
+    g->SetActive(false);
+    return g;
+}
+
+GameObject* Rocket(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                   float size, float blastStart, float blastDamage) {
+    GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius * size, b.bulletMass * size, Color(0.3f, 0.4f, 0.25f),
+                               b.bulletDamage, b.bulletPush);
+    // The warhead, an orange tip towards the flight (the rocket flies along its -y).
+    SpriteObject("ogive", &g->transform(), {0, -b.bulletRadius * size * 0.6f}, Sprite::Circle(),
+                 Vec2{1, 1} * b.bulletRadius * size * 1.2f, Color(1, 0.5f, 0.1f), kShotOrder + 1);
+    g->AddComponent<ball>()->shootExplosion = Blast(fighter, right, tip, blastStart, blastDamage, b.ultimatePush);
+    g->GetComponent<Rigidbody2D>()->SetGravityScale(0.05f);
+    g->SetActive(false);
+    return g;
+}
+
+void BuildBazouka(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = BazoukaTuning();
+    GameObject* g = GameObject::Create(PartName("Bazouka", right), &fighter->transform());
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    g->transform().SetPosition(tip->transform().position());
+    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
+    // The tube hangs from the hand along -y: the aiming force turns that end to the aim.
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, -b.length / 2}});
+    HingeJoint2DDef hinge;
+    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    hinge.useLimits = true;
+    auto* joint = g->AddComponent<HingeJoint2D>(hinge);
+    GameObject* glow = SpriteObject("gunsprite", &g->transform(), {0, -b.length / 2}, Sprite::SoftCircle(0.2f),
+                                    {b.width * 2.2f, b.length * 1.15f}, Color::White(), kGunOrder - 2);
+    Rim(g, {0, -b.length / 2}, {b.width, b.length}, Sprite::RoundedBox(0.2f));
+    SpriteObject("tube", &g->transform(), {0, -b.length / 2}, Sprite::RoundedBox(0.2f), {b.width, b.length},
+                 weapons::SideColor(!right) * Color(0.55f, 0.55f, 0.55f, 1), kGunOrder + 1);
+    SpriteObject("bouche", &g->transform(), {0, -b.length}, Sprite::Box(), {b.width * 1.2f, 0.16f},
+                 Color(0.1f, 0.1f, 0.12f), kGunOrder + 2);
+    SpriteObject("poignee", &g->transform(), {0.2f, -0.25f}, Sprite::RoundedBox(0.3f), {0.16f, 0.4f},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder + 2);
+    auto* launcher = g->AddComponent<Bazouka>();
+    Wire(launcher, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    launcher->SpeedBull = b.Speed;
+    launcher->mainHing = joint;
+    launcher->gunsprite = glow->GetComponent<SpriteRenderer>();
+    launcher->MuzzleFlash = Effect("flash", &g->transform(), {0, -b.length - 0.3f}, {0.8f, 0.8f}, Color(1, 0.8f, 0.3f), 4);
+    launcher->SuperShootParticle =
+        Effect("SuperShootParticle", &g->transform(), {0, -b.length - 0.5f}, {1.8f, 1.8f}, Color(1, 0.6f, 0.2f), 10);
+    for (int i = 0; i < b.poolSize; ++i)
+        launcher->arrow.push_back(Rocket(PartName("roquette", right), fighter, right, tip, b, 1, 2, b.bulletDamage / 4));
+    GameObject* heavy = Rocket(PartName("SuperBullet bazouka", right), fighter, right, tip, b, 1.6f, 4, b.ultimateDamage);
+    launcher->SuperBullet = heavy;
+    for (const Ref<GameObject>& r : launcher->arrow) slot.pools[right].push_back(r);
+    slot.pools[right].push_back(heavy);
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
 }  // namespace
+
+const ShooterBuild& BazoukaTuning() {
+    static const ShooterBuild b{.length = 1.5f, .width = 0.36f, .mass = 0.6f, .Speed = 2.2f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 4, .bulletRadius = 0.16f, .bulletMass = 0.08f,
+                                .bulletDamage = Bazouka::kRocketDamage, .bulletPush = 0.6f, .ultimateDamage = 0.1f,
+                                .ultimatePush = 1.0f};
+    return b;
+}
 
 const ShooterBuild& GunTuning() {
     static const ShooterBuild b{.length = 1.1f, .width = 0.36f, .mass = 0.4f, .Speed = 2.0f, .SpeedUltime = 0,
@@ -194,8 +281,8 @@ const ShooterBuild& GunTuning() {
 
 const ShooterBuild& SniperTuning() {
     static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
-                                .speed = 2, .poolSize = 4, .bulletRadius = 0.16f, .bulletMass = 0.05f,
-                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.5f, .ultimateDamage = 0.15f,
+                                .speed = 2, .poolSize = 5, .bulletRadius = 0.16f, .bulletMass = 0.05f,
+                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.5f, .ultimateDamage = 0.2f,
                                 .ultimatePush = 0.5f};
     return b;
 }
@@ -207,6 +294,7 @@ void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, Weapo
     engine.BeginBuild();
     BuildGun(fighter, right, tip, gauge, manager.slots[WeaponManager::kGun]);
     BuildSniper(fighter, right, tip, gauge, manager.slots[WeaponManager::kSniper]);
+    BuildBazouka(fighter, right, tip, gauge, manager.slots[WeaponManager::kBazouka]);
     engine.EndBuild();
 }
 

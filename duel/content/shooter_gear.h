@@ -1,5 +1,5 @@
-// The shooting weapons each fighter carries inactive until the round's weapon choice: the gun
-// and the sniper rifle in the hand, with their bullets, their ultimate shots and their effects.
+// The shooting weapons each fighter carries inactive until the round's weapon choice: the gun,
+// the sniper rifle and the rocket launcher in the hand, with their bullets, their ultimate shots and their effects.
 #pragma once
 
 namespace sk {
@@ -21,8 +21,9 @@ struct ShooterBuild {
 };
 const ShooterBuild& GunTuning();
 const ShooterBuild& SniperTuning();
+const ShooterBuild& BazoukaTuning();
 
-// Builds the gun and the rifle (inactive) on `fighter` and files their objects and pools in
+// Builds the gun, the rifle and the launcher (inactive) on `fighter` and files their objects and pools in
 // `manager`'s slots; `gauge` shows the ready state on the display.
 void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager);
 

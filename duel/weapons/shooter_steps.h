@@ -34,12 +34,12 @@ void AimShooter(W& w) {
     if (w.direction.x != 0 || w.direction.y != 0) w.Power = w.direction;
 }
 
-// The weapon in its side colour while its ultimate is ready (black while it cools); true in
-// the step the ultimate is released.
+// The weapon's indicator in `readyColor` while its ultimate is ready and in `coolingColor`
+// while it cools (by default its side colour, then black); true in the step of the release.
 template <typename W>
-bool ReadyAndReleased(W& w) {
+bool ReadyAndReleased(W& w, Color readyColor, Color coolingColor = Color::Black()) {
     const bool ready = w.Cooldown <= 0;
-    if (SpriteRenderer* s = w.gunsprite.get()) s->color = ready ? SideColor(w.isBlue) : Color::Black();
+    if (SpriteRenderer* s = w.gunsprite.get()) s->color = ready ? readyColor : coolingColor;
     ShowReady(w.ImageIsReady.get(), w.isBlue, ready);
     if (!ready) return false;
     ArmAndRelease(w.direction, w.timeFirsAtt, w.JoystickOnZero, w.PowerhitReady, w.directionChosen);

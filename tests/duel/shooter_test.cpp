@@ -1,17 +1,21 @@
-// The gun and the sniper rifle in the arena: their shot clocks, the gun's magazine and reload,
-// the spread, the bullets' bursts on contact and the stun shell's latch on a fighter.
+// The gun, the sniper rifle and the rocket launcher in the arena: their shot clocks, the gun's
+// magazine and reload, the spread, the bullets' bursts on contact, the stun shell's latch on a
+// fighter, the rocket jump and the blasts.
 #include <vector>
 
 #include "duel/destroyer_manager.h"
 #include "duel/equilibre.h"
 #include "duel/player_direction.h"
 #include "duel/weapon_collision_manager.h"
+#include "duel/weapons/bazouka.h"
 #include "duel/weapons/gun.h"
 #include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/explosion.h"
 #include "duel/weapons/projectiles/gun_shell.h"
 #include "duel/weapons/sniper.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 
@@ -142,6 +146,71 @@ TEST_F(ShooterTest, StunShellSpinsTheStruckFighterThenLetsGo) {
     EXPECT_FALSE(shell->activeSelf());
     EXPECT_FLOAT_EQ(torso->drag(), 0);
     EXPECT_TRUE(torso->gameObject()->GetComponent<Equilibre>()->enabled());
+}
+
+// The left fighter, from the keyboard, holds the rocket launcher.
+class BazoukaTest : public ShooterTest {
+protected:
+    void SetUp() override {
+        DuelTest::SetUp();
+        OpenArena(3, {.weaponLeft = 26, .weaponRight = 1});
+        launcher = Part("Bazouka")->GetComponent<Bazouka>();
+    }
+    // Pushes the stick with `key` for a few steps and lets go: the heavy rocket leaves.
+    void Release(sk::Key key) {
+        Key(key, true);
+        Step(5);
+        Key(key, false);
+        Step(1);
+    }
+    Bazouka* launcher = nullptr;
+};
+
+TEST_F(BazoukaTest, RocketsEverySixtyStepsWithoutReloadEachHittingForFifteenHundredths) {
+    ASSERT_TRUE(launcher);
+    Key(Key::D, true);
+    const std::vector<int> gaps = Gaps(ShotSteps(launcher->CoolDownShoot, 420));
+    ASSERT_GE(gaps.size(), 4u);
+    for (int g : gaps) EXPECT_EQ(g, Bazouka::kShotSteps);
+    EXPECT_FLOAT_EQ(launcher->arrow.front()->GetComponent<WeaponCollisionManager>()->DAMAGE, Bazouka::kRocketDamage);
+}
+
+TEST_F(BazoukaTest, FiredDownwardsTheHeavyRocketThrowsTheShooterUp) {
+    Step(150);
+    Rigidbody2D* tube = launcher->rb.get();
+    const float before = tube->position().y;
+    Release(Key::S);
+    ASSERT_EQ(launcher->Cooldown, Bazouka::kUltimateCooldown);
+    EXPECT_EQ(launcher->PowerRecul, Bazouka::kRocketJump);
+    EXPECT_TRUE(launcher->SuperBullet->activeSelf());
+    Step(9);
+    EXPECT_GT(tube->position().y, before + 1);
+    Step(Bazouka::kUltimateCooldown);
+    Release(Key::D);
+    EXPECT_EQ(launcher->PowerRecul, Bazouka::kRecoil);  // sideways: the plain kick
+}
+
+TEST_F(BazoukaTest, ABlastGrowsUntilItReachesAFighterAndStartsSmallAgainWhenShownAgain) {
+    Step(2);
+    GameObject* blastObj = launcher->arrow.front()->GetComponent<ball>()->shootExplosion.get();
+    auto* blast = blastObj->GetComponent<explosion>();
+    blastObj->SetActive(true);
+    Step(3);
+    const float grown = blastObj->transform().localScale().x;
+    EXPECT_GT(grown, blast->startTaille + 1);
+    Collision2D touch;
+    touch.gameObject = Part("Corps d");
+    blast->OnCollisionEnter2D(touch);
+    EXPECT_TRUE(blast->STOP);
+    EXPECT_FALSE(blast->collision->enabled());
+    Step(3);
+    EXPECT_FLOAT_EQ(blastObj->transform().localScale().x, grown);  // the pause holds its size
+    blastObj->SetActive(false);
+    blastObj->SetActive(true);
+    Step(1);
+    EXPECT_FALSE(blast->STOP);
+    EXPECT_TRUE(blast->collision->enabled());
+    EXPECT_LT(blastObj->transform().localScale().x, grown);
 }
 
 }  // namespace
