@@ -82,6 +82,7 @@ std::string ToJson(const RunReport& r) {
         nlohmann::ordered_json seconds = nlohmann::ordered_json::array();
         for (float s : r.roundSeconds) seconds.push_back(std::round(s * 100.0) / 100.0);
         j["round_seconds"] = seconds;
+        j["round_ends"] = r.roundEnds;
     }
     return j.dump();
 }

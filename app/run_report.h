@@ -32,6 +32,7 @@ struct RunReport {
     bool duel = false;         // a duel ran: the four fields below are reported
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
+    std::vector<std::string> roundEnds;
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

@@ -6,9 +6,11 @@
 #include "arena/battle_services.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
+#include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
+#include "menu/today.h"
 #include "menu/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -25,7 +27,6 @@
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
-#include "platform/services/clock.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
 #include "profile/currency.h"
@@ -87,8 +88,6 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
     return -1;
 }
 
-int Today() { return Clock::Now().day; }
-
 // Scales a weapon picture to fit an inventory cell, keeping its shape.
 void FitIcon(SpriteRenderer& icon, Vec2 drawn) {
     constexpr float kCellIcon = 1.1f;
@@ -120,6 +119,11 @@ const MessageTable* Menu::messages() const {
 }
 
 void Menu::Awake() {
+    // Whatever pays gold or gems while the menu runs (rewards, chests, the wheel) shows it here.
+    Ref<Menu> self = this;
+    SetCurrencyDisplay([self] {
+        if (self) self->SetGoldGem(0, 0);
+    });
     // The analytics component lives from the start of the run, so the first start reports.
     if (shell::events::FirstStartMenu()) {
         DestroyNamed("WeekReward");
@@ -207,11 +211,7 @@ void Menu::SelectItem(GameObject* cell) {
     if (GameObject* panel = Named("itemsCharacteristics")) panel->SendMessage("SetSelected", selectedItem);
 }
 
-void Menu::SetGoldGem(int gold, int gem) {
-    SetGoldGemKeys(gold, gem);
-    SetText(Named("CoinText"), std::to_string(PlayerProfile::GetInt("gold")));
-    SetText(Named("DiamondText"), std::to_string(PlayerProfile::GetInt("gem")));
-}
+void Menu::SetGoldGem(int gold, int gem) { menu::SetGoldGem(gold, gem); }
 
 void Menu::Board(float x) { transform().SetLocalPosition({x, 0}); }
 
@@ -258,7 +258,7 @@ void Menu::HitButton(GameObject* button) {
     if (SpinRows(button)) {
     } else if (name == "b_freeSpin") {
         arena::services::WatchRewardedVideo(button);
-        PlayerProfile::SetInt("spine", Today());
+        PlayerProfile::SetInt("spine", TodayDayOfMonth());
     } else if (name == "b_info") {
         Board(300);
     } else if (name == "b_sound") {
@@ -326,7 +326,7 @@ void Menu::HitButton(GameObject* button) {
     } else if (IsOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) {
         ShopMenu(button);
     } else if (name == "b_skillLevelUp") {
-        SetGoldGem(0, -(2 * PlayerProfile::GetInt("charLevel") + 30));
+        SetGoldGem(0, -LevelUpPrice(PlayerProfile::GetInt("charLevel")));
         if (GameObject* character = Named("100.Character")) {
             character->SendMessage("RandomSkill");
             character->SendMessage("UpdateSkillsInfo");
@@ -430,7 +430,7 @@ void Menu::MultiplayerSelectMode(GameObject* button) {
 
 void Menu::spinbtnfun(GameObject* selected) {
     if (!selected) return;
-    if (selected->name == "b_freeSpin") PlayerProfile::SetInt("spine", Today());
+    if (selected->name == "b_freeSpin") PlayerProfile::SetInt("spine", TodayDayOfMonth());
     else SpinRows(selected);
 }
 

@@ -129,6 +129,7 @@ struct KeyValueStore::Impl {
     // Every value is held here so reads never touch the disk; writes reach SQLite first.
     std::unordered_map<std::string, Value> cache;
     int depth = 0;          // open transactions; the outermost one holds an SQLite transaction
+    bool rescued = false;   // a damaged file's rows were all read (damage in the key index only)
     bool damaged = false;   // a damaged file was set aside this run
     std::string notice;     // what the player should be told; "" when all is well
 
@@ -195,49 +196,11 @@ struct KeyValueStore::Impl {
                sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) == SQLITE_OK;
     }
 
-    // Reads an opened file: is it a profile, and is the kv table intact? Loads the cache.
-    Verdict Validate(std::string& why) {
-        auto fail = [&](int rc) {
-            why = FirstLine(Error());
-            return (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
-                    rc == SQLITE_MISMATCH) ? Verdict::Damaged : Verdict::Unwritable;
-        };
+    // Every row of the table into the cache; SQLITE_DONE when all were read. Rows whose value
+    // does not match their kind are counted in `skipped` and left out.
+    int LoadRows(int& skipped) {
         sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(st);
-        int tables = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (tables == 0) return Verdict::Ok;  // an empty database (a zero-length file): start it fresh
-
-        std::vector<std::string> columns;
-        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &st, nullptr);
-        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW)
-            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) return fail(rc);
-        if (columns != std::vector<std::string>{"key", "kind", "value"}) {
-            why = "not a Skirmora profile (no key-value table)";
-            return Verdict::Damaged;
-        }
-
-        // The full check: quick_check does not compare the key index with the table, and a
-        // damaged index lets the file open only to refuse every later write.
-        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
-        std::string check;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            check = t ? reinterpret_cast<const char*>(t) : "";
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (check != "ok") {
-            why = "integrity check failed: " + FirstLine(check);
-            return Verdict::Damaged;
-        }
-
-        int skipped = 0;
-        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &st, nullptr);
+        int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &st, nullptr);
         while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
             std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                             static_cast<size_t>(sqlite3_column_bytes(st, 0)));
@@ -258,6 +221,69 @@ struct KeyValueStore::Impl {
             }
         }
         sqlite3_finalize(st);
+        return rc;
+    }
+
+    // Reads an opened file: is it a profile, and is the kv table intact? Loads the cache.
+    Verdict Validate(std::string& why) {
+        auto fail = [&](int rc) {
+            why = FirstLine(Error());
+            // SQLITE_ERROR from these fixed queries comes from the file's content ("unsupported
+            // file format" for a damaged header); busy, locked, full or unwritable files are not damage.
+            return (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
+                    rc == SQLITE_MISMATCH || rc == SQLITE_ERROR) ? Verdict::Damaged : Verdict::Unwritable;
+        };
+        // The full check, before anything else is read: quick_check does not compare the key
+        // index with the table (a damaged index lets the file open only to refuse every later
+        // write), and a file whose damage hides its tables must not pass for an empty one.
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(100)", -1, &st, nullptr);
+        std::vector<std::string> problems;  // one per line; SQLite's "*** in database main ***" headings left out
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            std::string row = t ? reinterpret_cast<const char*>(t) : "";
+            for (size_t start = 0; start <= row.size();) {
+                size_t nl = std::min(row.find('\n', start), row.size());
+                std::string line = row.substr(start, nl - start);
+                if (!line.empty() && line.rfind("*** ", 0) != 0) problems.push_back(line);
+                start = nl + 1;
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return fail(rc);
+        if (problems != std::vector<std::string>{"ok"}) {
+            why = "integrity check failed: " + FirstLine(problems.empty() ? std::string("no report") : problems[0]);
+            // Damage confined to the key index leaves every row of the table readable: the rows
+            // are kept, to go into the fresh profile that replaces the file.
+            const bool indexOnly = std::all_of(problems.begin(), problems.end(), [](const std::string& p) {
+                return p.find(" index ") != std::string::npos;
+            });
+            int skipped = 0;
+            rescued = indexOnly && LoadRows(skipped) == SQLITE_DONE;
+            if (!rescued) cache.clear();
+            return Verdict::Damaged;
+        }
+
+        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+        int tables = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) return fail(rc);
+        if (tables == 0) return Verdict::Ok;  // an empty database (a zero-length file): start it fresh
+
+        std::vector<std::string> columns;
+        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return fail(rc);
+        if (columns != std::vector<std::string>{"key", "kind", "value"}) {
+            why = "not a Skirmora profile (no key-value table)";
+            return Verdict::Damaged;
+        }
+
+        int skipped = 0;
+        rc = LoadRows(skipped);
         if (rc != SQLITE_DONE) {
             cache.clear();
             return fail(rc);
@@ -287,10 +313,15 @@ struct KeyValueStore::Impl {
             return v;
         }
         if (!ConfigureJournal() || !CreateSchema() || !Prepare()) {
-            why = Error();
+            // A file that reads well but breaks on its first write is damaged all the same, and so
+            // is one SQLite will not write although the system would (a later format in its header).
+            const int rc = sqlite3_errcode(db);
+            const bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(paths::FolderOf(path).c_str(), W_OK) == 0;
+            const bool damage = MeansDamage(rc, sqlite3_extended_errcode(db)) || (rc == SQLITE_READONLY && writable);
+            why = FirstLine(Error());
             cache.clear();
             Close(false);
-            return Verdict::Unwritable;
+            return damage ? Verdict::Damaged : Verdict::Unwritable;
         }
         return Verdict::Ok;
     }
@@ -415,21 +446,41 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
         std::string moved = SetAside(path);
         if (moved.empty())
             return inMemory("profile " + path + " is damaged (" + why + ") and could not be moved aside (" +
-                            std::strerror(errno) + "); playing on an empty profile in memory");
+                            std::strerror(errno) + "); playing on " +
+                            (impl->rescued ? "its keys" : "an empty profile") + " in memory");
         report.damagedPath = moved;
-        report.message = "profile " + path + " could not be read (" + why + "); it was kept as " + moved +
-                         " and a new profile was started";
-        log::Warn(report.message);
     }
 
-    if (impl->OpenFile(true, why) != Verdict::Ok)
-        return inMemory("profile " + path + " cannot be created (" + why +
-                        "); playing on an empty profile in memory, progress will not be saved");
+    std::unordered_map<std::string, Value> rescued;
+    if (impl->rescued) rescued = std::move(impl->cache);
+    impl->cache.clear();
+    if (impl->OpenFile(true, why) != Verdict::Ok) {
+        impl->cache = std::move(rescued);
+        return inMemory("profile " + path + " cannot be created (" + why + "); playing on " +
+                        (impl->cache.empty() ? "an empty profile" : "the damaged profile's keys") +
+                        " in memory, progress will not be saved");
+    }
+    if (!rescued.empty()) {
+        impl->depth = 1;
+        impl->Done(impl->begin, "begin a transaction for", "the rescued keys");
+        for (auto& [key, value] : rescued) impl->Write(key, std::move(value));
+        impl->depth = 0;
+        if (impl->db) impl->Done(impl->commit, "save", "the rescued keys");
+    }
     report.outcome = report.damagedPath.empty() ? StoreOpenReport::Outcome::Created
                                                 : StoreOpenReport::Outcome::Recovered;
-    if (report.damagedPath.empty()) log::Info("new profile created at ", path);
+    if (report.damagedPath.empty()) {
+        log::Info("new profile created at ", path);
+    } else {
+        report.message = "profile " + path + " could not be read (" + why + "); it was kept as " +
+                         report.damagedPath +
+                         (rescued.empty() ? " and a new profile was started"
+                                          : " and its " + std::to_string(rescued.size()) +
+                                                " keys, all readable, were copied into a new profile");
+        log::Warn(report.message);
+    }
     impl->damaged = !report.damagedPath.empty();
-    impl->notice = report.message;
+    impl->notice = impl->notice.empty() ? report.message : report.message + "; " + impl->notice;
     return OpenResult{KeyValueStore(std::move(impl)), report};
 }
 
