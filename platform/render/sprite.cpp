@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -151,7 +152,7 @@ public:
     }
 
     PixelBuffer Rasterise(int w, int h) const override {
-        PixelBuffer out(w + 2 * kPad, h + 2 * kPad, Color(1, 1, 1, 0));
+        PixelBuffer out(w + 2 * kPad, h + 2 * kPad);  // every pixel is written below
         const Vec2 half = FrameHalf(w, h);
         const float fx = half.x / (w / 2.0f), fy = half.y / (h / 2.0f);
         // Colour by row: its bytes, the alpha byte of a fully covered pixel, and its alpha.
@@ -193,9 +194,14 @@ public:
                 return;
             }
             for (int j = j0; j < j1; ++j) {
+                if (inside != 0) {
+                    const Row& row = rows[static_cast<size_t>(j)];
+                    uint8_t px[4] = {row.bytes[0], row.bytes[1], row.bytes[2], inside > 0 ? row.bytes[3] : uint8_t{0}};
+                    for (uint8_t* p = out.at(i0, j); p < out.at(i1, j); p += 4) std::memcpy(p, px, 4);
+                    continue;
+                }
                 float py = h / 2.0f - (j + 0.5f - kPad);
-                for (int i = i0; i < i1; ++i)
-                    put(i, j, inside > 0 ? 1.0f : inside < 0 ? 0.0f : Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
+                for (int i = i0; i < i1; ++i) put(i, j, Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
             }
         };
         constexpr int kBlock = 32;
