@@ -10,7 +10,7 @@
 namespace sk::duel {
 
 const std::vector<int>& WeaponManager::LiveCodes() {
-    static const std::vector<int> codes{kSword, kGun, kSniper, kBazouka};
+    static const std::vector<int> codes{kSword, kGun, kBomb, kSniper, kBazouka};
     return codes;
 }
 
@@ -23,6 +23,7 @@ const char* WeaponManager::WeaponName(int code) {
     switch (code) {
         case kSword: return "Sword";
         case kGun: return "Gun";
+        case kBomb: return "bomb";
         case kSniper: return "Sniper";
         case kBazouka: return "Bazouka";
         default: return "none";

@@ -10,9 +10,12 @@
 #include "duel/player_direction.h"
 #include "duel/weapon_collision_manager.h"
 #include "duel/weapon_manager.h"
+#include "duel/duel_sounds.h"
 #include "duel/weapons/bazouka.h"
+#include "duel/weapons/bomb.h"
 #include "duel/weapons/gun.h"
 #include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/bomb_blast_manager.h"
 #include "duel/weapons/projectiles/explosion.h"
 #include "duel/weapons/projectiles/gun_shell.h"
 #include "duel/weapons/ready_indicator.h"
@@ -261,7 +264,52 @@ void BuildBazouka(GameObject* fighter, bool right, GameObject* tip, SpriteRender
     slot.objects[right].push_back(g);
 }
 
+void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = BombTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Bomb", right), fighter, right, tip, b, rb);
+    const float r = b.width / 2;
+    // The bomb in hand: a ball on a short handle with a fuse in the side's colour.
+    SpriteObject("manche", &g->transform(), {0, b.length / 2 - r}, Sprite::Box(), {0.1f, b.length - 2 * r},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder - 1);
+    Rim(g, {0, b.length - r}, {b.width, b.width}, Sprite::Circle());
+    GameObject* ballSprite = SpriteObject("gunsprite", &g->transform(), {0, b.length - r}, Sprite::Circle(),
+                                          {b.width, b.width}, Color::Black(), kGunOrder + 1);
+    SpriteObject("meche", &g->transform(), {0.1f, b.length + 0.05f}, Sprite::Capsule(0.35f), {0.1f, 0.28f},
+                 weapons::SideColor(!right), kGunOrder + 2);
+    auto* thrower = g->AddComponent<bomb>();
+    Wire(thrower, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    thrower->Speed = b.Speed;
+    thrower->gunsprite = ballSprite->GetComponent<SpriteRenderer>();
+    for (int i = 0; i < b.poolSize; ++i) {
+        GameObject* shell = Projectile(PartName("bombe", right), fighter, right, tip, b.bulletRadius, b.bulletMass,
+                                       Color(0.12f, 0.12f, 0.14f), b.bulletDamage, b.bulletPush);
+        shell->GetComponent<Rigidbody2D>()->SetGravityScale(1);
+        shell->GetComponent<Rigidbody2D>()->SetAngularDrag(0.5f);
+        SpriteObject("meche", &shell->transform(), {0, b.bulletRadius}, Sprite::Capsule(0.35f), {0.08f, 0.22f},
+                     Color(1, 0.7f, 0.2f), kShotOrder + 1);
+        shell->GetComponent<DestroyerManager>()->timeToDesactive = b.fuse;
+        auto* blast = shell->AddComponent<BombBlastManager>();
+        blast->Explosion = Blast(fighter, right, tip, 3, b.ultimateDamage, b.ultimatePush);
+        blast->source = thrower->source;
+        blast->PowerAbilityEXPLOSE = sounds::Dash();
+        shell->SetActive(false);
+        thrower->SuperBullet.push_back(shell);
+        slot.pools[right].push_back(shell);
+    }
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
 }  // namespace
+
+const ShooterBuild& BombTuning() {
+    static const ShooterBuild b{.length = 0.8f, .width = 0.55f, .mass = 0.5f, .Speed = 1.6f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 3, .bulletRadius = 0.3f, .bulletMass = 0.25f,
+                                .bulletDamage = 0.08f, .bulletPush = 0.5f, .ultimateDamage = 0.5f,
+                                .ultimatePush = 1.5f, .fuse = 70};
+    return b;
+}
 
 const ShooterBuild& BazoukaTuning() {
     static const ShooterBuild b{.length = 1.5f, .width = 0.36f, .mass = 0.6f, .Speed = 2.2f, .SpeedUltime = 0,
@@ -295,6 +343,7 @@ void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, Weapo
     BuildGun(fighter, right, tip, gauge, manager.slots[WeaponManager::kGun]);
     BuildSniper(fighter, right, tip, gauge, manager.slots[WeaponManager::kSniper]);
     BuildBazouka(fighter, right, tip, gauge, manager.slots[WeaponManager::kBazouka]);
+    BuildBomb(fighter, right, tip, gauge, manager.slots[WeaponManager::kBomb]);
     engine.EndBuild();
 }
 

@@ -1,15 +1,18 @@
 // The gun, the sniper rifle and the rocket launcher in the arena: their shot clocks, the gun's
 // magazine and reload, the spread, the bullets' bursts on contact, the stun shell's latch on a
-// fighter, the rocket jump and the blasts.
+// fighter, the rocket jump, the blasts and the bombs' fuses.
 #include <vector>
 
 #include "duel/destroyer_manager.h"
+#include "duel/duel_layers.h"
 #include "duel/equilibre.h"
 #include "duel/player_direction.h"
 #include "duel/weapon_collision_manager.h"
 #include "duel/weapons/bazouka.h"
+#include "duel/weapons/bomb.h"
 #include "duel/weapons/gun.h"
 #include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/bomb_blast_manager.h"
 #include "duel/weapons/projectiles/explosion.h"
 #include "duel/weapons/projectiles/gun_shell.h"
 #include "duel/weapons/sniper.h"
@@ -211,6 +214,50 @@ TEST_F(BazoukaTest, ABlastGrowsUntilItReachesAFighterAndStartsSmallAgainWhenShow
     EXPECT_FALSE(blast->STOP);
     EXPECT_TRUE(blast->collision->enabled());
     EXPECT_LT(blastObj->transform().localScale().x, grown);
+}
+
+// The left fighter, from the keyboard, throws bombs.
+class BombTest : public BazoukaTest {
+protected:
+    void SetUp() override {
+        DuelTest::SetUp();
+        OpenArena(3, {.weaponLeft = 15, .weaponRight = 1});
+        thrower = Part("Bomb")->GetComponent<bomb>();
+    }
+    bomb* thrower = nullptr;
+};
+
+TEST_F(BombTest, AKnockTriplesTheBurntFuseButTheGroundDoesNotAndTheBombBursts) {
+    ASSERT_TRUE(thrower);
+    Step(2);
+    GameObject* shell = thrower->SuperBullet.front().get();
+    auto* fuse = shell->GetComponent<DestroyerManager>();
+    auto* blast = shell->GetComponent<BombBlastManager>();
+    shell->SetActive(true);
+    Step(10);
+    ASSERT_EQ(fuse->time, 10);
+    GameObject* crate = nullptr;
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("sol"))
+        if (g->layer() == layers::kGround) crate = g;
+    ASSERT_TRUE(crate);
+    Collision2D ground;
+    ground.gameObject = crate;
+    blast->OnCollisionEnter2D(ground);
+    EXPECT_EQ(fuse->time, 10);
+    Collision2D knock;
+    knock.gameObject = Part("Corps d");
+    blast->OnCollisionEnter2D(knock);
+    EXPECT_EQ(fuse->time, 30);
+    Step(fuse->timeToDesactive - 30);
+    EXPECT_FALSE(shell->activeSelf());
+    EXPECT_TRUE(blast->Explosion->activeSelf());
+}
+
+TEST_F(BombTest, TheThrowCoolsDownEvenWithEveryBombOut) {
+    for (const Ref<GameObject>& b : thrower->SuperBullet) b->SetActive(true);
+    Step(120);
+    Release(Key::D);
+    EXPECT_EQ(thrower->Cooldown, bomb::kUltimateCooldown);
 }
 
 }  // namespace
