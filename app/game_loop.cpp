@@ -33,6 +33,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     InputSystem& input = engine.GetSystem<InputSystem>();
     RenderConfig rc;
     rc.headless = options.headless;
+    rc.width = options.width;
+    rc.height = options.height;
     if (!renderer.Open(rc)) {
         log::Error("no window could be opened; try --headless");
         result.exitCode = 1;

@@ -21,6 +21,7 @@ std::string Usage() {
            "                      minutes of play with --autoplay)\n"
            "  --seed S            seed the random generator (same seed, same game)\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
+           "  --window-size WxH   pixels of the window or the headless picture (1280x720)\n"
            "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
@@ -66,6 +67,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 uint64_t s = 0;
                 if (!ParseNumber(*v, s)) r.error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
                 else o.seed = s;
+            }
+        } else if (a == "--window-size") {
+            if (auto* v = value("a size such as 1560x720")) {
+                size_t x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+                    w < 160 || h < 120 || w > 8192 || h > 8192)
+                    r.error = "--window-size needs WIDTHxHEIGHT in pixels (160x120 to 8192x8192), not \"" + *v + "\"";
+                else o.width = w, o.height = h;
             }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;

@@ -14,6 +14,7 @@ struct Options {
     long frames = -1;             // stop after this many frames; -1 runs until quit
     std::optional<uint64_t> seed; // random seed; headless runs default to 1
     std::string screenshot;       // PNG of the last frame
+    int width = 1280, height = 720;  // pixels of the window (or of the headless picture)
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop

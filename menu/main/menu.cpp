@@ -18,6 +18,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/input_field.h"
@@ -89,11 +90,16 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
 
 int Today() { return Clock::Now().day; }
 
-// Scales a weapon picture to fit an inventory cell, keeping its shape.
+// Scales a weapon picture to fit an inventory cell, keeping its shape, and centres it on the
+// cell whatever the picture's pivot (a blade's is at its grip).
 void FitIcon(SpriteRenderer& icon, Vec2 drawn) {
-    constexpr float kCellIcon = 1.1f;
+    constexpr float kCellIcon = 1.45f;  // along the cell's diagonal
     float longest = std::max(drawn.x, drawn.y);
-    if (longest > 0) icon.size = drawn * (kCellIcon / longest);
+    if (longest <= 0 || !icon.sprite) return;
+    icon.size = drawn * (kCellIcon / longest);
+    Vec2 fromPivot{(0.5f - icon.sprite->pivot.x) * icon.size.x, (0.5f - icon.sprite->pivot.y) * icon.size.y};
+    Transform& t = icon.gameObject()->transform();
+    if (t.parent()) t.SetLocalPosition(-t.TransformDirection(fromPivot));
 }
 
 void SetButtonsPressable(const std::vector<Ref<GameObject>>& buttons, bool on) {
@@ -240,9 +246,11 @@ bool Menu::SpinRows(GameObject* button) {
             log::Warn("menu: there is no spin wheel on \"400.Ruletka\"; nothing was spent");
         }
     } else if (name == "b_spinMenu") {
+        MoveOnto(bg_buttonMain.get(), button);
         Board(400);
     } else if (name == "b_achievements") {
         SetLocal(Named("redMarkerAchi"), {-9999, 9999});
+        MoveOnto(bg_buttonMain.get(), button);
         Board(500);
     } else if (name == "b_achi") {
         if (auto* achievement = button->GetComponent<buttonAchivements>()) achievement->GetAchiv();
@@ -260,6 +268,7 @@ void Menu::HitButton(GameObject* button) {
         arena::services::WatchRewardedVideo(button);
         PlayerProfile::SetInt("spine", Today());
     } else if (name == "b_info") {
+        MoveOnto(bg_buttonMain.get(), button);
         Board(300);
     } else if (name == "b_sound") {
         AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
@@ -339,6 +348,8 @@ void Menu::HitButton(GameObject* button) {
         MultiplayerSelectMode(button);
     } else if (name == "b_receive2dailyRew") {
         arena::services::WatchRewardedVideo(button);
+    } else if (name == "b_challenge") {
+        ChallengeMode();
     }
     bool tab = IsOneOf(name, {"b_weapons", "b_character", "b_craft", "b_skin", "b_offerDay", "b_chests", "b_resources",
                               "b_other"});
@@ -506,7 +517,8 @@ void Menu::UpdateItemsView() {
         GameObject* weapon2 = nullptr;
         if (GameObject* tmpl = catalogue ? catalogue->Template(code.templateNumber) : nullptr)
             if (Transform* w2 = tmpl->transform().Find("weap2")) weapon2 = w2->gameObject();
-        auto* icon = cell->GetComponent<SpriteRenderer>();
+        Transform* iconObj = cell->transform().Find("icon");
+        auto* icon = iconObj ? iconObj->gameObject()->GetComponent<SpriteRenderer>() : cell->GetComponent<SpriteRenderer>();
         auto* picture = weapon2 ? weapon2->GetComponent<SpriteRenderer>() : nullptr;
         if (icon && picture) {
             icon->sprite = picture->sprite;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "arena/arena_layers.h"
+#include "arena/content/scene_art.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
 #include "menu/main/content/menu_art.h"
@@ -30,6 +31,7 @@
 namespace sk::menu {
 namespace {
 using namespace look;
+using arena::art::Shape;
 
 constexpr float kViewHalfHeight = 6.0f;
 constexpr float kTabY = -5.3f;
@@ -115,9 +117,8 @@ GameObject* BuildTutorialPanel() {
     Caption("title", &card->transform(), {0, 0.8f}, "WELCOME, FIGHTER!", 0.7f, kGold, kPopupOrder + 4);
     Caption("line", &card->transform(), {0, -0.2f}, "Your first battle is waiting.", 0.42f, kInk, kPopupOrder + 4, false);
     Caption("line2", &card->transform(), {0, -0.9f}, "Tap PLAY to start.", 0.42f, kInk, kPopupOrder + 4, false);
-    GameObject* arrow = Box("arrow", t, {0, -2.55f}, {0.5f, 0.7f}, kGold, kPopupOrder + 3, 0.4f);
-    Icon("arrowRight", &arrow->transform(), {0, -0.4f}, 0.6f, kGold, kPopupOrder + 3);
-    arrow->transform().Find("chevron")->SetLocalRotation(-90);
+    Shape("arrow", t, {0, -2.75f}, Sprite::Polygon({{-0.45f, 0.35f}, {0.45f, 0.35f}, {0, -0.3f}}), kGold, {0, 0},
+          kPopupOrder + 3);
     return panel;
 }
 

@@ -65,9 +65,9 @@ GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 siz
     b->SetLayer(arena::layers::kButtons);
     b->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size, .isTrigger = true});
     Transform* t = &b->transform();
-    // Icon and label centred together; caps of the bold face run about 0.66 em wide.
+    // Icon and label centred together; caps of the bold face run about 0.72 em wide.
     float em = std::min(0.62f, size.y * 0.42f);
-    float textWidth = static_cast<float>(label.size()) * em * 0.66f;
+    float textWidth = static_cast<float>(label.size()) * em * 0.72f;
     if (textWidth > size.x - 0.4f) {
         em *= (size.x - 0.4f) / textWidth;
         textWidth = size.x - 0.4f;
@@ -77,7 +77,7 @@ GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 siz
     float left = -(iconSize + gap + textWidth) / 2;
     Caption("label", t, {left + iconSize + gap + textWidth / 2, -0.03f}, label, em, ink, order + 4);
     Box("shadow", t, {0, -0.14f}, size, Darker(face, 0.5f), order, 0.3f);
-    Box("shine", t, {0, size.y * 0.22f}, {size.x - 0.4f, size.y * 0.34f}, Color(1, 1, 1, 0.18f), order + 2, 0.5f);
+    if (size.y < 2) Box("shine", t, {0, size.y * 0.22f}, {size.x - 0.4f, size.y * 0.34f}, Color(1, 1, 1, 0.18f), order + 2, 0.5f);
     if (!iconName.empty()) Icon(iconName, t, {left + iconSize / 2, 0}, iconSize, ink, order + 3);
     return b;
 }
@@ -157,8 +157,9 @@ void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int ord
         shape("thumb", {-0.3f, -0.08f}, Sprite::Capsule(0.5f), Darker(c, 0.85f), {0.14f, 0.34f}, 1);
     } else if (n == "speaker") {
         poly("cone", {{-0.42f, -0.14f}, {-0.2f, -0.14f}, {0.06f, -0.38f}, {0.06f, 0.38f}, {-0.2f, 0.14f}, {-0.42f, 0.14f}}, c);
-        shape("wave", {0.16f, 0}, Sprite::Ring(0.2f), c, {0.5f, 0.5f});
-        shape("wave2", {0.16f, 0}, Sprite::Ring(0.14f), c, {0.82f, 0.82f});
+        for (int i = 0; i < 3; ++i)
+            shape("bar", {0.18f + 0.13f * static_cast<float>(i), 0}, Sprite::RoundedBox(0.5f), c,
+                  {0.07f, 0.2f + 0.16f * static_cast<float>(i)});
     } else if (n == "heart") {
         for (float x : {-0.2f, 0.2f}) shape("lobe", {x, 0.12f}, Sprite::Circle(), c, {0.5f, 0.5f});
         poly("tip", {{-0.44f, 0.06f}, {0.44f, 0.06f}, {0, -0.46f}}, c);
