@@ -8,6 +8,7 @@
 #include "app/input_script.h"
 
 #include "arena/autoplay.h"
+#include "duel/duel_launch.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
@@ -42,10 +43,12 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     }
 
     arena::SetAutoplay(options.autoplay);
+    duel::SetDuelLaunch({.autoplay = options.autoplay, .map = options.duelMap, .aiLeft = options.aiLeft,
+                         .aiRight = options.aiRight, .rounds = options.rounds});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     if (!engine.LoadSceneNow(firstScene)) {
         log::Error("--scene takes one of: MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
-                   "1multiplayer5, 1multiplayer5nw (up to 5...), Sandbox, EventsCheck");
+                   "1multiplayer5, 1multiplayer5nw (up to 5...), Menu, DuelArena, Sandbox, EventsCheck");
         result.exitCode = 2;
         return result;
     }
@@ -88,6 +91,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (input.quitRequested() || Application::QuitRequested()) break;
         if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;
         bool battleOver = endedAt >= 0 && frames >= endedAt + kEndScreenFrames;
+        if (options.headless && duel::CurrentTally().rounds >= options.rounds) battleOver = true;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
         if (!options.headless || (wantShot && lastFrame)) renderer.Render();
@@ -103,7 +107,14 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     result.report = MakeReport(engine, frames, seed);
     result.report.scene = firstScene;
     result.report.screenshot = shot;
-    if (options.autoplay) {
+    if (duel::DuelTally tally = duel::CurrentTally(); tally.started) {
+        result.report.duel = true;
+        result.report.rounds = tally.rounds;
+        result.report.leftWins = tally.leftWins;
+        result.report.rightWins = tally.rightWins;
+        result.report.roundSeconds = tally.roundSeconds;
+    }
+    if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();
         result.report.result = arena::ResultName(outcome.result);
         result.report.battleSeconds = outcome.seconds;

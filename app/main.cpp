@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/services/clock.h"
 #include "profile/player_profile.h"
 #include "profile/profile_transfer.h"
 #include "skirmora_version.h"
@@ -33,8 +34,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (o.date) Clock::FixLocal(o.date->year, o.date->month, o.date->day);
     if (!o.profile.empty()) paths::SetDataFolder(paths::FolderOf(o.profile));
     log::SetFolder(paths::DataFolder());
+    if (!paths::EnsureFolder(paths::DataFolder()))
+        log::Warn("the data folder ", paths::DataFolder(), " cannot be created; nothing is saved this run");
     if (o.headless) log::SetConsoleLevel(LogLevel::Warning);  // keep stdout/stderr for the report
 
     std::string profilePath = o.profile.empty() ? paths::DataFolder() + "/profile.db" : o.profile;

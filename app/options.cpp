@@ -9,6 +9,18 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// "YYYY-MM-DD", a day that exists in the calendar.
+bool ParseDate(const std::string& text, Date& out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    if (!ParseNumber(text.substr(0, 4), out.year) || !ParseNumber(text.substr(5, 2), out.month) ||
+        !ParseNumber(text.substr(8, 2), out.day))
+        return false;
+    static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (out.year < 1970 || out.month < 1 || out.month > 12 || out.day < 1 || out.day > kDays[out.month - 1]) return false;
+    bool leap = (out.year % 4 == 0 && out.year % 100 != 0) || out.year % 400 == 0;
+    return !(out.month == 2 && out.day == 29 && !leap);
+}
 }  // namespace
 
 std::string Usage() {
@@ -26,6 +38,12 @@ std::string Usage() {
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
            "                      (the profile it replaces is exported next to it first)\n"
+           "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random)\n"
+           "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
+           "                      and right fighters' levels apart (with --autoplay both fight)\n"
+           "  --rounds N          a headless duel stops after N rounds (default 1)\n"
+           "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
+           "                      (daily rewards, the calendar and the free spin follow it)\n"
            "  --input FILE        replay the input events of FILE (one JSON object a line,\n"
            "                      see README); a recording's seed and scene are used unless given\n"
            "  --record FILE       write your input to FILE in the --input format\n"
@@ -34,8 +52,9 @@ std::string Usage() {
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
            "every object's transform, so that two runs can be compared, and the scene open at the\n"
-           "end (scene_end); with --autoplay also the\n"
-           "result (victory, defeat, or none when the frame limit came first) and its game seconds.\n";
+           "end (scene_end); with --autoplay also the result (victory, defeat, or none when the\n"
+           "frame limit came first) and its game seconds; a duel adds its rounds, each side's\n"
+           "wins and each round's game seconds.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -77,14 +96,45 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                     r.error = "--window-size needs WIDTHxHEIGHT in pixels (160x120 to 8192x8192), not \"" + *v + "\"";
                 else o.width = w, o.height = h;
             }
+        } else if (a == "--duel-map") {
+            if (auto* v = value("a map index")) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || n < 0 || n > 31) r.error = "--duel-map needs a map index from 0 to 31, not \"" + *v + "\"";
+                else o.duelMap = n;
+            }
+        } else if (a == "--ai-level") {
+            if (auto* v = value("a level, or two as L,R")) {
+                size_t comma = v->find(',');
+                std::string left = v->substr(0, comma), right = comma == std::string::npos ? left : v->substr(comma + 1);
+                int l = 0, rr = 0;
+                if (!ParseNumber(left, l) || !ParseNumber(right, rr) || l < 0 || l > 9 || rr < 0 || rr > 9)
+                    r.error = "--ai-level needs a level from 0 to 9, or two as L,R, not \"" + *v + "\"";
+                else o.aiLeft = l, o.aiRight = rr;
+            }
+        } else if (a == "--rounds") {
+            if (auto* v = value("a number of rounds")) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || n < 1) r.error = "--rounds needs a whole number of rounds from 1, not \"" + *v + "\"";
+                else o.rounds = n;
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
         } else if (a == "--profile") {
-            if (auto* v = value("a file path")) o.profile = *v;
-        } else if (a == "--export-profile") {
-            if (auto* v = value("a file name")) o.exportProfile = *v;
-        } else if (a == "--import-profile") {
-            if (auto* v = value("a file name")) o.importProfile = *v;
+            if (auto* v = value("a file path")) {
+                if (v->empty()) r.error = "--profile needs a file path, not an empty one";
+                else o.profile = *v;
+            }
+        } else if (a == "--export-profile" || a == "--import-profile") {
+            if (auto* v = value("a file name")) {
+                if (v->empty()) r.error = a + " needs a file name, not an empty one";
+                else (a == "--export-profile" ? o.exportProfile : o.importProfile) = *v;
+            }
+        } else if (a == "--date") {
+            if (auto* v = value("a day as YYYY-MM-DD")) {
+                Date d;
+                if (!ParseDate(*v, d)) r.error = "--date needs a calendar day as YYYY-MM-DD, not \"" + *v + "\"";
+                else o.date = d;
+            }
         } else if (a == "--input") {
             if (auto* v = value("a file name")) o.input = *v;
         } else if (a == "--record") {

@@ -7,6 +7,11 @@
 
 namespace sk::app {
 
+// A calendar day given on the command line.
+struct Date {
+    int year = 0, month = 0, day = 0;
+};
+
 struct Options {
     bool headless = false;        // no window, no sound device, fixed 1/60 s frames
     bool autoplay = false;        // the hero fights by itself; headless runs stop when the battle ends
@@ -18,6 +23,10 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
+    int duelMap = -1;             // --duel-map: the duel's map index, -1 for the menu's choice
+    int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
+    int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
+    std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     std::string input;            // replay the scripted input in this file
     std::string record;           // write the player's input to this file
     bool help = false;

@@ -70,6 +70,14 @@ std::string ToJson(const RunReport& r) {
         j["result"] = r.result;
         j["battle_seconds"] = std::round(r.battleSeconds * 100.0) / 100.0;
     }
+    if (r.duel) {
+        j["rounds"] = r.rounds;
+        j["left_wins"] = r.leftWins;
+        j["right_wins"] = r.rightWins;
+        nlohmann::ordered_json seconds = nlohmann::ordered_json::array();
+        for (float s : r.roundSeconds) seconds.push_back(std::round(s * 100.0) / 100.0);
+        j["round_seconds"] = seconds;
+    }
     return j.dump();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sk {
 class Engine;
@@ -25,6 +26,9 @@ struct RunReport {
     std::string screenshot;  // file written, or empty
     std::string result;      // autoplay: "victory", "defeat" or "none"; empty otherwise
     double battleSeconds = 0;  // autoplay: game seconds the battle took (so far, for "none")
+    bool duel = false;         // a duel ran: the four fields below are reported
+    int rounds = 0, leftWins = 0, rightWins = 0;
+    std::vector<float> roundSeconds;
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

@@ -5,6 +5,8 @@
 #include "arena/content/bot_templates.h"
 #include "arena/content/fighter_template.h"
 #include "arena/main_config.h"
+#include "arena/on_weapon.h"
+#include "arena/reward_weapon_in_game.h"
 #include "arena/weapon_main.h"
 #include "platform/scene/component.h"
 #include "platform/scene/engine.h"
@@ -36,7 +38,8 @@ public:
 // Beside the hero's BOT: it sees every fighter alive (survival and reserve opponents join after
 // the start); unarmed, it heads for the nearest weapon nobody holds (a bot may walk off toward a
 // weapon in someone's hands, which keeps its "WeaponFree" tag, and a demo should not stall on
-// that); and it says no to the revive offer, which would otherwise hold the battle still.
+// that); and it says no to the revive and weapon offers, which would otherwise hold the battle
+// still.
 class Autopilot final : public Component {
 public:
     void Update() override {
@@ -49,6 +52,9 @@ public:
         if (control && !control->weapon) AimAtNearestWeapon(*bot);
         if (GameObject* decline = GameObject::Find("b_notNeedRevive"))
             if (MainConfig* config = MainConfig::Find()) config->HitButton(decline);
+        if (GameObject* offer = GameObject::Find(rewardWeaponInGame::kObjectName))
+            if (auto* weapon = offer->GetComponent<rewardWeaponInGame>(); weapon && weapon->shown())
+                if (Transform* no = offer->transform().Find("panel/b_notNeedWeap")) weapon->HitButton(no->gameObject());
     }
 
 private:
@@ -65,9 +71,11 @@ private:
                 bestDistance = d;
             }
         }
-        if (!best) return;
+        // Aimed once per choice, not every frame: the bot's own stuck check must be able to
+        // turn it round when a platform stands between it and the weapon.
+        if (!best || bot.targetWeapon == best) return;
         bot.targetWeapon = best;
-        bot.wayPos = best->transform().position() - here;
+        bot.wayPos = OnWeapon::GrabPoint(*best) - here;
         bot.timerWeapon = 10;  // its own search would pick at random again
     }
 };

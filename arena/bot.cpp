@@ -5,6 +5,7 @@
 #include "arena/bot_move_pivot.h"
 #include "arena/controll.h"
 #include "arena/main_config.h"
+#include "arena/on_weapon.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/rigidbody.h"
@@ -124,7 +125,7 @@ void BOT::FindFreeWeapon() {
     const int n = static_cast<int>(free.size());
     targetWeapon = free[static_cast<size_t>(Random::RangeInt(0, n))];
     // The way is drawn again: with several weapons about, the bot may head for another one.
-    Vec2 at = free[static_cast<size_t>(Random::RangeInt(0, n))]->transform().position();
+    Vec2 at = OnWeapon::GrabPoint(*free[static_cast<size_t>(Random::RangeInt(0, n))]);
     wayPos = at - transform().position();
 }
 

@@ -1,5 +1,6 @@
 #include "arena/get_resources.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/core/random.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/ui/text.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/currency.h"
 #include "profile/player_profile.h"
 
@@ -15,7 +17,11 @@ namespace sk::arena {
 namespace {
 
 int R(int a, int b) { return Random::RangeInt(a, b); }
-int HalfTo(int n) { return R(n / 2, n + 1); }
+// The formulas work in 64 bits and keep their bounds within the int range: a stored level near
+// the 32-bit limits must not wrap the payout around to the other sign.
+int Clamp32(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+int R64(int64_t a, int64_t b) { return R(Clamp32(a), Clamp32(b)); }
+int HalfTo(int n) { return R64(n / 2, int64_t{n} + 1); }
 
 // Writes a text object, world text or interface text alike.
 void SetText(GameObject* g, const std::string& text, Color color) {
@@ -104,8 +110,7 @@ void GetResources::ScrollGet(int) { scrollGet = 1; }
 
 void GetResources::SavePref(GameObject* text, int amount, const std::string& key) {
     if (amount < 1) return;
-    int64_t sum = static_cast<int64_t>(PlayerProfile::GetInt(key)) + amount;
-    PlayerProfile::SetInt(key, static_cast<int32_t>(sum > INT32_MAX ? INT32_MAX : sum));
+    AddToIntKey(key, amount);
     if (!text) return;
     SetText(text, std::to_string(amount), Color::White());
     if (GameObject* total = GameObject::Find(text->name + "2"))
@@ -113,6 +118,7 @@ void GetResources::SavePref(GameObject* text, int amount, const std::string& key
 }
 
 void GetResources::SetResource() {
+    StoreTransaction transaction(PlayerProfile::Store());  // every currency of the payout, or none
     SavePref(gold.get(), goldGet, "gold");
     SavePref(gem.get(), gemGet, "gem");
     SavePref(fire.get(), fireGet, "fireRune");
@@ -130,20 +136,20 @@ void GetResources::SetResource() {
 }
 
 void GetResources::StoryModeRes() {
-    int L = PlayerProfile::StoryLevel();
+    const int64_t L = PlayerProfile::StoryLevel();
     RandomRunesSource(2);
     CraftEach(6, 13);
-    goldGet = R((100 * L + 2000) / 2, 100 * L + 2001);
-    int q = L / 4;
-    gemGet = R((q + 6) / 2, q + 7);
+    goldGet = R64((100 * L + 2000) / 2, 100 * L + 2001);
+    const int64_t q = L / 4;
+    gemGet = R64((q + 6) / 2, q + 7);
     SetResource();
 }
 
 void GetResources::StoryModeResDefeat() {
-    int L = PlayerProfile::StoryLevel();
+    const int64_t L = PlayerProfile::StoryLevel();
     RandomRunesSource(0);
     CraftEach(3, 7);
-    goldGet = R((50 * L + 500) / 2, 50 * L + 501);
+    goldGet = R64((50 * L + 500) / 2, 50 * L + 501);
     SetResource();
 }
 
@@ -162,12 +168,13 @@ void GetResources::MultiplayerModeRes(int result) {
     SetResource();
 }
 
-void GetResources::SurvivalModeRes(int d) {
-    RandomRunesSource(d / 5 + 1);
-    RandomCraftSource(12 * d / 10 + 10);  // trunc(1.2 d) without float rounding
-    goldGet = R((200 * d + 500) / 2, 200 * d + 501);
-    int g = d / 2;
-    if (d > 1) g += 1;
+void GetResources::SurvivalModeRes(int kills) {
+    const int64_t d = kills;
+    RandomRunesSource(Clamp32(d / 5 + 1));
+    RandomCraftSource(Clamp32(12 * d / 10 + 10));  // trunc(1.2 d) without float rounding
+    goldGet = R64((200 * d + 500) / 2, 200 * d + 501);
+    int g = kills / 2;
+    if (kills > 1) g += 1;
     gemGet = HalfTo(g);
     SetResource();
 }

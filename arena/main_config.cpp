@@ -1,29 +1,32 @@
 #include "arena/main_config.h"
 
+#include <cstdint>
 #include <string>
 
 #include "arena/battle_services.h"
 #include "arena/controll.h"
 #include "arena/get_resources.h"
+#include "arena/new_weapon_bonus.h"
 #include "arena/stats.h"
+#include "arena/tapped_button.h"
 #include "arena/victory_main_prefab.h"
 #include "menu/button_click_effect.h"
 #include "menu/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/ui/button.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/prefab.h"
+#include "platform/storage/store_transaction.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 
 namespace sk::arena {
 namespace {
 
-void AddInt(const char* key, int delta) { PlayerProfile::SetInt(key, PlayerProfile::GetInt(key) + delta); }
+void AddInt(const char* key, int delta) { AddToIntKey(key, delta); }
 
 const std::string& SceneName() { return Engine::Current().sceneName(); }
 
@@ -107,19 +110,9 @@ void MainConfig::Update() {
         for (auto& p : players)
             if (!p) p = players[0];
     }
-    if (Input::GetMouseButtonDown(0)) {
-        if (Camera* cam = Camera::main()) {
-            // Every collider under the pointer: a button drawn over the floor or a fighter must
-            // still be found, whichever collider the query would name first.
-            Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-            for (const RaycastHit2D& hit : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-                GameObject* g = hit.gameObject();
-                if (!g || !g->CompareTag("Button")) continue;
-                menu::ButtonClickEffect::Press(g);
-                HitButton(g);
-                break;
-            }
-        }
+    if (GameObject* button = TappedButton()) {
+        menu::ButtonClickEffect::Press(button);
+        HitButton(button);
     }
     if (survival && t_death) {
         if (auto* text = t_death->GetComponent<TextMesh>()) text->text = std::to_string(deathNum);
@@ -237,35 +230,42 @@ GetResources* MainConfig::RewardOf(GameObject* screen) {
 }
 
 namespace {
-// The end-screen template held by the chest dialog's weapon-bonus component. The chest dialog
-// belongs to the battle weapon offers, which no battle scene places yet.
+// The victory screen the chest dialog holds back: its weapon chest's, else its scroll chest's.
 std::string ChestEndScreenTemplate(GameObject* dialog) {
-    log::Warn("MainConfig: the chest dialog \"", dialog ? dialog->name : std::string("Dialog"),
-              "\" offers no end-screen template");
-    return {};
+    if (dialog) {
+        if (auto* bonus = dialog->GetComponent<NewWeaponBonus>()) return bonus->endLevelPref;
+        if (auto* scroll = dialog->GetComponent<NewWeaponBonusScroll>()) return scroll->endLevelPref;
+    }
+    log::Warn("MainConfig: no chest dialog \"Dialog\" with a victory screen; showing the plain one");
+    return "victoryMainPrefab";
 }
 }  // namespace
 
 void MainConfig::Victory() {
     services::LevelWin();
     gameEnd = true;
+    // The level, the counters and every payout reach the profile together or not at all.
+    StoreTransaction transaction(PlayerProfile::Store());
     PlayerProfile::SetInt("lastWin", 1);
     if (GameObject* c = GameObject::Find("Canvas")) c->SetActive(false);
 
     GameObject* screen = nullptr;
-    if (victoryMainPrefab != "Dialog") {
-        screen = SpawnScreen(victoryMainPrefab, "victoryMainPrefab");
+    // Without its dialog the held-back screen would never come up: show it directly.
+    GameObject* dialog = victoryMainPrefab == "Dialog" ? GameObject::FindIncludingInactive("Dialog") : nullptr;
+    if (!dialog) {
+        screen = SpawnScreen(victoryMainPrefab == "Dialog" ? ChestEndScreenTemplate(nullptr) : victoryMainPrefab,
+                             "victoryMainPrefab");
         victoryPanel = screen;
     } else {
-        GameObject* dialog = GameObject::FindIncludingInactive("Dialog");
-        if (dialog) dialog->SetActive(true);
+        dialog->SetActive(true);
         screen = SpawnScreen(ChestEndScreenTemplate(dialog), "victoryMainPrefab");
         tempWin = screen;
     }
     GetResources* reward = RewardOf(screen);
 
     if (StoryMode) {
-        PlayerProfile::SetIntText("StoryLevel", PlayerProfile::StoryLevel() + 1);
+        const int32_t level = PlayerProfile::StoryLevel();
+        PlayerProfile::SetIntText("StoryLevel", level == INT32_MAX ? level : level + 1);
         if (reward) reward->StoryModeRes();
         if (PlayerProfile::GetString("StoryLevel") == "11") {
             services::ShowOnlineUnlocked(GameObject::Find("t_onlineUnlocked"));
@@ -285,6 +285,7 @@ void MainConfig::Defeat() {
     // A death after the victory (a burn still ticking) must not put a defeat over the win.
     if (gameEnd) return;
     services::LevelFailed();
+    StoreTransaction transaction(PlayerProfile::Store());  // the counters with the payout
     PlayerProfile::SetInt("lastWin", 0);
     gameEnd = true;
     if (GameObject* c = GameObject::Find("Canvas")) c->SetActive(false);

@@ -37,6 +37,11 @@ void OnWeapon::TryPickUp(GameObject* touched) {
     }
 }
 
+Vec2 OnWeapon::GrabPoint(const GameObject& weapon) {
+    auto* body = weapon.GetComponent<Rigidbody2D>();
+    return body ? body->worldCenterOfMass() : weapon.transform().position();
+}
+
 void OnWeapon::AttachWeaponTo(GameObject* weapon, GameObject* body) {
     if (!weapon || !body) return;
     auto* bodyRb = body->GetComponent<Rigidbody2D>();

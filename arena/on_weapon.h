@@ -1,5 +1,6 @@
 // Marks a weapon lying free and lets a fighter pick it up by touching it with a "Hero" part.
 #pragma once
+#include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 
@@ -11,6 +12,10 @@ public:
     // "SetWeapon", connects and enables the distance joint, and sets its holder. The one way a
     // weapon gets held, used by the pick-up and by fighters that start armed.
     static void AttachWeaponTo(GameObject* weapon, GameObject* body);
+    // Where a fighter that wants `weapon` heads for: the centre of its body, which is where its
+    // colliders are. The object's own position is the cord's end, a haft's length away from
+    // anything a fighter can touch on a long weapon.
+    static Vec2 GrabPoint(const GameObject& weapon);
 
 private:
     void Start() override;

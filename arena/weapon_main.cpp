@@ -169,11 +169,9 @@ void WeaponMain::OnCollisionEnter2D(const Collision2D& c) {
             }
             TextMesh* text = number ? number->GetComponent<TextMesh>() : nullptr;
             float dd = HitDamage(v.Length(), damage);
-            if (chanceCrit > static_cast<float>(Random::RangeInt(0, 100))) {
-                if (text) {
-                    text->color = Color::Red();
-                    text->text = "!";
-                }
+            const bool crit = chanceCrit > static_cast<float>(Random::RangeInt(0, 100));
+            if (crit) {
+                if (text) text->color = Color::Red();
                 if (number) number->transform().SetLocalScale(number->transform().localScale() * 1.2f);
                 dd *= critDamage;
             }
@@ -186,7 +184,8 @@ void WeaponMain::OnCollisionEnter2D(const Collision2D& c) {
                         Object::Destroy(copy, kFlameSeconds);
                     }
             }
-            if (text) text->text += std::to_string(static_cast<int>(dd));
+            // A critical hit reads "!" and the damage; a plain one adds the damage to the template's text.
+            if (text) text->text = (crit ? std::string("!") : text->text) + std::to_string(static_cast<int>(dd));
             timerHitEffect = 0.5f;
         }
     } else if (struck && struck->CompareTag("Weapon")) {

@@ -7,8 +7,8 @@
 #include "profile/player_profile.h"
 
 namespace sk {
-namespace {
-void Add(std::string_view key, int32_t amount) {
+
+void AddToIntKey(std::string_view key, int32_t amount) {
     if (amount == 0) return;
     int64_t sum = int64_t{PlayerProfile::GetInt(key)} + amount;
     if (sum > INT32_MAX || sum < INT32_MIN) {
@@ -17,11 +17,10 @@ void Add(std::string_view key, int32_t amount) {
     }
     PlayerProfile::SetInt(key, static_cast<int32_t>(sum));
 }
-}  // namespace
 
 void SetGoldGemKeys(int32_t gold, int32_t gem) {
-    Add("gold", gold);
-    Add("gem", gem);
+    AddToIntKey("gold", gold);
+    AddToIntKey("gem", gem);
 }
 
 }  // namespace sk

@@ -3,8 +3,13 @@
 // keys are already right).
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace sk {
+
+// int `key` += `amount` (nothing when amount is 0). A sum beyond the 32-bit range stays at the
+// range's end and is logged: counters and currencies near the limit never wrap to the other sign.
+void AddToIntKey(std::string_view key, int32_t amount);
 
 // "gold" += gold when gold is not 0, then "gem" += gem when gem is not 0. Negative amounts spend;
 // nothing is refused and nothing stops at zero (the spending buttons check the balance). A sum

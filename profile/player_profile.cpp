@@ -112,6 +112,9 @@ bool PlayerProfile::SetString(std::string_view key, std::string_view value) {
 
 bool PlayerProfile::Has(std::string_view key) { return Store().HasKey(std::string(key)); }
 
+bool PlayerProfile::DamagedThisRun() { return Store().damagedThisRun(); }
+const std::string& PlayerProfile::Notice() { return Store().notice(); }
+
 int32_t PlayerProfile::GetIntText(std::string_view key) {
     const KeyRow* row = FindKeyRow(key);
     if (!row || row->use != KeyUse::IntText) {

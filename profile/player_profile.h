@@ -31,6 +31,12 @@ public:
     static bool SetString(std::string_view key, std::string_view value);
     static bool Has(std::string_view key);  // the only read of existence-only keys ("lntf")
 
+    // For a notice on screen: was a damaged profile file set aside this run (at start or when a
+    // later write found it damaged), and the one line to show the player about the profile
+    // (damage, or progress that is not being saved); "" when all is well.
+    static bool DamagedThisRun();
+    static const std::string& Notice();
+
     // Integers kept as decimal text ("StoryLevel", "weapon"): unparsable text reads 0 and is
     // logged once per key and value.
     static int32_t GetIntText(std::string_view key);

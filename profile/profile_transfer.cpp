@@ -1,5 +1,6 @@
 #include "profile/profile_transfer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,14 +10,15 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <variant>
 #include <vector>
 
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/number_text.h"
 #include "profile/profile_keys.h"
 #include "profile/warn_once.h"
@@ -29,6 +31,7 @@ using Value = std::variant<int32_t, float, std::string>;  // alternatives in Val
 constexpr const char* kFormat = "skirmora-profile";
 constexpr int kVersion = 1;
 constexpr size_t kMaxFileBytes = 64u << 20;
+constexpr size_t kMaxDepth = 8;  // a profile file nests three deep: document, "keys", entry
 constexpr double kFloatOverflow = 0x1.ffffffp127;  // from here on a double rounds to infinity
 
 struct Entry {
@@ -37,6 +40,50 @@ struct Entry {
 };
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Text that is not valid UTF-8 cannot be a JSON string; such a key or value is written as the hex
+// of its bytes ("keyHex", "valueHex") so that an export, and the backup an import makes, never
+// fails or changes a byte.
+std::string ToHex(const std::string& bytes) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+std::optional<std::string> FromHex(const std::string& hex) {
+    if (hex.size() % 2 != 0) return std::nullopt;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+        if (hi < 0 || lo < 0) return std::nullopt;
+        out += static_cast<char>(hi * 16 + lo);
+    }
+    return out;
+}
+// `name` and the JSON text of `text`, or `name` + "Hex" and its hex when it is not UTF-8.
+std::string TextMember(const char* name, const std::string& text) {
+    try {
+        return "\"" + std::string(name) + "\": " + Json(text).dump();
+    } catch (const Json::exception&) {
+        return "\"" + std::string(name) + "Hex\": \"" + ToHex(text) + "\"";
+    }
+}
+
+// A JSON value in a message: never the dump of a whole (maybe huge or deeply nested) value.
+std::string Describe(const Json& v) {
+    if (v.is_string()) return QuoteForLog(v.get_ref<const std::string&>());
+    if (v.is_number()) return v.dump();
+    return std::string("a JSON ") + v.type_name();
+}
 
 // A finite double from a JSON number as a float; nullopt when it is beyond the float range.
 std::optional<float> ToFloat(double d) {
@@ -73,36 +120,39 @@ std::vector<Entry> Snapshot(const KeyValueStore& store) {
     return out;
 }
 
-// The whole file's text, or a reason in `why`.
-bool Render(const std::vector<Entry>& entries, std::string& text, std::string& why) {
+// The whole file's text.
+void Render(const std::vector<Entry>& entries, std::string& text) {
     text = "{\n  \"format\": \"" + std::string(kFormat) + "\",\n  \"version\": " + std::to_string(kVersion) +
            ",\n  \"keys\": [";
     bool first = true;
     for (const Entry& e : entries) {
-        std::string key, value;
-        try {
-            key = Json(e.key).dump();
-            if (auto* i = std::get_if<int32_t>(&e.value)) value = std::to_string(*i);
-            else if (auto* f = std::get_if<float>(&e.value)) value = FloatJson(*f);
-            else value = Json(std::get<std::string>(e.value)).dump();
-        } catch (const Json::exception&) {
-            why = "key " + QuoteForLog(e.key) + " or its text is not valid UTF-8 and cannot be written to JSON";
-            return false;
-        }
+        std::string value;
+        if (auto* i = std::get_if<int32_t>(&e.value)) value = "\"value\": " + std::to_string(*i);
+        else if (auto* f = std::get_if<float>(&e.value)) value = "\"value\": " + FloatJson(*f);
+        else value = TextMember("value", std::get<std::string>(e.value));
         text += first ? "\n" : ",\n";
         first = false;
-        text += "    {\"key\": " + key + ", \"kind\": \"" + KindName(static_cast<ValueKind>(e.value.index())) +
-                "\", \"value\": " + value + "}";
+        text += "    {" + TextMember("key", e.key) + ", \"kind\": \"" +
+                KindName(static_cast<ValueKind>(e.value.index())) + "\", " + value + "}";
     }
     text += first ? "]\n}\n" : "\n  ]\n}\n";
-    return true;
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string& why) {
+    // Only a regular file is replaced: a FIFO or a device there stays what it is.
+    if (!RegularOrAbsent(path, why)) {
+        why = "cannot write " + path + ": " + why;
+        return false;
+    }
     const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (!f) {
         why = "cannot write " + tmp + ": " + std::strerror(errno);
+        if (fd >= 0) {
+            ::close(fd);
+            std::remove(tmp.c_str());
+        }
         return false;
     }
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
@@ -126,7 +176,7 @@ bool Validate(const Json& doc, std::vector<Entry>& entries, std::string& why) {
     if (!doc.is_object()) return why = "the file does not hold a JSON object", false;
     for (const auto& [name, _] : doc.items())
         if (name != "format" && name != "version" && name != "keys")
-            return why = "unexpected member \"" + name + "\"", false;
+            return why = "unexpected member " + QuoteForLog(name), false;
     auto format = doc.find("format");
     if (format == doc.end() || !format->is_string() || format->get<std::string>() != kFormat)
         return why = "not a Skirmora profile (\"format\" is not \"" + std::string(kFormat) + "\")", false;
@@ -134,7 +184,7 @@ bool Validate(const Json& doc, std::vector<Entry>& entries, std::string& why) {
     if (version == doc.end() || !version->is_number_integer())
         return why = "\"version\" is missing or not an integer", false;
     if (version->get<int64_t>() != kVersion)
-        return why = "version " + version->dump() + " is not readable by this build (it reads version " +
+        return why = "version " + Describe(*version) + " is not readable by this build (it reads version " +
                      std::to_string(kVersion) + ")", false;
     auto keys = doc.find("keys");
     if (keys == doc.end() || !keys->is_array()) return why = "\"keys\" is missing or not a list", false;
@@ -143,19 +193,26 @@ bool Validate(const Json& doc, std::vector<Entry>& entries, std::string& why) {
     std::set<std::string> seen;
     for (size_t i = 0; i < keys->size(); ++i) {
         const Json& e = (*keys)[i];
-        if (!e.is_object() || e.size() != 3 || !e.contains("key") || !e.contains("kind") || !e.contains("value"))
+        const bool keyHex = e.is_object() && e.contains("keyHex"), valueHex = e.is_object() && e.contains("valueHex");
+        const char* keyName = keyHex ? "keyHex" : "key";
+        const char* valueName = valueHex ? "valueHex" : "value";
+        if (!e.is_object() || e.size() != 3 || !e.contains(keyName) || !e.contains("kind") || !e.contains(valueName))
             return why = ReasonAt(i, "is not {\"key\", \"kind\", \"value\"}"), false;
-        if (!e["key"].is_string()) return why = ReasonAt(i, "has a \"key\" that is not text"), false;
-        const std::string key = e["key"].get<std::string>();
+        if (!e[keyName].is_string()) return why = ReasonAt(i, "has a \"key\" that is not text"), false;
+        std::optional<std::string> keyText = e[keyName].get<std::string>();
+        if (keyHex) keyText = FromHex(*keyText);
+        if (!keyText) return why = ReasonAt(i, "has a \"keyHex\" that is not hex digits"), false;
+        const std::string key = *keyText;
         const std::string at = "(" + QuoteForLog(key) + ")";
         if (!seen.insert(key).second) return why = ReasonAt(i, at + " repeats a key"), false;
         const Json& kind = e["kind"];
-        const Json& v = e["value"];
+        const Json& v = e[valueName];
+        if (valueHex && kind != "string") return why = ReasonAt(i, at + " has a \"valueHex\" but is no string"), false;
         if (kind == "int") {
             if (!v.is_number_integer()) return why = ReasonAt(i, at + " is an int without an integer value"), false;
             bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
                                                : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
-            if (!fits) return why = ReasonAt(i, at + " holds " + v.dump() + ", beyond 32 bits"), false;
+            if (!fits) return why = ReasonAt(i, at + " holds " + Describe(v) + ", beyond 32 bits"), false;
             out.push_back({key, static_cast<int32_t>(v.get<int64_t>())});
         } else if (kind == "float") {
             std::optional<float> f;
@@ -164,32 +221,37 @@ bool Validate(const Json& doc, std::vector<Entry>& entries, std::string& why) {
             else if (v == "inf") f = std::numeric_limits<float>::infinity();
             else if (v == "-inf") f = -std::numeric_limits<float>::infinity();
             else return why = ReasonAt(i, at + " is a float without a number"), false;
-            if (!f) return why = ReasonAt(i, at + " holds " + v.dump() + ", beyond the float range"), false;
+            if (!f) return why = ReasonAt(i, at + " holds " + Describe(v) + ", beyond the float range"), false;
             out.push_back({key, *f});
         } else if (kind == "string") {
             if (!v.is_string()) return why = ReasonAt(i, at + " is a string without a text value"), false;
-            out.push_back({key, v.get<std::string>()});
+            std::optional<std::string> text = v.get<std::string>();
+            if (valueHex) text = FromHex(*text);
+            if (!text) return why = ReasonAt(i, at + " has a \"valueHex\" that is not hex digits"), false;
+            out.push_back({key, *text});
         } else {
-            return why = ReasonAt(i, at + " has kind " + kind.dump() + " (int, float or string expected)"), false;
+            return why = ReasonAt(i, at + " has kind " + Describe(kind) + " (int, float or string expected)"), false;
         }
     }
     entries = std::move(out);
     return true;
 }
 
+// One transaction: a kill or a failed write leaves the file with the old profile, not a mix.
 bool WriteAll(KeyValueStore& store, const std::vector<Entry>& entries) {
+    StoreTransaction transaction(store);
     bool ok = store.DeleteAll();
     for (const Entry& e : entries) {
         if (auto* i = std::get_if<int32_t>(&e.value)) ok = store.SetInt(e.key, *i) && ok;
         else if (auto* f = std::get_if<float>(&e.value)) ok = store.SetFloat(e.key, *f) && ok;
         else ok = store.SetString(e.key, std::get<std::string>(e.value)) && ok;
     }
-    return ok;
+    return transaction.End() && ok;
 }
 
 bool Exists(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::string BackupPathFor(const std::string& profilePath) {
@@ -209,7 +271,8 @@ ProfileTransferResult ExportProfile(const KeyValueStore& store, const std::strin
     ProfileTransferResult r;
     std::vector<Entry> entries = Snapshot(store);
     std::string text, why;
-    if (!Render(entries, text, why) || !WriteFileReplacing(path, text, why)) {
+    Render(entries, text);
+    if (!WriteFileReplacing(path, text, why)) {
         r.message = "profile not exported: " + why;
         log::Error(r.message);
         return r;
@@ -229,24 +292,22 @@ ProfileTransferResult ImportProfile(KeyValueStore& store, const std::string& pat
         return r;
     };
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(std::string("cannot read it (") + std::strerror(errno) + ")");
-    std::string text;
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxFileBytes) return fail("the file is larger than any profile");
-    }
-    if (in.bad()) return fail("cannot read it");
+    // A profile that cannot be written would take the import in memory only and lose it at exit.
+    if (!store.persistent() && !store.notice().empty()) return fail(store.notice());
+
+    std::string text, why;
+    if (!ReadRegularFile(path, kMaxFileBytes, text, why)) return fail("cannot read it (" + why + ")");
+    if (JsonNestingDepth(text) > kMaxDepth) return fail("it nests lists or objects deeper than any profile");
 
     Json doc;
     try {
         doc = Json::parse(text);
     } catch (const Json::exception& e) {
-        return fail(std::string("not valid JSON (") + e.what() + ")");
+        std::string what = e.what();
+        if (what.size() > 200) what = what.substr(0, 200) + " ...";
+        return fail("not valid JSON (" + what + ")");
     }
     std::vector<Entry> entries;
-    std::string why;
     if (!Validate(doc, entries, why)) return fail(why);
 
     if (store.persistent()) {
@@ -258,7 +319,8 @@ ProfileTransferResult ImportProfile(KeyValueStore& store, const std::string& pat
     if (!WriteAll(store, entries)) {
         WriteAll(store, previous);
         r.keys = 0;
-        r.message = "profile not imported from " + path + ": writing it failed; the previous keys were put back" +
+        r.message = "profile not imported from " + path + ": writing it failed (" + store.notice() +
+                    "); the profile file keeps its previous keys" +
                     (r.backupPath.empty() ? "" : " (a copy is in " + r.backupPath + ")");
         log::Error(r.message);
         return r;

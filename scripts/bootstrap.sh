@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Skirmora needs to build and test, when any is missing.
 # Both README commands run this first; on a machine that has everything it does nothing.
+# Arguments name further packages a command needs (scripts/fuzz.sh asks for clang).
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libopenal-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  "$@"
 )
 
 missing=()

@@ -29,14 +29,19 @@ const MessageTable* RewardedVideoAdCaller::messages() const {
 void RewardedVideoAdCaller::WatchRewardedVideo() {
     AdNetworkManager* manager = AdNetworkManager::_instance.get();
     if (!manager) return;
-    Ref<RewardedVideoAdCaller> self = this;
-    manager->_rewarded = [self] {
-        if (self) self->VideoWatches();
-    };
+    // The reward is what the button asked for, even when a screen closes the button with the
+    // request (the battle's scroll chest goes away as its video starts).
+    const Reward reward{isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci};
+    manager->_rewarded = [reward] { Pay(reward); };
     manager->ShowRewardAd();
 }
 
 void RewardedVideoAdCaller::VideoWatches() {
+    Pay({isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci});
+}
+
+void RewardedVideoAdCaller::Pay(const Reward& r) {
+    const auto& [isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci] = r;
     if (isCoins) {
         Add("coins", kCoins);
     } else if (Double) {

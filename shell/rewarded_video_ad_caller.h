@@ -25,6 +25,12 @@ public:
     void WatchRewardedVideo();            // button handler
     void VideoWatches();                  // pays the reward
 
+    // The six flags of one button, as the reward of a video asked for through it.
+    struct Reward {
+        bool isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci;
+    };
+    static void Pay(const Reward& reward);
+
     const MessageTable* messages() const override;
 };
 

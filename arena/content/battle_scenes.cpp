@@ -8,6 +8,7 @@
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/arena_layouts.h"
+#include "arena/content/battle_offers.h"
 #include "arena/content/battle_canvas.h"
 #include "arena/content/battle_screens.h"
 #include "arena/content/bot_templates.h"
@@ -271,6 +272,7 @@ void BuildBattle(const SceneDef& s) {
     if (config->StoryMode) {
         PlaceReviveOffer();
         PlaceLevelCaption();
+        PlaceStoryOffers(s.level, *config);
     }
     if (config->survival) PlaceKillCounter();
 }

@@ -1,7 +1,7 @@
 #include "menu/main/button_achivements.h"
 
 #include "menu/main/menu.h"
-#include "menu/main/menu_objects.h"
+#include "menu/menu_objects.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"

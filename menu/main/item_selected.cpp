@@ -4,7 +4,7 @@
 
 #include "arena/weapon_collector.h"
 #include "arena/weapon_main.h"
-#include "menu/main/menu_objects.h"
+#include "menu/menu_objects.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/scene/game_object.h"
 #include "profile/item_store.h"

@@ -7,8 +7,9 @@
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
 #include "menu/inventory_grid.h"
+#include "menu/economy/menu_controls.h"
 #include "menu/main/button_achivements.h"
-#include "menu/main/menu_objects.h"
+#include "menu/menu_objects.h"
 #include "menu/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -179,6 +180,8 @@ void Menu::Update() {
         if (input && !input->text().empty() && input->text() != PlayerProfile::GetString("Name"))
             PlayerProfile::SetString("Name", input->text());
     }
+    // Rewards, chests and videos change the currencies without the menu: the header follows.
+    if (PlayerProfile::GetInt("gold") != shownGold_ || PlayerProfile::GetInt("gem") != shownGem_) SetGoldGem(0, 0);
     Tapped();
     if (weapSelect) MoveOnto(weapSelect.get(), ChildNamed(Named("itemsView"), weapon));
 }
@@ -214,9 +217,9 @@ void Menu::SelectItem(GameObject* cell) {
 }
 
 void Menu::SetGoldGem(int gold, int gem) {
-    SetGoldGemKeys(gold, gem);
-    SetText(Named("CoinText"), std::to_string(PlayerProfile::GetInt("gold")));
-    SetText(Named("DiamondText"), std::to_string(PlayerProfile::GetInt("gem")));
+    menu::SetGoldGem(gold, gem);
+    shownGold_ = PlayerProfile::GetInt("gold");
+    shownGem_ = PlayerProfile::GetInt("gem");
 }
 
 void Menu::Board(float x) { transform().SetLocalPosition({x, 0}); }

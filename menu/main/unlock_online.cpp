@@ -1,6 +1,6 @@
 #include "menu/main/unlock_online.h"
 
-#include "menu/main/menu_objects.h"
+#include "menu/menu_objects.h"
 #include "platform/scene/game_object.h"
 #include "profile/player_profile.h"
 

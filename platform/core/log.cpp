@@ -25,7 +25,13 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
-void Write(LogLevel level, const std::string& message) {
+void Write(LogLevel level, const std::string& full) {
+    // A line quoting a huge damaged value must stay one readable line: the rest is cut.
+    constexpr size_t kMaxLine = 2000;
+    std::string cut;
+    if (full.size() > kMaxLine)
+        cut = full.substr(0, kMaxLine) + " ... (" + std::to_string(full.size() - kMaxLine) + " more bytes)";
+    const std::string& message = cut.empty() ? full : cut;
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mu);
     if (level >= s.consoleLevel) std::fprintf(stderr, "skirmora: %s: %s\n", Prefix(level), message.c_str());

@@ -25,10 +25,10 @@ std::string DataFolder() {
         else if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) folder = std::string(x) + "/skirmora";
         else if (const char* h = std::getenv("HOME"); h && *h) folder = std::string(h) + "/.local/share/skirmora";
     }
-    if (folder.empty() || !EnsureFolder(folder)) {
-        folder = "./skirmora-data";
-        EnsureFolder(folder);
-    }
+    // A named folder that cannot be created stays the answer: the files meant for it fail there
+    // (and say so) rather than land in whatever the current directory is.
+    if (folder.empty()) folder = "./skirmora-data";
+    EnsureFolder(folder);
     return folder;
 }
 

@@ -4,7 +4,8 @@
 #include <string>
 
 namespace sk::paths {
-// The data folder, created on first use. Never empty: falls back to "./skirmora-data".
+// The data folder, created on first use (which may fail: then files meant for it cannot be
+// written). Never empty: "./skirmora-data" when neither variable nor HOME names a place.
 std::string DataFolder();
 // Replaces the data folder for this process (the --profile option points it at the profile's folder).
 void SetDataFolder(const std::string& folder);

@@ -1,11 +1,12 @@
 #include "platform/services/settings.h"
 
+#include <unistd.h>
+
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -47,14 +48,22 @@ bool Settings::Load(const std::string& path) {
     s.path = path;
     s.values = nlohmann::json::object();
     s.warned.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::Info("no settings file at ", path, "; using built-in settings");
+    // A settings file is a few hundred bytes of flat key/value pairs; anything far larger or
+    // deeper (or a FIFO or device put in its place) is refused rather than read.
+    constexpr size_t kMaxBytes = 1 << 20, kMaxDepth = 8;
+    std::string text, why;
+    if (!ReadRegularFile(path, kMaxBytes, text, why)) {
+        if (::access(path.c_str(), F_OK) != 0)
+            log::Info("no settings file at ", path, "; using built-in settings");
+        else
+            log::Warn("settings file ", path, " cannot be read (", why, "); using built-in settings");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false, /*ignore_comments=*/true);
+    if (JsonNestingDepth(text) > kMaxDepth) {
+        log::Warn("settings file ", path, " nests deeper than settings do; using built-in settings");
+        return false;
+    }
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false, /*ignore_comments=*/true);
     if (parsed.is_discarded() || !parsed.is_object()) {
         log::Warn("settings file ", path, " is not a JSON object of key/value pairs; using built-in settings");
         return false;

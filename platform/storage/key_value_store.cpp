@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -30,6 +31,19 @@ constexpr int kApplicationId = 0x536B5046;  // "SkPF": marks the file as a Skirm
 bool FileExists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The first line of SQLite's report, short enough for one log line and a notice on screen.
+std::string FirstLine(std::string text) {
+    constexpr size_t kMax = 160;
+    size_t nl = text.find('\n');
+    bool cut = nl != std::string::npos || text.size() > kMax;
+    text = text.substr(0, std::min(nl, kMax));
+    return cut ? text + " ..." : text;
+}
+
+bool MeansDamage(int rc, int extended) {
+    return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || extended == SQLITE_IOERR_CORRUPTFS;
 }
 
 // Renames without ever replacing an existing file: false (errno EEXIST) when `to` exists.
@@ -109,15 +123,19 @@ struct KeyValueStore::Impl {
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* del = nullptr;
     sqlite3_stmt* delAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     std::string path;
     // Every value is held here so reads never touch the disk; writes reach SQLite first.
     std::unordered_map<std::string, Value> cache;
-    bool failing = false;  // the last write did not reach the disk (logged once per episode)
+    int depth = 0;          // open transactions; the outermost one holds an SQLite transaction
+    bool damaged = false;   // a damaged file was set aside this run
+    std::string notice;     // what the player should be told; "" when all is well
 
     ~Impl() { Close(); }
 
     void Close(bool checkpoint = true) {
-        for (sqlite3_stmt** s : {&put, &del, &delAll}) {
+        for (sqlite3_stmt** s : {&put, &del, &delAll, &begin, &commit}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -163,13 +181,15 @@ struct KeyValueStore::Impl {
         return sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1,
                                   &put, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v2(db, "DELETE FROM kv WHERE key = ?1", -1, &del, nullptr) == SQLITE_OK &&
-               sqlite3_prepare_v2(db, "DELETE FROM kv", -1, &delAll, nullptr) == SQLITE_OK;
+               sqlite3_prepare_v2(db, "DELETE FROM kv", -1, &delAll, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) == SQLITE_OK &&
+               sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) == SQLITE_OK;
     }
 
     // Reads an opened file: is it a profile, and is the kv table intact? Loads the cache.
     Verdict Validate(std::string& why) {
         auto fail = [&](int rc) {
-            why = Error();
+            why = FirstLine(Error());
             return (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
                     rc == SQLITE_MISMATCH) ? Verdict::Damaged : Verdict::Unwritable;
         };
@@ -192,15 +212,18 @@ struct KeyValueStore::Impl {
             return Verdict::Damaged;
         }
 
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(kv)", -1, &st, nullptr);
+        // The full check: quick_check does not compare the key index with the table, and a
+        // damaged index lets the file open only to refuse every later write.
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
         std::string check;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
-            check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            check = t ? reinterpret_cast<const char*>(t) : "";
+        }
         sqlite3_finalize(st);
         if (rc != SQLITE_ROW) return fail(rc);
         if (check != "ok") {
-            std::replace(check.begin(), check.end(), '\n', ' ');
-            why = "integrity check failed: " + check;
+            why = "integrity check failed: " + FirstLine(check);
             return Verdict::Damaged;
         }
 
@@ -278,27 +301,41 @@ struct KeyValueStore::Impl {
         return false;
     }
 
-    void Failed(const std::string& what, const std::string& key) {
-        if (!failing)
-            log::Error("profile ", path, ": could not ", what, " '", key, "' (", Error(),
-                       "); the value is kept for this run only");
-        failing = true;
+    // A write that did not reach the file: from now on the file is left as it was last saved,
+    // so it never holds a part of what belonged together, and play goes on in memory. A file
+    // the failure says is damaged is set aside like one found damaged at open.
+    void Failed(int rc, const std::string& what, const std::string& key) {
+        const int extended = sqlite3_extended_errcode(db);
+        const std::string why = FirstLine(Error());
+        if (depth > 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Close(false);
+        if (MeansDamage(rc, extended)) {
+            damaged = true;
+            std::string moved = SetAside(path);
+            notice = "profile " + path + " is damaged (could not " + what + " '" + FirstLine(key) + "': " + why +
+                     "); " + (moved.empty() ? "it could not be moved aside" : "it was kept as " + moved) +
+                     "; progress from now on is not saved";
+        } else {
+            notice = "profile " + path + " could not be saved (could not " + what + " '" + FirstLine(key) +
+                     "': " + why + "); it keeps the progress saved until now; progress from now on is not saved";
+        }
+        log::Error(notice);
     }
     bool Done(sqlite3_stmt* st, const std::string& what, const std::string& key) {
         int rc = sqlite3_step(st);
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
         if (rc != SQLITE_DONE) {
-            Failed(what, key);
+            Failed(rc, what, key);
             return false;
         }
-        if (failing) log::Info("profile ", path, ": writes reach the disk again");
-        failing = false;
         return true;
     }
 
+    // Without a file a write is kept in memory; it reached the disk only for the stores that
+    // never had a file.
     bool Write(const std::string& key, Value v) {
-        bool ok = true;
+        bool ok = path.empty();
         if (db) {
             sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
             sqlite3_bind_int(put, 2, static_cast<int>(v.index()));
@@ -340,10 +377,18 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
         log::Error(message);
         auto mem = std::make_unique<Impl>();
         mem->cache = std::move(impl->cache);
+        mem->damaged = !report.damagedPath.empty();
+        mem->notice = message;
         return OpenResult{KeyValueStore(std::move(mem)), report};
     };
 
     if (path.empty()) return inMemory("no profile path was given; playing on an empty profile in memory");
+    // A FIFO or a device at the profile's place would block SQLite or be written over.
+    for (const std::string& file : {path, path + "-wal", path + "-journal"}) {
+        if (!RegularOrAbsent(file, why))
+            return inMemory("profile " + path + " cannot be opened (" + file + ": " + why +
+                            "); playing on an empty profile in memory, progress will not be saved");
+    }
     if (FileExists(path)) {
         Verdict v = impl->OpenFile(false, why);
         if (v == Verdict::Ok) {
@@ -373,6 +418,8 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
     report.outcome = report.damagedPath.empty() ? StoreOpenReport::Outcome::Created
                                                 : StoreOpenReport::Outcome::Recovered;
     if (report.damagedPath.empty()) log::Info("new profile created at ", path);
+    impl->damaged = !report.damagedPath.empty();
+    impl->notice = report.message;
     return OpenResult{KeyValueStore(std::move(impl)), report};
 }
 
@@ -403,14 +450,15 @@ std::optional<ValueKind> KeyValueStore::KindOf(const std::string& key) const {
 
 bool KeyValueStore::DeleteKey(const std::string& key) {
     impl_->cache.erase(key);
-    if (!impl_->db) return true;
+    if (!impl_->db) return impl_->path.empty();
     sqlite3_bind_text(impl_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     return impl_->Done(impl_->del, "delete", key);
 }
 
 bool KeyValueStore::DeleteAll() {
     impl_->cache.clear();
-    return !impl_->db || impl_->Done(impl_->delAll, "delete", "every key");
+    if (!impl_->db) return impl_->path.empty();
+    return impl_->Done(impl_->delAll, "delete", "every key");
 }
 
 std::vector<KeyEntry> KeyValueStore::Keys() const {
@@ -421,7 +469,22 @@ std::vector<KeyEntry> KeyValueStore::Keys() const {
     return out;
 }
 
+void KeyValueStore::BeginTransaction() {
+    Impl& m = *impl_;
+    if (m.depth++ == 0 && m.db) m.Done(m.begin, "begin a transaction for", "several keys");
+}
+
+bool KeyValueStore::EndTransaction() {
+    Impl& m = *impl_;
+    if (m.depth == 0) return m.db != nullptr || m.path.empty();
+    if (--m.depth > 0) return true;
+    if (!m.db) return m.path.empty();
+    return m.Done(m.commit, "save", "several keys");
+}
+
 bool KeyValueStore::persistent() const { return impl_->db != nullptr; }
 const std::string& KeyValueStore::path() const { return impl_->path; }
+bool KeyValueStore::damagedThisRun() const { return impl_->damaged; }
+const std::string& KeyValueStore::notice() const { return impl_->notice; }
 
 }  // namespace sk

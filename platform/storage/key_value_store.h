@@ -1,6 +1,9 @@
 // The player profile store: case-sensitive keys, each holding one 32-bit int, 32-bit float or
 // UTF-8 string, kept in one SQLite file. Every Set is committed before it returns, so a write
-// is seen by the next read and survives the process being killed right after.
+// is seen by the next read and survives the process being killed right after; writes made inside
+// a transaction (store_transaction.h) reach the file together when it ends, or not at all.
+// Once a write fails the file is left as it was last saved (set aside when the failure says it is
+// damaged) and the store goes on in memory, so the file never holds half of what was written.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -53,7 +56,7 @@ public:
     std::string GetString(const std::string& key, const std::string& def = "") const;
 
     // Writes replace the key's value and kind. False when the value could not reach the disk
-    // (it is still kept for this run and logged).
+    // (it is still kept for this run and logged, and the store continues in memory).
     bool SetInt(const std::string& key, int32_t value);
     bool SetFloat(const std::string& key, float value);
     bool SetString(const std::string& key, const std::string& value);
@@ -65,8 +68,18 @@ public:
     // Every key with its kind, sorted by key (byte order); for export and diagnostics.
     std::vector<KeyEntry> Keys() const;
 
-    bool persistent() const;        // false for the in-memory store
+    // Transactions nest; only the outermost End writes to the file. Prefer StoreTransaction.
+    void BeginTransaction();
+    bool EndTransaction();  // false when the writes could not reach the disk
+
+    bool persistent() const;        // false for the in-memory store (also after a failed write)
     const std::string& path() const;  // the file, or "" in memory
+
+    // What the player should be told about this profile, for a notice on screen: a profile file
+    // found damaged this run (at open or by a later write) and set aside, or progress that is not
+    // being saved. Empty when all is well.
+    bool damagedThisRun() const;
+    const std::string& notice() const;
 
 private:
     struct Impl;

@@ -33,5 +33,18 @@ TEST(Options, RefusesBadInputWithAReason) {
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
 }
 
+TEST(Options, TakesADayThatExistsAndRefusesOthers) {
+    ParseResult ok = ParseOptions({"--date", "2028-02-29"});
+    ASSERT_EQ(ok.error, "");
+    ASSERT_TRUE(ok.options.date);
+    EXPECT_EQ(ok.options.date->year, 2028);
+    EXPECT_EQ(ok.options.date->month, 2);
+    EXPECT_EQ(ok.options.date->day, 29);
+    for (const char* bad : {"2027-02-29", "2026-13-01", "2026-04-31", "2026-4-1", "26-04-01", "2026/04/01", "tomorrow"})
+        EXPECT_EQ(ParseOptions({"--date", bad}).error,
+                  std::string("--date needs a calendar day as YYYY-MM-DD, not \"") + bad + "\"")
+            << bad;
+}
+
 }  // namespace
 }  // namespace sk::app

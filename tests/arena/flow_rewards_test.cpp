@@ -119,9 +119,10 @@ TEST_F(Rewards, TheEndScreenKeepsOneOfItsTwoButtons) {
         Step(1);
         EXPECT_EQ(static_cast<bool>(r->buttonOk), !showReward);
         EXPECT_EQ(static_cast<bool>(r->buttonReward), showReward);
+        // Only the button that is left may be destroyed here: the other one is gone already.
+        for (Ref<GameObject> left : {r->buttonOk, r->buttonReward})
+            if (left) Object::Destroy(left.get());
         Object::Destroy(g);
-        Object::Destroy(ok);
-        Object::Destroy(video);
         Step(1);
     }
 }

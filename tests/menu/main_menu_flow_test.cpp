@@ -159,7 +159,12 @@ TEST_F(MainMenu, SpinNeedsTwelveGemsAndAWheel) {
         Veteran("5");
         PlayerProfile::SetInt("gem", c.gems);
         Menu& menu = Open();
-        Wheel* wheel = c.wheel ? GameObject::Find("400.Ruletka")->AddComponent<Wheel>() : nullptr;
+        GameObject* page = GameObject::Find("400.Ruletka");
+        // The page's own wheel is swapped for a counting one; without any, nothing is spent.
+        for (const auto& comp : page->components())
+            if (comp->messages() && comp->messages()->Find("DoSpin")) Object::Destroy(comp.get());
+        Step(1);
+        Wheel* wheel = c.wheel ? page->AddComponent<Wheel>() : nullptr;
         menu.HitButton(GameObject::Create("b_spin"));
         EXPECT_EQ(PlayerProfile::GetInt("gem"), c.gemsAfter) << c.gems << c.wheel;
         if (wheel) EXPECT_EQ(wheel->spins, c.spins);

@@ -13,6 +13,7 @@
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
+#include "platform/services/clock.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene_registry.h"
@@ -35,6 +36,9 @@ protected:
         RegisterMainMenu();
         for (const std::string& name : arena::BattleSceneNames()) SceneRegistry::Register(name, -1, [] {});
         Menu::isTraining = false;
+        // Today's rewards were collected: their panels stay out of the way of these tests.
+        PlayerProfile::SetInt("dailyRew5", Clock::Now().day);
+        PlayerProfile::SetInt("weekDay4", Clock::Now().day);
     }
     void TearDown() override {
         engine.reset();

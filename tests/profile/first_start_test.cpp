@@ -1,4 +1,5 @@
 // The first-start initialisation and the currency routine.
+#include <functional>
 #include <regex>
 
 #include "platform/core/random.h"
@@ -55,13 +56,43 @@ TEST_F(FirstStart, SecondStartChangesNothing) {
     EXPECT_EQ(Dump(store), before);
 }
 
-TEST_F(FirstStart, DamagedMarkerDoesNotResetProgress) {
-    store.SetString("firstStart", "1");
-    store.SetInt("gold", 3000);
-    auto before = Dump(store);
-    EXPECT_FALSE(RunFirstStart());
-    EXPECT_EQ(Dump(store), before);
-    EXPECT_FALSE(logged.empty());
+// A missing or damaged marker on a profile with progress: nothing stored is written over, the
+// values it lacks are filled in, the marker is mended, and the menu is not told it is a new player.
+TEST_F(FirstStart, NeverRunsOverProgress) {
+    struct Case {
+        const char* name;
+        std::function<void()> marker;
+    } cases[] = {
+        {"marker of another kind", [this] { store.SetString("firstStart", "1"); }},
+        {"marker missing", [] {}},
+        {"marker 0", [this] { store.SetInt("firstStart", 0); }},
+    };
+    for (const Case& c : cases) {
+        store.DeleteAll();
+        logged.clear();
+        c.marker();
+        store.SetInt("gold", 3000);
+        store.SetString("StoryLevel", "14");
+        store.SetString("items", "1;4");
+        store.SetInt("lastItem", 4);
+        store.SetString("weapon", "4");
+        store.SetString("4", "7;0;0;0;0;0;0;0;0");
+        EXPECT_FALSE(RunFirstStart()) << c.name;
+        EXPECT_EQ(store.GetInt("gold"), 3000) << c.name;
+        EXPECT_EQ(store.GetString("StoryLevel"), "14") << c.name;
+        EXPECT_EQ(store.GetString("items"), "1;4") << c.name;
+        EXPECT_EQ(store.GetInt("lastItem"), 4) << c.name;
+        EXPECT_EQ(store.GetString("weapon"), "4") << c.name;
+        EXPECT_FALSE(store.HasKey("5")) << c.name;
+        EXPECT_EQ(store.GetInt("gem"), 5) << c.name;   // absent: filled in
+        EXPECT_EQ(store.GetInt("rank"), 99) << c.name;
+        EXPECT_EQ(store.KindOf("firstStart"), ValueKind::Int) << c.name;
+        EXPECT_EQ(store.GetInt("firstStart"), 1) << c.name;
+        EXPECT_FALSE(logged.empty()) << c.name;
+        auto mended = Dump(store);
+        EXPECT_FALSE(RunFirstStart()) << c.name;
+        EXPECT_EQ(Dump(store), mended) << c.name;
+    }
 }
 
 TEST_F(FirstStart, SetGoldGemKeysNeverClamps) {

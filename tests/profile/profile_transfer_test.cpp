@@ -1,6 +1,7 @@
 // Export and import of a whole profile as JSON.
 #include "profile/profile_transfer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -147,16 +148,51 @@ TEST_F(ProfileTransfer, FileBackedImportKeepsABackupFirst) {
     EXPECT_FALSE(restored.HasKey("gem"));
 }
 
-TEST_F(ProfileTransfer, ExportRefusesTextThatJsonCannotHoldAndKeepsTheOldFile) {
+// Text JSON cannot hold (only a damaged profile has it) must not block the export, nor therefore
+// the import that backs up first: it travels as hex, byte for byte.
+TEST_F(ProfileTransfer, TextThatIsNotUtf8TravelsByteForByte) {
     store.SetInt("gold", 1);
-    ASSERT_TRUE(ExportProfile(store, File("out.json")).ok);
-    const std::string good = Read(File("out.json"));
-    store.SetString("broken", "\xc3\x28");
+    store.SetString("Name", "\xc3\x28 broken");
+    store.SetInt(std::string("k\xff", 2), 7);
+    const auto before = Dump(store);
     ProfileTransferResult r = ExportProfile(store, File("out.json"));
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("UTF-8"), std::string::npos) << r.message;
-    EXPECT_EQ(Read(File("out.json")), good);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_NE(Read(File("out.json")).find("\"valueHex\": \"c3282062726f6b656e\""), std::string::npos);
+    KeyValueStore back;
+    ASSERT_TRUE(ImportProfile(back, File("out.json")).ok);
+    EXPECT_EQ(Dump(back), before);
+}
+
+// Hostile files: a FIFO, a device, a folder, nesting far deeper than a profile's. Each gives a
+// clear message at once, blocks nothing, replaces nothing and changes no key.
+TEST_F(ProfileTransfer, OnlyRegularFilesAreReadOrReplaced) {
+    store.SetInt("gold", 42);
+    const auto before = Dump(store);
+    ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
+    fs::create_directory(File("folder"));
+    std::string deep = R"({"format":"skirmora-profile","version":1,"keys":[{"key":"k","kind":)";
+    deep += std::string(65000, '[') + std::string(65000, ']') + R"(,"value":1}]})";
+    Write(File("deep.json"), deep);
+    struct Case {
+        const char* path;
+        const char* says;
+    } imports[] = {{"fifo", "not a regular file"}, {"folder", "not a regular file"}, {"deep.json", "deeper"},
+                   {"missing.json", "No such file"}};
+    for (const Case& c : imports) {
+        ProfileTransferResult r = ImportProfile(store, c.path[0] == '/' ? c.path : File(c.path));
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+        EXPECT_EQ(Dump(store), before) << c.path;
+    }
+    for (const std::string& target : {File("fifo"), File("folder"), std::string("/dev/null")}) {
+        ProfileTransferResult r = ExportProfile(store, target);
+        EXPECT_FALSE(r.ok) << target;
+        EXPECT_FALSE(fs::is_regular_file(target)) << target << " was replaced";
+    }
+    EXPECT_TRUE(fs::is_fifo(File("fifo")));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    // No temporary file is left behind by the refused exports.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);  // fifo, folder, deep.json
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 // The inventory screen: its inner tabs, the inner board "ItemMenus" and the weapons page with
 // the inventory grid, the characteristics panel and its buttons.
 #include <string>
+#include <utility>
 
+#include "menu/economy/content/character_page.h"
+#include "menu/economy/content/craft_page.h"
+#include "menu/economy/content/skin_page.h"
+#include "menu/economy/content/upgrade_panel_template.h"
+#include "menu/economy/weapon_upgrade_panel.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
 #include "menu/main/item_selected.h"
@@ -68,9 +74,11 @@ void BuildItemsScreen(Transform* page, Menu& menu) {
         return &g->transform();
     };
     BuildWeaponsPage(sub("0.weapon", 0), menu);
-    BuildCharacterPage(sub("100.Character", -100));
-    BuildCraftPage(sub("200.Craft", -200));
-    BuildSkinsPage(sub("300.Skins", -300));
+    // The economy's pages name themselves ("100.Character", "200.Craft", "300.Skins").
+    for (auto [build, y] : {std::pair{&BuildCharacterPage, -100.0f}, {&BuildCraftPage, -200.0f}, {&BuildSkinPage, -300.0f}})
+        if (GameObject* p = build(b)) p->transform().SetLocalPosition({0, y});
+    RegisterUpgradePanelTemplate();
+    menu.upgradeWeaponPanel = weaponUpgradePanel::kTemplate;
 }
 
 void BuildWeaponsPage(Transform* page, Menu& menu) {
@@ -133,16 +141,6 @@ void BuildWeaponsPage(Transform* page, Menu& menu) {
     GameObject* equipSpot = GameObject::Create("equipSpot", page);
     equipSpot->transform().SetLocalPosition(Vec2{3.9f - 3.85f, 0.5f - 2.4f} - Vec2{5.93f, -0.85f});
     Button("b_equip", &equipSpot->transform(), {5.93f, -0.85f}, {3.0f, 0.95f}, kPlayGreen, "EQUIP", "", kPageOrder + 22);
-}
-
-void BuildCharacterPage(Transform* page) {
-    PlaceComingSoon(page, "HERO", "Level up your fighter and learn new skills", "fighter");
-}
-void BuildCraftPage(Transform* page) {
-    PlaceComingSoon(page, "CRAFT", "Forge new weapons from wood, iron and lava", "hammer");
-}
-void BuildSkinsPage(Transform* page) {
-    PlaceComingSoon(page, "SKINS", "Dress your fighter in a new look", "shirt");
 }
 
 }  // namespace sk::menu

@@ -4,7 +4,7 @@
 // "400.Ruletka", "500.Achievements"), and one builder per page fills it (menu_pages.h). Inner
 // boards ("ItemMenus", "ShopMenu", "storyView") hold their pages the same way, by local y. The
 // tab bar and the header stay on the camera; everything else slides with the board. A new page
-// replaces its builder's "coming soon" card and keeps its page object's name and place.
+// gets an empty page object (or an inner board slot) of its own and its builder fills it.
 #include "menu/main/content/main_menu_scene.h"
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "arena/content/scene_art.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
+#include "menu/content/reward_pages.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_header.h"
 #include "menu/main/content/menu_pages.h"
@@ -147,16 +148,22 @@ void BuildMainMenu() {
     BuildMultiplayerPage(PageAt(b, 100, "Multiplayer"));
     BuildItemsScreen(PageAt(b, 200, "Items"), *menu);
     BuildInfoPage(PageAt(b, 300, "Info"));
-    BuildSpinPage(PageAt(b, 400, "Ruletka"));
+    BuildSpinWheel(PageAt(b, 400, "Ruletka"));
     BuildAchievementsPage(PageAt(b, 500, "Achievements"));
 
     BuildTabBar(*menu);
     BuildMenuHeader(*menu);
+    // The daily reward and the calendar put themselves into view when they have something.
+    BuildDailyRewardPanel();
+    BuildRewardCalendar();
     menu->tutrialPanel = BuildTutorialPanel();
 }
 
 }  // namespace
 
-void RegisterMainMenu() { SceneRegistry::Register(Menu::kSceneName, Menu::kBuildIndex, BuildMainMenu); }
+void RegisterMainMenu() {
+    RegisterRewardTemplates();
+    SceneRegistry::Register(Menu::kSceneName, Menu::kBuildIndex, BuildMainMenu);
+}
 
 }  // namespace sk::menu

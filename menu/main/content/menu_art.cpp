@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/arena_layers.h"
+#include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite.h"
@@ -17,16 +18,6 @@ using arena::art::Shape;
 
 std::shared_ptr<Sprite> Poly(std::vector<Vec2> pts, float s, Vec2 shift = {}) {
     for (Vec2& p : pts) p = (p + shift) * s;
-    return Sprite::Polygon(pts);
-}
-
-std::shared_ptr<Sprite> StarShape(float outer, float inner) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        float a = (90 + 36 * static_cast<float>(i)) * kDeg2Rad;
-        float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({std::cos(a) * r, std::sin(a) * r});
-    }
     return Sprite::Polygon(pts);
 }
 
@@ -83,7 +74,7 @@ GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 siz
 }
 
 void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int order) {
-    const Color gold = kGold, darkGold = Color::Bytes(206, 142, 24);
+    const Color gold = kGold;
     auto shape = [&](const char* part, Vec2 off, std::shared_ptr<Sprite> sprite, Color col, Vec2 size, int o = 0) {
         Shape(part, p, at + off * s, std::move(sprite), col, size * s, order + o);
     };
@@ -124,13 +115,8 @@ void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int ord
         shape("shackle", {0, 0.14f}, Sprite::Ring(0.22f), c, {0.5f, 0.56f});
         shape("body", {0, -0.14f}, Sprite::RoundedBox(0.2f), c, {0.66f, 0.5f}, 1);
         shape("hole", {0, -0.12f}, Sprite::Circle(), Color(0, 0, 0, 0.5f), {0.12f, 0.12f}, 2);
-    } else if (n == "gold") {
-        shape("edge", {0, 0}, Sprite::Circle(), darkGold, {0.9f, 0.9f});
-        shape("face", {0, 0}, Sprite::Circle(), gold, {0.7f, 0.7f}, 1);
-        shape("mark", {0, 0}, Sprite::RoundedBox(0.3f), darkGold, {0.14f, 0.42f}, 2);
-    } else if (n == "gem") {
-        poly("gem", {{-0.42f, 0.12f}, {-0.24f, 0.38f}, {0.24f, 0.38f}, {0.42f, 0.12f}, {0, -0.42f}}, Color::Bytes(70, 220, 160));
-        poly("shine", {{-0.2f, 0.3f}, {0.02f, 0.3f}, {-0.12f, 0.08f}}, Color(1, 1, 1, 0.6f), 1);
+    } else if (n == "gold" || n == "gem") {
+        arena::art::CurrencyIcon(n, p, at, s, order);
     } else if (n == "arrowLeft" || n == "arrowRight") {
         float d = n == "arrowLeft" ? -1.0f : 1.0f;
         poly("chevron", {{-0.16f * d, 0.42f}, {0.3f * d, 0}, {-0.16f * d, -0.42f}, {-0.32f * d, -0.3f}, {0.02f * d, 0}, {-0.32f * d, 0.3f}}, c);
@@ -164,7 +150,7 @@ void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int ord
         for (float x : {-0.2f, 0.2f}) shape("lobe", {x, 0.12f}, Sprite::Circle(), c, {0.5f, 0.5f});
         poly("tip", {{-0.44f, 0.06f}, {0.44f, 0.06f}, {0, -0.46f}}, c);
     } else if (n == "star") {
-        Shape("star", p, at, StarShape(0.48f * s, 0.2f * s), c, {0, 0}, order);
+        Shape("star", p, at, arena::art::Star(0.48f * s, 0.2f * s), c, {0, 0}, order);
     } else if (n == "chest") {
         shape("box", {0, -0.12f}, Sprite::RoundedBox(0.15f), Color::Bytes(150, 90, 40), {0.86f, 0.5f});
         shape("lid", {0, 0.22f}, Sprite::RoundedBox(0.45f), Color::Bytes(176, 108, 50), {0.86f, 0.3f});

@@ -1,4 +1,4 @@
-// Scene steps the main menu's components share: finding, moving, tinting and labelling named
+// Scene steps the menu screens share: finding, moving, tinting and labelling named
 // objects, and the button rule (tag "Button" and a colour when available, "Untagged" and grey
 // when not). Every call skips a missing object.
 #pragma once

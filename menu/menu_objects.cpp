@@ -1,4 +1,4 @@
-#include "menu/main/menu_objects.h"
+#include "menu/menu_objects.h"
 
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"

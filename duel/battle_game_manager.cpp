@@ -1,0 +1,113 @@
+#include "duel/battle_game_manager.h"
+
+#include "duel/duel_launch.h"
+#include "duel/duel_sounds.h"
+#include "duel/transition_scene.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/random.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "profile/player_profile.h"
+
+namespace sk::duel {
+
+Ref<BattleGameManager> BattleGameManager::instance;
+Color BattleGameManager::colrofPlayer = BattleGameManager::palette[12];
+Color BattleGameManager::colrofEnemy = BattleGameManager::palette[10];
+
+const std::array<Color, 15> BattleGameManager::palette{{
+    {1, 1, 1},       {0.8f, 0.8f, 0.8f}, {0.1f, 0.2f, 0.5f}, {0.4f, 0, 0},      {0, 1, 1},
+    {1, 0.7f, 0},    {0, 0, 0},          {1, 1, 0},          {0.5f, 1, 0.5f},   {1, 0.7f, 1},
+    {1, 0, 0},       {0, 1, 0},          {0, 0, 1},          {0.5f, 0, 0.5f},   {1, 0, 1},
+}};
+
+const MessageTable BattleGameManager::kMessages{
+    {"play1", &BattleGameManager::play1},
+    {"play2", &BattleGameManager::play2},
+    {"randomColr", &BattleGameManager::randomColr},
+    {"AddSkinRandom", &BattleGameManager::AddSkinRandom},
+};
+
+BattleGameManager* BattleGameManager::Ensure() {
+    if (BattleGameManager* m = instance.get()) return m;
+    GameObject* g = GameObject::Create(kObjectName);
+    auto* m = g->AddComponent<BattleGameManager>();
+    if (!instance) instance = m;  // Awake may wait for the scene's build batch
+    return m;
+}
+
+void BattleGameManager::Awake() {
+    if (instance && instance.get() != this) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    Engine::Current().DontDestroyOnLoad(gameObject());
+    LeftUser = true;
+    SkinNumber = PlayerProfile::GetInt("skin");
+    // A veteran of the survival course who never unlocked a skin gets a set for this run.
+    if (SkinNumber == 1 && PlayerProfile::GetFloat("HighScore") > 5) SkinNumber = kSkinsUnlockedByScore;
+    const DuelLaunch& launch = Launch();
+    if (launch.map >= 0) map = launch.map;
+    if (launch.aiRight >= 0) AiLevel = launch.aiRight;
+    AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
+    clickSound = sounds::Click();
+    ButtonPress1 = sounds::ButtonPress();
+    successSound = sounds::Success();
+    youwin = sounds::YouWin();
+    youlose = sounds::YouLose();
+}
+
+AudioSource* BattleGameManager::Source() {
+    if (!source)
+        if (GameObject* cam = GameObject::Find("Main Camera")) source = cam->GetComponent<AudioSource>();
+    return source.get();
+}
+
+void BattleGameManager::play1() { StartDuel(true); }
+void BattleGameManager::play2() { StartDuel(false); }
+
+void BattleGameManager::StartDuel(bool onePlayer) {
+    if (AudioSource* s = Source()) s->PlayOneShot(ButtonPress1, 0.4f);
+    if (GameObject* b = PrivacyButton.get()) b->SetActive(false);
+    OnePlayer = onePlayer;
+    Survival = false;
+    CharCustomize = true;
+    randomColr();
+    CharCustomize = false;
+    if (map == kHealthBarMap) HealthBar = true;
+    for (const auto& o : Engine::Current().objects())
+        if (o && !o->destroyPending() && o->GetComponent<TransitionScene>()) o->SetActive(true);
+    Engine::Current().LoadScene(51);
+}
+
+void BattleGameManager::randomColr() {
+    if (AudioSource* s = Source()) s->PlayOneShot(clickSound, 0.2f);
+    player2Skin = Random::RangeInt(0, 14);
+    player1Skin = Random::RangeInt(4, 14);  // never the whites and dark reds 0..3
+    skinColor = palette[static_cast<size_t>(player1Skin)];
+    skinColor2 = palette[static_cast<size_t>(player2Skin)];
+    colrofPlayer = skinColor;
+    colrofEnemy = skinColor2;
+}
+
+void BattleGameManager::AddSkinRandom() {
+    if (Random::RangeInt(0, 10) != 1) return;
+    const int k = Random::RangeInt(1, 27);
+    const int bit = 1 << k;
+    if (SkinNumber & bit) return;
+    PlayerProfile::SetInt("skin", SkinNumber + bit);
+    SkinNumber = PlayerProfile::GetInt("skin");
+    GameObject* notice = GameObject::FindIncludingInactive("SkinSuccess");
+    if (notice) {
+        notice->SetActive(true);
+        if (auto* sprite = notice->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+        SkinWinAffiche = notice;
+        if (Survival) notice->transform().SetLocalPosition({-150.24f, -116.44f});
+    }
+    if (GameObject* fx = GameObject::Find("SoundEffect"))
+        if (auto* s = fx->GetComponent<AudioSource>()) s->PlayOneShot(successSound);
+}
+
+}  // namespace sk::duel

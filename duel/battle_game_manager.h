@@ -1,0 +1,79 @@
+// The duel manager: made in the duel menu, it survives scene loads and carries the duel's
+// configuration, the round counters, the fighters' colours and the unlocked skins. Other
+// components find it as the object "BattleGameManager" (or through `instance`).
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+
+namespace sk {
+class AudioSource;
+}
+
+namespace sk::duel {
+
+class BattleGameManager final : public Component {
+public:
+    static constexpr const char* kObjectName = "BattleGameManager";
+    static constexpr int kRandomMap = 21;      // the "random" map index, never spawned
+    static constexpr int kHealthBarMap = 22;   // played only with health bars
+    static constexpr int kLastMap = 31;
+    static constexpr int kSkinsUnlockedByScore = 8380417;  // bits 0 and 13..22
+
+    static Ref<BattleGameManager> instance;
+    static Color colrofPlayer, colrofEnemy;    // the two body colours, for the versus screen
+    // Body colours both fighters draw from (alpha 1).
+    static const std::array<Color, 15> palette;
+
+    int nombreParty = 0;                       // rounds finished since the game started
+    int GaucheVictory = 0, DroiteVictory = 0;  // rounds won by the left / right fighter
+    bool Outline1 = true, Outline2 = true;     // the fighters keep their outline sprites
+    float Volume = 1;
+    Color skinColor = palette[12], skinColor2 = palette[10];
+    int player1Skin = 12, player2Skin = 10;
+    int weaponB = 0, weaponR = 0;              // forced weapon codes; 0 = random
+    int AccesorieB = 0, AccesorieR = 0;
+    bool RandomSameWeapon = false;
+    bool OnePlayer = true;                     // one human against the computer (on the right)
+    bool Survival = false;
+    bool TwoPlayerSurvival = false;
+    bool LeftUser = true;                      // the single human uses the left joystick
+    bool HealthBar = false;
+    int map = kRandomMap;
+    int AiLevel = 5;                           // the computer opponent's level, 0..9
+    bool CharCustomize = false;
+    int SkinNumber = 1;                        // bit k: skin with unlock number k is owned
+    Ref<GameObject> PrivacyButton;
+    Ref<AudioSource> source;
+    AudioClipPtr clickSound, ButtonPress1, successSound, youwin, youlose;
+    Ref<GameObject> SkinWinAffiche;
+
+    // Beyond the menu's values: the left fighter's level when the computer steers it too
+    // (autoplay), and the game seconds each finished round lasted.
+    int AiLevelGauche = 5;
+    std::vector<float> roundSeconds;
+
+    // The manager of this run, made (with the menu's defaults) when no duel menu came first.
+    static BattleGameManager* Ensure();
+
+    void play1();         // one human against the computer
+    void play2();         // two humans on one device
+    void randomColr();
+    void AddSkinRandom();
+    // Notes the length of a round that just ended (the round-end code keeps the counters).
+    void RecordRound(float seconds) { roundSeconds.push_back(seconds); }
+
+    const MessageTable* messages() const override { return &kMessages; }
+
+private:
+    static const MessageTable kMessages;
+    void Awake() override;
+    AudioSource* Source();
+    void StartDuel(bool onePlayer);
+};
+
+}  // namespace sk::duel

@@ -1,0 +1,25 @@
+#include "duel/duel_launch.h"
+
+#include "duel/battle_game_manager.h"
+
+namespace sk::duel {
+namespace {
+DuelLaunch gLaunch;
+}
+
+void SetDuelLaunch(const DuelLaunch& launch) { gLaunch = launch; }
+const DuelLaunch& Launch() { return gLaunch; }
+
+DuelTally CurrentTally() {
+    DuelTally t;
+    BattleGameManager* m = BattleGameManager::instance.get();
+    if (!m) return t;
+    t.started = true;
+    t.rounds = static_cast<int>(m->roundSeconds.size());
+    t.leftWins = m->GaucheVictory;
+    t.rightWins = m->DroiteVictory;
+    t.roundSeconds = m->roundSeconds;
+    return t;
+}
+
+}  // namespace sk::duel

@@ -1,0 +1,27 @@
+// How the command line shapes the duels of this run (forced map, computer levels, autoplay,
+// rounds to play headless), and what the run's duel manager counted so far.
+#pragma once
+#include <vector>
+
+namespace sk::duel {
+
+struct DuelLaunch {
+    bool autoplay = false;   // the computer steers both fighters
+    int map = -1;            // forced map index, or -1 for the menu's choice
+    int aiLeft = -1;         // level of the left fighter's computer opponent, -1: the menu's
+    int aiRight = -1;        // and of the right one's
+    int rounds = 1;          // rounds a headless duel plays before it stops
+};
+
+// Takes effect for duel managers made from now on (a process-wide setting, like autoplay).
+void SetDuelLaunch(const DuelLaunch& launch);
+const DuelLaunch& Launch();
+
+struct DuelTally {
+    bool started = false;    // a duel manager exists in this run
+    int rounds = 0, leftWins = 0, rightWins = 0;
+    std::vector<float> roundSeconds;
+};
+DuelTally CurrentTally();
+
+}  // namespace sk::duel

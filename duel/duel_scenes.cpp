@@ -1,0 +1,16 @@
+#include "duel/duel_scenes.h"
+
+#include "duel/content/duel_arena_scene.h"
+#include "duel/content/duel_menu_scene.h"
+#include "duel/maps/map_pieces.h"
+#include "platform/scene/scene_registry.h"
+
+namespace sk::duel {
+
+void RegisterDuelScenes() {
+    maps::RegisterMapTemplates();
+    SceneRegistry::Register(kMenuScene, kMenuBuildIndex, BuildDuelMenu);
+    SceneRegistry::Register(kArenaScene, kArenaBuildIndex, BuildDuelArena);
+}
+
+}  // namespace sk::duel

@@ -1,0 +1,47 @@
+#include "duel/duel_sounds.h"
+
+#include "platform/audio/clip_synth.h"
+
+namespace sk::duel::sounds {
+namespace {
+AudioClipPtr Sweep(const char* name, float from, float to, float seconds, Waveform wave = Waveform::Sine) {
+    SweepDef d;
+    d.fromFrequency = from;
+    d.toFrequency = to;
+    d.duration = seconds;
+    d.volume = 0.5f;
+    d.wave = wave;
+    return synth::Sweep(name, d);
+}
+}  // namespace
+
+AudioClipPtr Click() {
+    static AudioClipPtr c = Sweep("duelClick", 1400, 900, 0.05f);
+    return c;
+}
+AudioClipPtr ButtonPress() {
+    static AudioClipPtr c = Sweep("duelPress", 500, 760, 0.09f, Waveform::Triangle);
+    return c;
+}
+AudioClipPtr Success() {
+    static AudioClipPtr c = Sweep("duelSuccess", 520, 1560, 0.45f, Waveform::Triangle);
+    return c;
+}
+AudioClipPtr YouWin() {
+    static AudioClipPtr c = Sweep("duelWin", 440, 1320, 0.6f, Waveform::Square);
+    return c;
+}
+AudioClipPtr YouLose() {
+    static AudioClipPtr c = Sweep("duelLose", 520, 130, 0.7f, Waveform::Saw);
+    return c;
+}
+AudioClipPtr Jump() {
+    static AudioClipPtr c = Sweep("duelJump", 220, 880, 0.18f);
+    return c;
+}
+AudioClipPtr Block() {
+    static AudioClipPtr c = Sweep("duelBlock", 300, 90, 0.25f, Waveform::Square);
+    return c;
+}
+
+}  // namespace sk::duel::sounds

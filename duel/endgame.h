@@ -1,0 +1,46 @@
+// An out-of-bounds zone of the duel arena: a fighter part that enters it loses the round for
+// its fighter. The round then ends for every zone: the fighters' heads freeze, the winner's
+// count grows, and the arena reloads 198 physics steps later.
+#pragma once
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+
+namespace sk {
+class Collider2D;
+class Rigidbody2D;
+}  // namespace sk
+
+namespace sk::duel {
+
+class BattleGameManager;
+
+class endgame final : public Component {
+public:
+    static constexpr int kResetSteps = 200;
+
+    Ref<BattleGameManager> GameManag;
+    Ref<GameObject> EndMessage;
+    Ref<GameObject> RightJoy, LeftJoy;
+    Ref<Rigidbody2D> rbjoueur1, rbjoueur2;   // the heads "Tete" and "Tete (3)"
+    bool STOP = false;
+    int timeToReset = 1;
+    bool Bomb = false;                        // also reacts to intangible parts
+
+    // The side a part entering the zone makes lose: +1 the left fighter wins, -1 the right
+    // fighter wins, 0 the part counts for nobody.
+    int WinnerFor(const GameObject& part) const;
+    // Writes the end text for the loser's root and draws the next round's colours.
+    void CheckWinner(GameObject* loserRoot);
+    // Ends the round for `winner` (+1 left, -1 right, 0 a draw) with the end text for
+    // `loserRoot` (none for a draw).
+    void EndRound(int winner, GameObject* loserRoot);
+
+private:
+    void Start() override;
+    void FixedUpdate() override;
+    void OnTriggerEnter2D(Collider2D* other) override;
+    void OnCollisionEnter2D(const Collision2D& c) override;
+    void Enter(GameObject* part);
+};
+
+}  // namespace sk::duel

@@ -1,0 +1,50 @@
+// What a duel map is made of, and the one builder that turns a list of pieces into a map
+// object. Every map's surfaces are on the ground layer: "sol" to stand and walk on, "rebond"
+// to bounce from, "mur" walls; out-of-bounds zones end the round for whoever falls in.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace sk {
+class GameObject;
+}
+
+namespace sk::duel::maps {
+
+enum class PieceKind {
+    Sol,        // solid ground
+    Glace,      // slippery ground
+    Rebond,     // bouncing pad
+    Mur,        // wall
+    Crate,      // a prop that holds still until touched, then falls
+    Zone,       // out of bounds (lava, water, spikes: drawn, and deadly)
+    Deco,       // drawn only
+    DecoCircle, // drawn only, round
+};
+
+struct Piece {
+    PieceKind kind;
+    Vec2 center;
+    Vec2 size;
+    Color color;
+    float rotation = 0;   // degrees
+};
+
+struct MapLayout {
+    std::string name;       // the template name, "Map1" .. "Map31"
+    std::vector<Piece> pieces;
+};
+
+// Builds `layout` as one object tree named after it.
+GameObject* BuildMap(const MapLayout& layout);
+
+// Every layout, Map1 to Map31 (the template numbers of the map index).
+const std::vector<MapLayout>& Layouts();
+
+// Registers every layout as a template under its name.
+void RegisterMapTemplates();
+
+}  // namespace sk::duel::maps

@@ -1,0 +1,20 @@
+#include "menu/daily_reward.h"
+
+#include "menu/today.h"
+#include "platform/scene/game_object.h"
+#include "profile/player_profile.h"
+
+namespace sk::menu {
+
+void dailyReward::Start() {
+    transform().SetPosition({0, 0});
+    const int today = TodayDayOfMonth();
+    if (today == PlayerProfile::GetInt("dailyRew5")) {
+        Object::Destroy(gameObject());
+        return;
+    }
+    gameObject()->SendMessage("DailyReward");
+    PlayerProfile::SetInt("dailyRew5", today);
+}
+
+}  // namespace sk::menu

@@ -1,0 +1,132 @@
+#include "menu/economy/weapon_upgrade_panel.h"
+
+#include "menu/button_click_effect.h"
+#include "menu/economy/menu_controls.h"
+#include "menu/economy/rune_upgrade.h"
+#include "platform/render/sprite_renderer.h"
+#include "profile/item_code.h"
+#include "profile/player_profile.h"
+
+namespace sk::menu {
+namespace {
+constexpr Color kScrollReady{1, 0, 0.73f, 1};
+}
+
+const MessageTable* weaponUpgradePanel::messages() const {
+    static const MessageTable table{
+        {"SetUpgradePanel", &weaponUpgradePanel::SetUpgradePanel},
+        {"SetRunesCount", &weaponUpgradePanel::SetRunesCount},
+        {"CheckUpdateButton", &weaponUpgradePanel::CheckUpdateButton},
+    };
+    return &table;
+}
+
+GameObject* weaponUpgradePanel::Part(const std::string& name) const {
+    GameObject* g = FindInTree(gameObject(), name);
+    return g ? g : GameObject::Find(name);
+}
+
+void weaponUpgradePanel::Start() {
+    if (!runeSelectBg) runeSelectBg = Part("runeSelectBg");
+    if (!upgradeButtonPanel) upgradeButtonPanel = Part("upgradeButtonPanel");
+    if (GameObject* b = Part("bb_upgrade")) b->tag = "Untagged";
+}
+
+void weaponUpgradePanel::SetUpgradePanel(std::string ss) {
+    GameObject* cell = gameObject();
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("Item"))
+        if (g->name == ss) cell = g;
+    auto* from = cell->GetComponent<SpriteRenderer>();
+    GameObject* icon = Part("weaponIconUpgrade");
+    if (auto* to = icon ? icon->GetComponent<SpriteRenderer>() : nullptr; from && to) to->sprite = from->sprite;
+    itemName = ss;
+    const std::string code = PlayerProfile::ItemCodeText(itemName);
+    runeReq = RuneReq(ParseItemCode(code, INT32_MAX).level);
+    SetRunesCount();
+}
+
+void weaponUpgradePanel::SetRunesCount() {
+    for (const RuneKind& k : RuneKinds()) {
+        const int owned = PlayerProfile::GetInt(k.key);
+        const bool scroll = std::string_view(k.key) == "scrollUpgrade";
+        const int need = scroll ? 1 : runeReq;
+        ShowText(Part(std::string("t_") + k.key), std::to_string(owned) + "/" + std::to_string(need),
+                 owned < need ? kShort : kEnough);
+    }
+    ShowText(Part("t_runeCost"), std::to_string(runeReq * kGoldPerRune));
+}
+
+void weaponUpgradePanel::CheckUpdateButton() {
+    GameObject* upgrade = Part("bb_upgrade");
+    GameObject* scroll = Part("bb_upgradeScroll");
+    GameObject* cost = Part("t_runeCost");
+    if (upgrade) upgrade->tag = "Untagged";
+    if (scroll) scroll->tag = "Untagged";
+    const bool runes = !curRunePrefName.empty() && PlayerProfile::GetInt(curRunePrefName) >= runeReq;
+    const bool gold = PlayerProfile::GetInt("gold") >= runeReq * kGoldPerRune;
+    if (runes && gold) {
+        GateButton(upgrade, true);
+        TintText(cost, Color::White());
+    } else {
+        if (!runes) TintSprite(upgrade, kUnavailable);
+        if (!gold) TintText(cost, kShort);
+    }
+    const bool haveScroll = PlayerProfile::GetInt("scrollUpgrade") >= 1;
+    TintSprite(Part("bb_upgradeScrollIco"), haveScroll ? kScrollReady : kUnavailable);
+    if (haveScroll && scroll) scroll->tag = "Button";
+}
+
+void weaponUpgradePanel::AddStatsToItem(std::string fullItem) {
+    PlayerProfile::SetString(itemName, AddStatsToCode(PlayerProfile::ItemCodeText(itemName), fullItem));
+}
+
+void weaponUpgradePanel::Pick(GameObject* rune) {
+    if (rune->name == "b_close") {
+        Object::Destroy(gameObject());
+        return;
+    }
+    const RuneKind* kind = RuneKindOf(rune->name);
+    if (!kind) return;
+    if (runeSelectBg) runeSelectBg->transform().SetPosition(rune->transform().position());
+    selectedRune = rune->name;
+    if (upgradeButtonPanel) upgradeButtonPanel->transform().SetLocalPosition({0, 0});
+    curRunePrefName = kind->key;
+    itemHash = kind->vector;
+    CheckUpdateButton();
+}
+
+void weaponUpgradePanel::Press(GameObject* button) {
+    if (button->name == "bb_upgrade") {
+        const RuneKind* kind = RuneKindOf(selectedRune);
+        if (!kind) return;
+        PlaySoundOn("s_upgradeWeapon");
+        if (UpgradeItemWithRune(itemName, *kind)) AfterUpgrade();
+    } else if (button->name == "bb_upgradeScroll") {
+        if (PlayerProfile::GetInt("scrollUpgrade") < 1) return;
+        PlaySoundOn("s_upgradeWeapon");
+        PlayerProfile::SetInt("scrollUpgrade", PlayerProfile::GetInt("scrollUpgrade") - 1);
+        AddStatsToItem(kScrollOnlyVector);
+        AfterUpgrade();
+    }
+}
+
+void weaponUpgradePanel::AfterUpgrade() {
+    SetUpgradePanel(itemName);
+    SetRunesCount();
+    if (GameObject* panel = GameObject::Find("itemsCharacteristics")) panel->SendMessage("SetSelected", itemName);
+    CheckUpdateButton();
+    // The visible effect of a good upgrade: the icon swells and settles.
+    ButtonClickEffect::Press(Part("weaponIconUpgrade"));
+}
+
+void weaponUpgradePanel::Update() {
+    const std::vector<GameObject*> hits = HitsOnPointerDown();
+    if (hits.empty()) return;
+    if (GameObject* rune = TappedWithTag(hits, "Rune")) {
+        Pick(rune);
+        return;
+    }
+    if (GameObject* button = TappedWithTag(hits, "Button")) Press(button);
+}
+
+}  // namespace sk::menu

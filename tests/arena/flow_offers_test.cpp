@@ -1,0 +1,228 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arena/chest_anim_open.h"
+#include "arena/content/battle_offers.h"
+#include "arena/content/battle_scenes.h"
+#include "arena/main_config.h"
+#include "arena/new_weapon_bonus.h"
+#include "arena/reward_weapon_in_game.h"
+#include "arena/stats.h"
+#include "arena/weapon_collector.h"
+#include "arena/weapon_main.h"
+#include "platform/scene/time.h"
+#include "platform/services/ad_network.h"
+#include "platform/services/device.h"
+#include "platform/services/network.h"
+#include "profile/first_start.h"
+#include "shell/persistent_services.h"
+#include "tests/arena/flow_fixture.h"
+#include "tests/services/analytics_file.h"
+
+namespace sk::arena::test {
+namespace {
+
+// Story battles as the game loads them, with what they offer besides the payout.
+class Offers : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        RunFirstStart();
+        RegisterBattleScenes();
+    }
+    void Load(const std::string& scene) {
+        ASSERT_TRUE(engine->LoadSceneNow(scene));
+        config = MainConfig::Find();
+        ASSERT_NE(config, nullptr);
+        Step(1);
+    }
+    static rewardWeaponInGame* Offer() {
+        GameObject* g = GameObject::Find(rewardWeaponInGame::kObjectName);
+        auto* offer = g ? g->GetComponent<rewardWeaponInGame>() : nullptr;
+        return offer && offer->shown() ? offer : nullptr;
+    }
+    MainConfig* config = nullptr;
+};
+
+TEST_F(Offers, TheFirstWeaponOfferComesInTheSixthStoryBattleAndThenEveryThird) {
+    std::vector<int> offered;
+    for (int battle = 1; battle <= 12; ++battle) {
+        Load(std::to_string(std::min(battle, 17)));
+        if (rewardWeaponInGame* offer = Offer()) {
+            offered.push_back(battle);
+            EXPECT_EQ(Time::timeScale(), 0) << "the fight waits for an answer";
+            EXPECT_GE(offer->weaponNum, 15);
+            EXPECT_LE(offer->weaponNum, rewardWeaponInGame::LastTemplate(battle));
+            EXPECT_TRUE(offer->weapon_icon->transform().Find("weaponPicture"));
+        }
+        Time::SetTimeScale(1);
+    }
+    EXPECT_EQ(offered, (std::vector<int>{6, 9, 12}));
+    Load("1multiplayer1v1");
+    EXPECT_FALSE(GameObject::Find(rewardWeaponInGame::kObjectName)) << "story battles only";
+}
+
+TEST_F(Offers, TheOfferDrawsFromTheScenesRange) {
+    EXPECT_EQ(rewardWeaponInGame::LastTemplate(5), 21);
+    EXPECT_EQ(rewardWeaponInGame::LastTemplate(17), 33);
+    EXPECT_EQ(rewardWeaponInGame::LastTemplate(24), 33);
+    int highest = 0;
+    for (int i = 0; i < 25; ++i) {
+        PlayerProfile::SetInt("DoWeapRew", 2);
+        Load("5");
+        ASSERT_TRUE(Offer());
+        EXPECT_LE(Offer()->weaponNum, 21);
+        highest = std::max(highest, Offer()->weaponNum);
+    }
+    EXPECT_GE(highest, 19);
+}
+
+TEST_F(Offers, TakingTheOfferedWeaponPutsItBesideTheHero) {
+    PlayerProfile::SetInt("DoWeapRew", 2);
+    Load("7");
+    rewardWeaponInGame* offer = Offer();
+    ASSERT_TRUE(offer);
+    const int weapon = offer->weaponNum;
+    GameObject::Find(rewardWeaponInGame::kObjectName)->SendMessage("CreateWeapon");  // the video's reward
+    Step(1);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(GameObject::Find(rewardWeaponInGame::kObjectName));
+    const Vec2 hero = GameObject::Find(Stats::kHeroName)->transform().position();
+    bool found = false;
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("WeaponFree")) {
+        auto* main = g->GetComponent<WeaponMain>();
+        if (main && Vec2::Distance(g->transform().position(), hero + Vec2{4.5f, 0}) < 1.5f &&
+            g->prefab() == GameObject::FindIncludingInactive("_WeaponCollector")
+                               ->GetComponent<WeaponCollector>()->Template(weapon)->prefab())
+            found = true;
+    }
+    EXPECT_TRUE(found) << "template " << weapon << " lies beside the hero";
+    EXPECT_TRUE(GameObject::Find("weaponHere(Clone)")) << "with a pointer";
+}
+
+TEST_F(Offers, SayingNoToTheOfferLetsTheFightGoOn) {
+    PlayerProfile::SetInt("DoWeapRew", 2);
+    Load("7");
+    ASSERT_TRUE(Offer());
+    Tap(GameObject::Find("b_notNeedWeap"));
+    EXPECT_FALSE(GameObject::Find(rewardWeaponInGame::kObjectName));
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(PlayerProfile::GetInt("DoWeapRew"), 0);
+}
+
+TEST_F(Offers, TheScrollChestTakesTheVictorysPlaceAtItsLevelsOnly) {
+    for (const char* level : {"20", "21", "28"}) {
+        const bool scroll = NewWeaponBonusScroll::IsScrollLevel(level);
+        PlayerProfile::SetString("StoryLevel", level);
+        Load("20");
+        EXPECT_EQ(config->victoryMainPrefab == "Dialog", scroll) << level;
+        config->Victory();
+        Step(1);
+        EXPECT_EQ(PlayerProfile::GetIntText("StoryLevel"), std::stoi(level) + 1) << "the level still rises";
+        ASSERT_EQ(static_cast<bool>(config->tempWin), scroll) << level;
+        if (!scroll) {
+            EXPECT_TRUE(config->victoryPanel && config->victoryPanel->activeInHierarchy()) << level;
+            continue;
+        }
+        EXPECT_FALSE(config->tempWin->activeSelf()) << "held back behind the dialog";
+        EXPECT_GT(PlayerProfile::GetInt("gold"), 500) << "the victory paid";
+        StepSeconds(1.6f);
+        GameObject* chest = GameObject::Find("ChestOpenScrollInGame(Clone)");
+        ASSERT_TRUE(chest);
+        StepSeconds(1.6f);
+        Tap(GameObject::Find("b_destroyParent2"));
+        EXPECT_FALSE(GameObject::Find("ChestOpenScrollInGame(Clone)"));
+        EXPECT_TRUE(config->tempWin->activeSelf());
+    }
+}
+
+TEST_F(Offers, TheWeaponChestOfLevelFiveIssuesTemplateThreeAndCanEquipIt) {
+    EXPECT_EQ(WeaponChestOfStoryScene(5), -20);
+    EXPECT_EQ(WeaponChestOfStoryScene(10), -21);
+    EXPECT_EQ(WeaponChestOfStoryScene(6), 0);
+    PlayerProfile::SetString("StoryLevel", "5");
+    Load("5");
+    config->Victory();
+    StepSeconds(1.6f);
+    ASSERT_TRUE(GameObject::Find("ChestOpenInGame(Clone)"));
+    EXPECT_EQ(PlayerProfile::GetInt("HaveNewWeap"), 1);
+    StepSeconds(1.6f);
+    EXPECT_EQ(PlayerProfile::ItemCodeText(std::to_string(PlayerProfile::GetInt("lastItem"))), "3;0;0;0;0;0;0;0;0");
+    EXPECT_EQ(PlayerProfile::GetString("weapon"), "1");
+    Tap(GameObject::Find("b_equip"));
+    EXPECT_EQ(PlayerProfile::GetIntText("weapon"), PlayerProfile::GetInt("lastItem"));
+    EXPECT_FALSE(GameObject::Find("ChestOpenInGame(Clone)"));
+    EXPECT_TRUE(config->tempWin->activeSelf());
+}
+
+TEST_F(Offers, AVictoryWhoseDialogIsMissingStillShowsTheVictoryScreen) {
+    Load("3");
+    config->victoryMainPrefab = "Dialog";
+    config->Victory();
+    Step(1);
+    EXPECT_FALSE(config->tempWin);
+    ASSERT_TRUE(config->victoryPanel);
+    EXPECT_TRUE(config->victoryPanel->activeInHierarchy());
+}
+
+// The rewarded videos of the battle's offers, watched to the end on the local test network.
+class OfferVideos : public Offers {
+protected:
+    void SetUp() override {
+        Offers::SetUp();
+        Device::SetSystemMemoryOverride(4096);
+        Network::SetOverride(NetworkReachability::ViaLocalArea);
+        AdNetwork& net = AdNetwork::Current();
+        net.SetLoadLatency(0.1f);
+        net.SetAdLength(1);
+        net.SetFillRate(1);
+        shell::CreatePersistentServices();
+        WaitReal(0.5f);
+    }
+    void TearDown() override {
+        Network::SetOverride(std::nullopt);
+        Device::SetSystemMemoryOverride(-1);
+        Offers::TearDown();
+    }
+    // Real seconds (the advertisements run on them) in frames of 1/60 s.
+    void WaitReal(float s) { engine->Run(static_cast<int>(std::ceil(s * 60)) + 1, 1.0f / 60); }
+    void WatchToTheEnd() {
+        AdNetwork& net = AdNetwork::Current();
+        ASSERT_TRUE(net.fullScreenShowing());
+        WaitReal(1.1f);
+        InputSystem& in = engine->GetSystem<InputSystem>();
+        Vec2 p = net.closeButtonRect().center();
+        in.SimulateTouch(0, TouchPhase::Began, p);
+        Step(1);
+        in.SimulateTouch(0, TouchPhase::Ended, p);
+        WaitReal(0.5f);
+    }
+    sk::test::AnalyticsFile analytics;  // the battles' events go to a file of the test's own
+};
+
+TEST_F(OfferVideos, TheScrollVideoPaysAlthoughItsChestClosesWithTheRequest) {
+    PlayerProfile::SetString("StoryLevel", "20");
+    Load("20");
+    config->Victory();
+    StepSeconds(3.2f);
+    const int scrolls = PlayerProfile::GetInt("scrollUpgrade");
+    Tap(GameObject::Find("b_receiveScroll"));
+    EXPECT_FALSE(GameObject::Find("ChestOpenScrollInGame(Clone)"));
+    WatchToTheEnd();
+    EXPECT_EQ(PlayerProfile::GetInt("scrollUpgrade"), scrolls + 1);
+}
+
+TEST_F(OfferVideos, TheWeaponVideoPutsTheWeaponDown) {
+    PlayerProfile::SetInt("DoWeapRew", 2);
+    Load("8");
+    ASSERT_TRUE(Offer());
+    Tap(GameObject::Find("b_receiveWeapon"));
+    WatchToTheEnd();
+    EXPECT_FALSE(GameObject::Find(rewardWeaponInGame::kObjectName));
+    EXPECT_TRUE(GameObject::Find("weaponHere(Clone)"));
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+}  // namespace
+}  // namespace sk::arena::test

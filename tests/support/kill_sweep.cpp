@@ -1,0 +1,118 @@
+#include "tests/support/kill_sweep.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "profile/player_profile.h"
+#include "tests/support/faulty_disk.h"
+
+namespace sk::test {
+namespace fs = std::filesystem;
+
+ProfileState StateOf(const KeyValueStore& s) {
+    ProfileState out;
+    for (const KeyEntry& k : s.Keys()) {
+        switch (k.kind) {
+            case ValueKind::Int: out[k.key] = "int " + std::to_string(s.GetInt(k.key)); break;
+            case ValueKind::Float: {
+                float f = s.GetFloat(k.key);
+                uint32_t bits;
+                std::memcpy(&bits, &f, sizeof bits);
+                out[k.key] = "float " + std::to_string(bits);
+                break;
+            }
+            case ValueKind::String: out[k.key] = "string " + s.GetString(k.key); break;
+        }
+    }
+    return out;
+}
+
+namespace {
+void Restore(const std::string& start, const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);
+    fs::copy_file(start, path);
+}
+
+// Runs the operation in a child killed before write `killAt` (0: never). True when it finished.
+bool RunChild(const std::string& path, long killAt, const ProfileOperation& prepare,
+              const ProfileOperation& operation, bool& crashed) {
+    std::fflush(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        auto opened = KeyValueStore::Open(path);
+        PlayerProfile::Use(&opened.store);
+        Random::SeedGlobal(20261223);
+        if (prepare) prepare(opened.store);
+        disk::Reset();
+        disk::KillBeforeWrite(killAt);
+        if (operation) operation(opened.store);
+        PlayerProfile::Use(nullptr);
+        opened = KeyValueStore::OpenResult{};  // closes the file: its last writes count too
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    crashed = !(WIFEXITED(status) && WEXITSTATUS(status) == 0) &&
+              !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+ProfileState Reopen(const std::string& path, bool& readable) {
+    auto opened = KeyValueStore::Open(path);
+    readable = opened.report.outcome == StoreOpenReport::Outcome::Opened;
+    return StateOf(opened.store);
+}
+}  // namespace
+
+KillSweepResult SweepKills(const std::string& start, const std::string& path, const ProfileOperation& operation,
+                           const ProfileOperation& prepare) {
+    disk::Install();
+    KillSweepResult r;
+    bool readable = false, crashed = false;
+    Restore(start, path);
+    if (!RunChild(path, 0, prepare, {}, crashed)) {
+        r.problems.push_back("the preparation does not run to its end");
+        ++r.crashed;
+        return r;
+    }
+    r.stateBefore = Reopen(path, readable);
+    Restore(start, path);
+    if (!RunChild(path, 0, prepare, operation, crashed)) {
+        r.problems.push_back("the operation does not run to its end");
+        ++r.crashed;
+        return r;
+    }
+    r.stateAfter = Reopen(path, readable);
+    for (long n = 1;; ++n) {
+        Restore(start, path);
+        if (RunChild(path, n, prepare, operation, crashed)) break;  // no nth write: every point was tried
+        ++r.killPoints;
+        if (crashed) {
+            ++r.crashed;
+            r.problems.push_back("kill point " + std::to_string(n) + ": the child crashed");
+            continue;
+        }
+        ProfileState now = Reopen(path, readable);
+        if (!readable) {
+            ++r.unreadable;
+            r.problems.push_back("kill point " + std::to_string(n) + ": the profile did not open cleanly");
+        } else if (now == r.stateBefore) {
+            ++r.before;
+        } else if (now == r.stateAfter) {
+            ++r.after;
+        } else {
+            ++r.between;
+            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after");
+        }
+    }
+    return r;
+}
+
+}  // namespace sk::test
