@@ -18,9 +18,9 @@ std::string TextOf(const char* name) {
     return "<no text>";
 }
 
-using MainMenu = MenuTest;
+using Board = MenuTest;
 
-TEST_F(MainMenu, FirstVisitWritesTheProfileShowsTheHintAndOnlyPlayIsPressable) {
+TEST_F(Board, FirstVisitWritesTheProfileShowsTheHintAndOnlyPlayIsPressable) {
     Open();
     EXPECT_EQ(PlayerProfile::GetInt("firstStart"), 1);
     EXPECT_EQ(TextOf("CoinText"), "500");
@@ -39,7 +39,7 @@ TEST_F(MainMenu, FirstVisitWritesTheProfileShowsTheHintAndOnlyPlayIsPressable) {
     EXPECT_EQ(GameObject::Find("bg_buttonMain")->transform().position().x, GameObject::Find("b_shop")->transform().position().x);
 }
 
-TEST_F(MainMenu, EveryTabMovesTheBoardToItsScreen) {
+TEST_F(Board, EveryTabMovesTheBoardToItsScreen) {
     Veteran("30");
     Open();
     const std::pair<const char*, float> tabs[] = {{"b_shop", -100}, {"b_online", 100}, {"b_items", 200}, {"b_info", 300},
@@ -61,7 +61,7 @@ TEST_F(MainMenu, EveryTabMovesTheBoardToItsScreen) {
     EXPECT_EQ(Local("ShopMenu").y, 100);
 }
 
-TEST_F(MainMenu, StoryBeyondSeventeenDrawsFromEighteenToTwentyFourOnStartAndToTwentyTwoByArrow) {
+TEST_F(Board, StoryBeyondSeventeenDrawsFromEighteenToTwentyFourOnStartAndToTwentyTwoByArrow) {
     std::set<int> atStart, byArrow;
     for (uint64_t s = 1; s <= 30; ++s) {
         seed = s;
@@ -81,7 +81,7 @@ TEST_F(MainMenu, StoryBeyondSeventeenDrawsFromEighteenToTwentyFourOnStartAndToTw
     EXPECT_EQ(*byArrow.rbegin(), 22);
 }
 
-TEST_F(MainMenu, ArrowsWrapThroughTheThreeModes) {
+TEST_F(Board, ArrowsWrapThroughTheThreeModes) {
     Veteran("5");
     Menu& menu = Open();
     EXPECT_EQ(menu.sceneNameLoad, "5");
@@ -101,7 +101,7 @@ TEST_F(MainMenu, ArrowsWrapThroughTheThreeModes) {
     EXPECT_EQ(PlayerProfile::GetInt("gameModes"), 1);
 }
 
-TEST_F(MainMenu, MultiplayerPicksItsVariantAndComesBackToItsScreen) {
+TEST_F(Board, MultiplayerPicksItsVariantAndComesBackToItsScreen) {
     Veteran("12");
     PlayerProfile::SetInt("showOnline", 1);
     Open();
@@ -125,7 +125,7 @@ TEST_F(MainMenu, MultiplayerPicksItsVariantAndComesBackToItsScreen) {
     EXPECT_NEAR(frame.y, chosen.y, 1e-4f);
 }
 
-TEST_F(MainMenu, MultiplayerOpensAfterStoryLevelTen) {
+TEST_F(Board, MultiplayerOpensAfterStoryLevelTen) {
     for (const char* level : {"10", "11"}) {
         Restart();
         Veteran(level);
@@ -139,7 +139,7 @@ TEST_F(MainMenu, MultiplayerOpensAfterStoryLevelTen) {
     }
 }
 
-TEST_F(MainMenu, SpinNeedsTwelveGemsAndAWheel) {
+TEST_F(Board, SpinNeedsTwelveGemsAndAWheel) {
     struct Wheel final : Component {
         int spins = 0;
         void DoSpin() { ++spins; }
@@ -175,7 +175,7 @@ TEST_F(MainMenu, SpinNeedsTwelveGemsAndAWheel) {
     }
 }
 
-TEST_F(MainMenu, ATypedNameIsKeptButAnEmptyOneIsNot) {
+TEST_F(Board, ATypedNameIsKeptButAnEmptyOneIsNot) {
     Veteran("3");
     PlayerProfile::SetString("Name", "Player 4000");
     Open();
@@ -189,7 +189,7 @@ TEST_F(MainMenu, ATypedNameIsKeptButAnEmptyOneIsNot) {
     EXPECT_EQ(PlayerProfile::GetString("Name"), "Ann");
 }
 
-TEST_F(MainMenu, TheSocialPagePaysOnceAboutTwoSecondsLater) {
+TEST_F(Board, TheSocialPagePaysOnceAboutTwoSecondsLater) {
     Veteran("3");
     Menu& menu = Open();
     menu.HitButton(GameObject::Find("b_insta"));
@@ -204,14 +204,14 @@ TEST_F(MainMenu, TheSocialPagePaysOnceAboutTwoSecondsLater) {
     EXPECT_EQ(GameObject::Find("b_insta"), nullptr);
 }
 
-TEST_F(MainMenu, LeavingTheTrainingRoomIsForgottenByTheMenu) {
+TEST_F(Board, LeavingTheTrainingRoomIsForgottenByTheMenu) {
     Veteran("3");
     Menu::isTraining = true;
     Open();
     EXPECT_FALSE(Menu::isTraining);
 }
 
-TEST_F(MainMenu, TheDuelEntryWithoutTheDuelStaysInTheMenu) {
+TEST_F(Board, TheDuelEntryWithoutTheDuelStaysInTheMenu) {
     Veteran("3");
     Menu& menu = Open();
     menu.ChallengeMode();
