@@ -223,5 +223,34 @@ TEST_F(Board, TheDuelEntryWithoutTheDuelStaysInTheMenu) {
     EXPECT_EQ(engine->sceneName(), Menu::kDuelSceneName);
 }
 
+TEST_F(Board, TheInterfaceFormsActOnThePressedButtonsName) {
+    Veteran("20");
+    Menu& menu = Open();
+    auto named = [](const char* n) { return GameObject::Create(n); };
+    menu.PlayBtnFun(named("Training"));
+    Step(1);
+    EXPECT_EQ(engine->sceneName(), "TrainingRoom");
+    EXPECT_EQ(PlayerProfile::GetInt("gameModes"), 1);
+
+    Menu& again = Open();
+    again.storeBtn(GameObject::Find("b_shop"));
+    EXPECT_EQ(BoardX(), -100);
+    EXPECT_EQ(GameObject::Find("bg_buttonMain"), nullptr) << "the highlight goes with the interface form";
+    again.shopResouces();
+    EXPECT_EQ(Local("ShopMenu").y, 200);
+    again.spinbtnfun(named("b_freeSpin"));
+    EXPECT_EQ(PlayerProfile::Store().GetInt("spine", 0), Clock::Now().day) << "the free spin's day, stored as an int";
+    again.spinbtnfun(named("b_achievements"));
+    EXPECT_EQ(BoardX(), 500);
+    AudioSystem& audio = engine->GetSystem<AudioSystem>();
+    const float before = audio.masterVolume();
+    again.vol(named("speaker"));
+    EXPECT_EQ(audio.masterVolume(), 1 - before);
+    again.PlayBtnFun(named("StorMode"));
+    Step(1);
+    int level = std::stoi(engine->sceneName());
+    EXPECT_TRUE(level >= 18 && level <= 22) << level;
+}
+
 }  // namespace
 }  // namespace sk::menu::test

@@ -4,6 +4,7 @@
 
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
+#include "menu/main/button_zfix.h"
 #include "menu/main/menu.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -54,7 +55,8 @@ void BuildStoryPage(Transform* page, Menu& menu) {
     GameObject* right = Button("b_arrowRight", page, {7.7f, 0.6f}, {1.7f, 1.7f}, kCardLight, "", "arrowRight", kButtonOrder);
     Caption("modeHint", page, {0, -3.05f}, "Use the arrows to choose a mode", 0.32f, kMutedInk, kPageOrder + 4, false);
     // PLAY draws above the first-start hint's shade, so a new player sees what to press.
-    Button("b_play", page, {0, -3.85f}, {5.6f, 1.3f}, kPlayGreen, "PLAY", "play", kPopupOrder + 20);
+    Button("b_play", page, {0, -3.85f}, {5.6f, 1.3f}, kPlayGreen, "PLAY", "play", kPopupOrder + 20)
+        ->AddComponent<ButtonZfix>()->scale = 1.06f;
     // The challenge duel has its own menu, a press away from here.
     menu.btnsMain.push_back(
         Button("b_challenge", page, {7.3f, -3.85f}, {3.8f, 1.1f}, Color::Bytes(196, 52, 60), "DUEL", "sword", kButtonOrder));
