@@ -7,6 +7,7 @@
 #include "app/input_recorder.h"
 #include "app/input_script.h"
 
+#include "app/frame_stats.h"
 #include "arena/autoplay.h"
 #include "duel/duel_launch.h"
 #include "platform/audio/audio_system.h"
@@ -65,6 +66,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     bool wantShot = !options.screenshot.empty();
     long frames = 0;
     long endedAt = -1;  // frame on which an autoplay battle ended
+    FrameTimes frameTimes;
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
@@ -85,7 +87,9 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             }
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
+        auto workBegin = std::chrono::steady_clock::now();
         if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
+        double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count();
         if (recorder) recorder->AfterFrame(frames, engine);
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
@@ -94,7 +98,11 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (options.headless && duel::CurrentTally().rounds >= options.rounds) battleOver = true;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
-        if (!options.headless || (wantShot && lastFrame)) renderer.Render();
+        if (!options.headless || (wantShot && lastFrame)) {
+            renderer.Render();
+            work += renderer.lastDrawSeconds();
+        }
+        if (options.stats) frameTimes.Add(work);
         if (battleOver) break;
     }
     if (wantShot) {
@@ -107,12 +115,19 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     result.report = MakeReport(engine, frames, seed);
     result.report.scene = firstScene;
     result.report.screenshot = shot;
+    if (options.stats) {
+        result.report.stats = true;
+        result.report.frameMsP50 = frameTimes.PercentileMs(50);
+        result.report.frameMsP99 = frameTimes.PercentileMs(99);
+        result.report.peakRssMb = PeakMemoryMb();
+    }
     if (duel::DuelTally tally = duel::CurrentTally(); tally.started) {
         result.report.duel = true;
         result.report.rounds = tally.rounds;
         result.report.leftWins = tally.leftWins;
         result.report.rightWins = tally.rightWins;
         result.report.roundSeconds = tally.roundSeconds;
+        result.report.roundEnds = tally.roundEnds;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
                                                                 : app::DefaultScene();
     app::LoopResult result = app::RunGame(o, seed, firstScene, script ? &*script : nullptr);
     // A run that never started has nothing to report; its error is already on standard error.
-    if (o.headless && !result.report.scene.empty()) std::cout << app::ToJson(result.report) << std::endl;
+    if ((o.headless || o.stats) && !result.report.scene.empty()) std::cout << app::ToJson(result.report) << std::endl;
     PlayerProfile::Use(nullptr);
     return result.exitCode;
 }

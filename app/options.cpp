@@ -34,6 +34,9 @@ std::string Usage() {
            "  --seed S            seed the random generator (same seed, same game)\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
            "  --window-size WxH   pixels of the window or the headless picture (1280x720)\n"
+           "  --stats             add the game's own time per frame (median and 99th percentile,\n"
+           "                      in ms) and the peak memory (MB) to the JSON line; windowed runs\n"
+           "                      print the line too, when the window closes\n"
            "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
@@ -71,6 +74,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         };
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--scene") {

@@ -20,6 +20,7 @@ struct Options {
     std::optional<uint64_t> seed; // random seed; headless runs default to 1
     std::string screenshot;       // PNG of the last frame
     int width = 1280, height = 720;  // pixels of the window (or of the headless picture)
+    bool stats = false;           // the JSON line adds frame times and peak memory (windowed runs print it too)
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop

@@ -70,6 +70,11 @@ std::string ToJson(const RunReport& r) {
         j["result"] = r.result;
         j["battle_seconds"] = std::round(r.battleSeconds * 100.0) / 100.0;
     }
+    if (r.stats) {
+        j["frame_ms_p50"] = std::round(r.frameMsP50 * 1000.0) / 1000.0;
+        j["frame_ms_p99"] = std::round(r.frameMsP99 * 1000.0) / 1000.0;
+        j["peak_rss_mb"] = std::round(r.peakRssMb * 10.0) / 10.0;
+    }
     if (r.duel) {
         j["rounds"] = r.rounds;
         j["left_wins"] = r.leftWins;
@@ -77,6 +82,7 @@ std::string ToJson(const RunReport& r) {
         nlohmann::ordered_json seconds = nlohmann::ordered_json::array();
         for (float s : r.roundSeconds) seconds.push_back(std::round(s * 100.0) / 100.0);
         j["round_seconds"] = seconds;
+        j["round_ends"] = r.roundEnds;
     }
     return j.dump();
 }

@@ -26,9 +26,13 @@ struct RunReport {
     std::string screenshot;  // file written, or empty
     std::string result;      // autoplay: "victory", "defeat" or "none"; empty otherwise
     double battleSeconds = 0;  // autoplay: game seconds the battle took (so far, for "none")
+    bool stats = false;        // --stats: the three figures below are printed
+    double frameMsP50 = 0, frameMsP99 = 0;  // the game's own work per frame, milliseconds
+    double peakRssMb = 0;
     bool duel = false;         // a duel ran: the four fields below are reported
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
+    std::vector<std::string> roundEnds;
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

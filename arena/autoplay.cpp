@@ -1,5 +1,7 @@
 #include "arena/autoplay.h"
 
+#include <vector>
+
 #include "arena/bot.h"
 #include "arena/controll.h"
 #include "arena/content/bot_templates.h"
@@ -46,10 +48,13 @@ public:
         BOT* bot = gameObject()->GetComponent<BOT>();
         if (!bot) return;
         bot->players.clear();
-        for (GameObject* g : GameObject::FindGameObjectsWithTag("Hero"))
+        GameObject::FindGameObjectsWithTag("Hero", found_);
+        for (GameObject* g : found_)
             if (g->name == "_BodyMain" && g != gameObject()) bot->players.push_back(g);
         auto* control = gameObject()->GetComponent<Controll>();
         if (control && !control->weapon) AimAtNearestWeapon(*bot);
+        // The revive offer holds the game still while it is up: only then is there one to decline.
+        if (Time::timeScale() != 0) return;
         if (GameObject* decline = GameObject::Find("b_notNeedRevive"))
             if (MainConfig* config = MainConfig::Find()) config->HitButton(decline);
         if (GameObject* offer = GameObject::Find(rewardWeaponInGame::kObjectName))
@@ -62,7 +67,8 @@ private:
         const Vec2 here = transform().position();
         GameObject* best = nullptr;
         float bestDistance = 0;
-        for (GameObject* w : GameObject::FindGameObjectsWithTag("WeaponFree")) {
+        GameObject::FindGameObjectsWithTag("WeaponFree", found_);
+        for (GameObject* w : found_) {
             auto* main = w->GetComponent<WeaponMain>();
             if (!main || main->player) continue;
             float d = Vec2::Distance(w->transform().position(), here);
@@ -78,6 +84,7 @@ private:
         bot.wayPos = OnWeapon::GrabPoint(*best) - here;
         bot.timerWeapon = 10;  // its own search would pick at random again
     }
+    std::vector<GameObject*> found_;  // kept from frame to frame, so looking allocates nothing
 };
 }  // namespace
 

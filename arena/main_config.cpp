@@ -26,8 +26,6 @@
 namespace sk::arena {
 namespace {
 
-void AddInt(const char* key, int delta) { AddToIntKey(key, delta); }
-
 const std::string& SceneName() { return Engine::Current().sceneName(); }
 
 void DestroyNamed(const char* name) {
@@ -74,7 +72,7 @@ void MainConfig::Awake() {
     Canvas = GameObject::Find("Canvas");
     if (survival) t_death = GameObject::Find("t_death");
     releaseButton = GameObject::Find("releaseButton");
-    AddInt("numLvlPlayer", 1);
+    AddToIntKey("numLvlPlayer", 1);
     if (joy) joy->SetActive(false);
     SetInteractable(releaseButton.get(), false);
 }
@@ -273,10 +271,10 @@ void MainConfig::Victory() {
         }
     }
     if (multiplayerMode) {
-        AddInt("wins", 1);
-        AddInt("rank", Random::RangeInt(9, 22));
+        AddToIntKey("wins", 1);
+        AddToIntKey("rank", Random::RangeInt(9, 22));
         if (reward) reward->MultiplayerModeRes(1);
-        if (PlayerProfile::GetInt("winCoef") <= 14) AddInt("winCoef", 1);
+        if (PlayerProfile::GetInt("winCoef") <= 14) AddToIntKey("winCoef", 1);
     }
     if (tempWin) tempWin->SetActive(false);
 }
@@ -293,9 +291,9 @@ void MainConfig::Defeat() {
     GetResources* reward = RewardOf(screen);
     if (StoryMode && reward) reward->StoryModeResDefeat();
     if (multiplayerMode) {
-        AddInt("lose", 1);
+        AddToIntKey("lose", 1);
         if (reward) reward->MultiplayerModeRes(2);
-        if (PlayerProfile::GetInt("winCoef") > 0) AddInt("winCoef", -1);
+        if (PlayerProfile::GetInt("winCoef") > 0) AddToIntKey("winCoef", -1);
     }
     if (survival) {
         if (reward) reward->SurvivalModeRes(deathNum);

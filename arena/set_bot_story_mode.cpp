@@ -19,11 +19,12 @@ constexpr int kFirstTunedLevel = 16;  // w counts the levels past this one
 }
 
 void SetBotStoryMode::Awake() {
-    winCoef = PlayerProfile::StoryLevel() - kFirstTunedLevel;
+    const int32_t level = PlayerProfile::StoryLevel();
+    winCoef = level > kFirstTunedLevel ? level - kFirstTunedLevel : 0;  // no wrap at the lowest level
     if (winCoef < 1) {
         // A late level opened with an early profile (a test or a demo run): negative bonuses
         // would make the weapon heal, so it is fought as the first tuned level.
-        log::Info("story bot: \"StoryLevel\" ", PlayerProfile::StoryLevel(), " is below ", kFirstTunedLevel + 1,
+        log::Info("story bot: \"StoryLevel\" ", level, " is below ", kFirstTunedLevel + 1,
                   "; tuned as level ", kFirstTunedLevel + 1);
         winCoef = 1;
     }

@@ -5,35 +5,23 @@
 // fighting, the engine's world moves and collides far more than the bare copy left standing
 // still, and the bots' own thinking is added; that ratio is printed for information.
 #include "arena/bot.h"
-#include "arena/content/battle_scenes.h"
 #include "bench/ratio_reporter.h"
+#include "bench/scene_fixture.h"
 #include "bench/step_comparison.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
-#include "platform/storage/key_value_store.h"
-#include "profile/first_start.h"
-#include "profile/player_profile.h"
 
 namespace {
 
 constexpr const char* kScene = "1multiplayer5";
 
-struct FiveFighterBattle {
-    sk::KeyValueStore profile;
-    sk::Engine engine{sk::EngineConfig{7}};
-    explicit FiveFighterBattle(bool minds = true) {
-        sk::AudioSystem::SetHeadless(true);
-        sk::PlayerProfile::Use(&profile);
-        sk::RunFirstStart();
-        sk::arena::RegisterBattleScenes();
-        engine.LoadSceneNow(kScene);
+struct FiveFighterBattle : sk::bench::SceneFixture {
+    explicit FiveFighterBattle(bool minds = true) : SceneFixture(kScene, 7) {
         if (!minds)
             for (const auto& o : engine.objects())
                 if (auto* bot = o->GetComponent<sk::arena::BOT>()) bot->SetEnabled(false);
         engine.Run(180, 0.02f);  // past the countdown: weapons picked up, fighters standing
     }
-    ~FiveFighterBattle() { sk::PlayerProfile::Use(nullptr); }
 };
 
 // The fighters of the battle as they stood before bots had minds.

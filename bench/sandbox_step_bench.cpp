@@ -2,17 +2,14 @@
 // Box2D stepping a copy of the same world. The engine's own cost must keep the ratio at or
 // below 1.3.
 #include "app/sandbox_scene.h"
-#include "app/scenes.h"
 #include "bench/ratio_reporter.h"
+#include "bench/scene_fixture.h"
 #include "bench/step_comparison.h"
 
 namespace {
 
-struct Sandbox {
-    sk::Engine engine{sk::EngineConfig{7}};
-    Sandbox() {
-        sk::app::RegisterScenes();
-        engine.LoadSceneNow(sk::app::kSandboxScene);
+struct Sandbox : sk::bench::SceneFixture {
+    Sandbox() : SceneFixture(sk::app::kSandboxScene, 7) {
         engine.Run(30, 0.02f);  // joints built, crates falling
     }
 };

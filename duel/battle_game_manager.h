@@ -9,6 +9,7 @@
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
+#include "duel/round_end.h"
 
 namespace sk {
 class AudioSource;
@@ -42,7 +43,7 @@ public:
     bool Survival = false;
     bool TwoPlayerSurvival = false;
     bool LeftUser = true;                      // the single human uses the left joystick
-    bool HealthBar = false;
+    bool HealthBar = true;                     // on unless the menu turns it off
     int map = kRandomMap;
     int AiLevel = 5;                           // the computer opponent's level, 0..9
     bool CharCustomize = false;
@@ -53,9 +54,10 @@ public:
     Ref<GameObject> SkinWinAffiche;
 
     // Beyond the menu's values: the left fighter's level when the computer steers it too
-    // (autoplay), and the game seconds each finished round lasted.
+    // (autoplay), and the game seconds each finished round lasted and how it ended.
     int AiLevelGauche = 5;
     std::vector<float> roundSeconds;
+    std::vector<RoundEnd> roundEnds;
 
     // The manager of this run, made (with the menu's defaults) when no duel menu came first.
     static BattleGameManager* Ensure();
@@ -65,7 +67,10 @@ public:
     void randomColr();
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).
-    void RecordRound(float seconds) { roundSeconds.push_back(seconds); }
+    void RecordRound(float seconds, RoundEnd how) {
+        roundSeconds.push_back(seconds);
+        roundEnds.push_back(how);
+    }
 
     const MessageTable* messages() const override { return &kMessages; }
 

@@ -19,6 +19,7 @@ DuelTally CurrentTally() {
     t.leftWins = m->GaucheVictory;
     t.rightWins = m->DroiteVictory;
     t.roundSeconds = m->roundSeconds;
+    for (RoundEnd how : m->roundEnds) t.roundEnds.push_back(RoundEndName(how));
     return t;
 }
 

@@ -1,6 +1,7 @@
 // How the command line shapes the duels of this run (forced map, computer levels, autoplay,
 // rounds to play headless), and what the run's duel manager counted so far.
 #pragma once
+#include <string>
 #include <vector>
 
 namespace sk::duel {
@@ -21,6 +22,7 @@ struct DuelTally {
     bool started = false;    // a duel manager exists in this run
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
+    std::vector<std::string> roundEnds;   // "fall", "health" or "time", one per round
 };
 DuelTally CurrentTally();
 

@@ -44,4 +44,21 @@ AudioClipPtr Block() {
     return c;
 }
 
+const std::array<AudioClipPtr, 3>& WeaponClash() {
+    static const std::array<AudioClipPtr, 3> c{Sweep("coupArme1", 2400, 1700, 0.12f, Waveform::Square),
+                                               Sweep("coupArme2", 2900, 2000, 0.1f, Waveform::Square),
+                                               Sweep("coupArme3", 2100, 1500, 0.14f, Waveform::Triangle)};
+    return c;
+}
+const std::array<AudioClipPtr, 3>& BodyHit() {
+    static const std::array<AudioClipPtr, 3> c{Sweep("coupStickman1", 190, 70, 0.12f, Waveform::Saw),
+                                               Sweep("coupStickman2", 230, 80, 0.1f, Waveform::Saw),
+                                               Sweep("coupStickman3", 160, 60, 0.14f, Waveform::Triangle)};
+    return c;
+}
+AudioClipPtr Dash() {
+    static AudioClipPtr c = Sweep("duelDash", 180, 1200, 0.3f, Waveform::Saw);
+    return c;
+}
+
 }  // namespace sk::duel::sounds

@@ -1,5 +1,7 @@
 // The duel's sounds, made by code once and shared.
 #pragma once
+#include <array>
+
 #include "platform/audio/audio_clip.h"
 
 namespace sk::duel::sounds {
@@ -11,5 +13,8 @@ AudioClipPtr YouWin();
 AudioClipPtr YouLose();
 AudioClipPtr Jump();
 AudioClipPtr Block();
+const std::array<AudioClipPtr, 3>& WeaponClash();  // CoupArme, CoupArme2, CoupArme3
+const std::array<AudioClipPtr, 3>& BodyHit();      // CoupStickman1..3
+AudioClipPtr Dash();                               // a charged ability going off
 
 }  // namespace sk::duel::sounds

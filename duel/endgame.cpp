@@ -1,17 +1,19 @@
 #include "duel/endgame.h"
 
+#include "arena/battle_services.h"
 #include "duel/battle_game_manager.h"
 #include "duel/duel_layers.h"
 #include "duel/round_clock.h"
+#include "duel/round_end.h"
 #include "duel/transition_scene.h"
-#include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "profile/player_profile.h"
 
 namespace sk::duel {
 namespace {
@@ -21,9 +23,15 @@ bool InFighter(const GameObject& part, const char* rootName) {
 }
 }  // namespace
 
+const MessageTable endgame::kMessages{{"checkTouch", &endgame::checkTouch}};
+
 void endgame::Start() {
     GameManag = BattleGameManager::instance;
     if (!EndMessage) EndMessage = GameObject::FindIncludingInactive("EndMessage");
+    if (!RateButton) RateButton = GameObject::FindIncludingInactive("Rate");
+    for (auto [ref, name] : {std::pair{&Yes, "Yes"}, std::pair{&No, "No"}})
+        if (!*ref)
+            if (GameObject* g = GameObject::FindIncludingInactive(name)) *ref = g->GetComponent<Collider2D>();
     if (!RightJoy) RightJoy = GameObject::FindIncludingInactive("Right Joystick");
     if (!LeftJoy) LeftJoy = GameObject::FindIncludingInactive("Left Joystick");
     for (auto [ref, name] : {std::pair{&rbjoueur1, "Tete"}, std::pair{&rbjoueur2, "Tete (3)"}})
@@ -43,46 +51,27 @@ int endgame::WinnerFor(const GameObject& part) const {
     return 0;
 }
 
-void endgame::Enter(GameObject* part) {
+void endgame::Enter(GameObject* part, bool solid) {
     if (STOP || !part) return;
     const int winner = WinnerFor(*part);
     if (winner == 0) return;
+    // A solid zone ignores intangible parts.
+    if (solid && part->layer() == layers::kIntangible) return;
     EndRound(winner, part->transform().parent() ? part->transform().parent()->gameObject() : nullptr);
-}
-
-void endgame::OnTriggerEnter2D(Collider2D* other) { Enter(other ? other->gameObject() : nullptr); }
-void endgame::OnCollisionEnter2D(const Collision2D& c) { Enter(c.gameObject); }
-
-void endgame::CheckWinner(GameObject* loserRoot) {
     BattleGameManager* m = GameManag.get();
-    GameObject* message = EndMessage.get();
-    TextMesh* text = nullptr;
-    if (message && message->transform().childCount() > 0)
-        text = message->transform().GetChild(0)->gameObject()->GetComponent<TextMesh>();
-    AudioSource* sound = message ? message->GetComponent<AudioSource>() : nullptr;
-    const bool leftLost = loserRoot && loserRoot->name == "Perso";
-    std::string line = "Time up!";
-    if (loserRoot && m && m->OnePlayer) {
-        line = leftLost ? "You Lose!" : "You Wins!";
-        if (sound) sound->PlayOneShot(leftLost ? m->youlose : m->youwin);
-    } else if (loserRoot) {
-        line = leftLost ? "Player 2 wins!" : "player 1 wins!";
-    }
-    if (text) text->text = line;
-    if (m) m->randomColr();
+    const int after = solid ? kPromptAfterSolid : kPromptAfterTrigger;
+    if (winner > 0 && m && m->nombreParty > after && PlayerProfile::GetInt("hasRated") == 0) AskForRating(!solid);
 }
+
+void endgame::OnTriggerEnter2D(Collider2D* other) { Enter(other ? other->gameObject() : nullptr, false); }
+void endgame::OnCollisionEnter2D(const Collision2D& c) { Enter(c.gameObject, true); }
+
+void endgame::CheckWinner(GameObject* loserRoot) { duel::CheckWinner(GameManag.get(), EndMessage.get(), loserRoot); }
 
 void endgame::EndRound(int winner, GameObject* loserRoot) {
     BattleGameManager* m = GameManag.get();
     CheckWinner(loserRoot);
-    // Every zone stops: a second fall in the same round counts for nothing.
-    for (const auto& o : Engine::Current().objects()) {
-        if (!o || o->destroyPending()) continue;
-        if (auto* zone = o->GetComponent<endgame>()) {
-            zone->STOP = true;
-            for (Collider2D* c : o->GetComponents<Collider2D>()) c->SetEnabled(false);
-        }
-    }
+    StopAllZones();  // a second fall in the same round counts for nothing
     if (GameObject* message = EndMessage.get())
         if (message->transform().childCount() > 0) message->transform().GetChild(0)->gameObject()->SetActive(true);
     for (Rigidbody2D* head : {rbjoueur1.get(), rbjoueur2.get()})
@@ -92,8 +81,39 @@ void endgame::EndRound(int winner, GameObject* loserRoot) {
         ++m->nombreParty;
         if (winner > 0) ++m->GaucheVictory;
         if (winner < 0) ++m->DroiteVictory;
-        m->RecordRound(RoundClock::Seconds());
+        m->RecordRound(RoundClock::Seconds(), winner == 0 ? RoundEnd::Time : RoundEnd::Fall);
         m->AddSkinRandom();
+    }
+}
+
+void endgame::ShowPrompt(bool on) {
+    for (Collider2D* c : {Yes.get(), No.get()})
+        if (c) c->SetEnabled(on);
+    if (GameObject* rate = RateButton.get()) {
+        rate->SetActive(true);
+        if (auto* sprite = rate->GetComponent<SpriteRenderer>()) sprite->SetEnabled(on);
+        for (Transform* child : rate->transform().children()) child->gameObject()->SetActive(on);
+    }
+}
+
+void endgame::AskForRating(bool hideJoysticks) {
+    ShowPrompt(true);
+    if (!hideJoysticks) return;
+    for (GameObject* joy : {RightJoy.get(), LeftJoy.get()})
+        if (joy) joy->SetActive(false);
+}
+
+void endgame::checkTouch(Vec2 screen) {
+    GameObject* hit = ObjectUnderScreenPoint(screen);
+    if (!hit) return;
+    if (Yes && hit == Yes->gameObject()) {
+        PlayerProfile::SetInt("hasRated", 1);
+        arena::services::OpenStorePage();
+    } else if (No && hit == No->gameObject()) {
+        PlayerProfile::SetInt("hasRated", 1);
+        ShowPrompt(false);
+        for (GameObject* joy : {RightJoy.get(), LeftJoy.get()})
+            if (joy) joy->SetActive(true);
     }
 }
 
@@ -106,6 +126,12 @@ void endgame::FixedUpdate() {
     if (timeToReset == 40)
         for (const auto& o : Engine::Current().objects())
             if (o && !o->destroyPending() && o->GetComponent<TransitionScene>()) o->SetActive(false);
+}
+
+void endgame::Update() {
+    if (timeToReset < 2) return;
+    for (const Touch& t : Input::touches())
+        if (t.phase == TouchPhase::Began) checkTouch(t.position);
 }
 
 }  // namespace sk::duel

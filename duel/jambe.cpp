@@ -44,11 +44,13 @@ Jambe::KneeLimits Jambe::Step(float x, float w, float ownAngle, Jambe* other) {
 
 void Jambe::FixedUpdate() {
     HingeJoint2D* own = hinge.get();
-    anglejambe = own ? own->jointAngle() : 0;
+    // The state machine counts hinge angles clockwise (the connected body's turn relative to
+    // this one), so a leg swinging counter-clockwise heads for its negative bound.
+    anglejambe = own ? -own->jointAngle() : 0;
     if (Rigidbody2D* body = rb.get()) body->MoveRotation(body->rotation() + revSpeed * direction * Time::fixedDelta());
     const float x = BrasMove ? BrasMove->direction.x : 0;
     KneeLimits knee = Step(x, WeaponMoove.x, anglejambe, autrejambe.get());
-    if (HingeJoint2D* foot = footHinge.get()) foot->SetLimits({knee.min, knee.max});
+    if (HingeJoint2D* foot = footHinge.get()) foot->SetLimits({-knee.max, -knee.min});
 }
 
 }  // namespace sk::duel

@@ -28,10 +28,11 @@ public:
     float direction = 1;            // +1 or -1: the swing of the next step
     int state = 1;                  // 1 or 2: which way this leg is swinging
     int time = 0;                   // physics steps since the last state change
-    float anglejambe = 0;           // this leg's hinge angle at the start of the step
+    float anglejambe = 0;           // this leg's hinge angle at the start of the step, clockwise
 
     // One step of the leg's state machine with walk inputs x (the aim) and w (a weapon's), the
-    // own hinge angle and the other leg; returns the foot's knee limits for this step.
+    // own hinge angle and the other leg; returns the foot's knee limits for this step. Angles and
+    // limits are clockwise degrees.
     struct KneeLimits {
         float min, max;
     };

@@ -1,6 +1,8 @@
 #include "duel/player_direction.h"
 
 #include "duel/battle_game_manager.h"
+#include "duel/defend_ability.h"
+#include "duel/destroyer_manager.h"
 #include "duel/duel_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -107,7 +109,10 @@ void PlayerDirection::Charge() {
         AbilityControl = 0;
     }
     GameObject* shield = Shield.get();
-    if (shield && !shield->activeSelf() && ++ShieldIntensity == kShieldRest) shieldStrength_ = 1;
+    if (shield && !shield->activeSelf() && ++ShieldIntensity == kShieldRest) {
+        if (auto* life = shield->GetComponent<DestroyerManager>()) life->timeToDesactive = kShieldLifetime;
+        if (auto* bubble = shield->GetComponent<DefendAbility>()) bubble->sizeMax = kShieldSize;
+    }
     if (AbilityControl >= kChargeSteps) {
         AbilityControl = 0;
         ShowBar(0);
@@ -138,13 +143,16 @@ void PlayerDirection::Jump() {
 void PlayerDirection::RaiseShield() {
     GameObject* shield = Shield.get();
     if (Rigidbody2D* body = RelativeCorpsPoint.get()) shield->transform().SetPosition(body->position());
-    // Regrows from its base size; its strength falls with every use before the rest is over.
+    // Every use before the rest is over makes it smaller and shorter; it regrows from its base size.
+    auto* life = shield->GetComponent<DestroyerManager>();
+    auto* bubble = shield->GetComponent<DefendAbility>();
+    if (life) life->timeToDesactive = static_cast<int>(life->timeToDesactive / 1.4f);
+    if (bubble) bubble->sizeMax /= 1.4f;
     shield->SetActive(false);
     shield->SetActive(true);
-    shieldStrength_ /= 1.4f;
     ShieldIntensity = 0;
     timeShield = 10;
-    if (shieldStrength_ > 0.2f)
+    if (bubble && bubble->sizeMax / kShieldSize > 0.2f)
         if (AudioSource* s = source.get()) s->PlayOneShot(PowerBlock, 1);
 }
 

@@ -35,6 +35,8 @@ public:
     static constexpr int kChargeSteps = 45;       // steps of holding to jump or shield
     static constexpr float kJumpImpulse = 175;
     static constexpr int kShieldRest = 100;        // quiet steps that restore the shield
+    static constexpr int kShieldLifetime = 140;    // the restored shield's steps and size
+    static constexpr float kShieldSize = 6;
 
     Ref<BattleGameManager> SkinChoose, gManag;
     Vec2 direction;                   // this step's aim: unit length or zero
@@ -83,7 +85,6 @@ private:
     void Jump();
     bool weighted_ = false;           // the first weighted decision restricts the weights
     Vec2 lastRaw_;                    // the computer keeps its aim when it has nobody to chase
-    float shieldStrength_ = 1;        // the shield's size and lifetime over their full values
 };
 
 }  // namespace sk::duel

@@ -1,12 +1,12 @@
 #include "shell/rewarded_video_ad_caller.h"
 
 #include "platform/scene/game_object.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 #include "shell/ad_network_manager.h"
 
 namespace sk::shell {
 namespace {
-void Add(const char* key, int amount) { PlayerProfile::SetInt(key, PlayerProfile::GetInt(key) + amount); }
 
 // The reward components these reach are found by object name and answer by message name, so a
 // screen that is not in the scene simply gets nothing.
@@ -43,7 +43,7 @@ void RewardedVideoAdCaller::VideoWatches() {
 void RewardedVideoAdCaller::Pay(const Reward& r) {
     const auto& [isCoins, Double, isSpin, isweaponRewarded, isdailyreward, isScrollreci] = r;
     if (isCoins) {
-        Add("coins", kCoins);
+        AddToIntKey("coins", kCoins);
     } else if (Double) {
         Send("GetResourcesPlayMode", "SetResource");
         Send("GetResourcesPlayMode", "SetResource");
@@ -59,7 +59,7 @@ void RewardedVideoAdCaller::Pay(const Reward& r) {
         }
         if (SetGoldGem) SetGoldGem(0, 0);
     } else if (isScrollreci) {
-        Add("scrollUpgrade", 1);
+        AddToIntKey("scrollUpgrade", 1);
     }
 }
 

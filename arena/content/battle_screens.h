@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "arena/content/currency_icons.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
 
@@ -36,6 +37,8 @@ GameObject* WorldButton(const std::string& name, Transform* parent, Vec2 positio
 // Drawing helpers of the screens; `order` is the sorting order of the lowest part.
 // An icon by name ("home", "next", "retry", "video", "play", "heart"), `s` units high.
 void ButtonIcon(const std::string& icon, Transform* parent, Vec2 at, float s, int order);
+// The icon of a currency by its profile key (the one the menu's pages draw too).
+using art::CurrencyIcon;
 // A darkening sheet over the whole view.
 GameObject* Dim(Transform* parent, Vec2 at, float alpha, int order);
 // A card: drop shadow, body and a brighter band on top.

@@ -26,6 +26,9 @@ Joystick* Stick(const char* name, Transform* canvas, bool right) {
     joy->mode = JoystickMode::Floating;
     joy->keys = right ? JoystickKeys::Arrows : JoystickKeys::WASD;
     joy->gamepadIndex = right ? 1 : 0;
+    // Held, the stick may come back to the centre without releasing a weapon's ultimate.
+    joy->holdKey = right ? Key::RightShift : Key::LeftShift;
+    joy->holdButton = GamepadButton::LeftShoulder;
     joy->baseRadius = 130;
     joy->handleRange = 100;
     joy->baseColor = right ? Color(1, 0.4f, 0.35f, 0.3f) : Color(0.3f, 0.8f, 1, 0.3f);

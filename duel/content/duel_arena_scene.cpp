@@ -4,6 +4,8 @@
 
 #include "duel/battle_game_manager.h"
 #include "duel/content/arena_canvas.h"
+#include "duel/content/duel_hud.h"
+#include "duel/content/fighter_gear.h"
 #include "duel/content/stickman.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
@@ -192,9 +194,21 @@ void BuildDuelArena() {
     begin->JoystickDroiteToErase = canvas.right->gameObject();
     begin->ScoreGauche = Text("ScoreGauche", &camObj->transform(), {-3, 9.6f}, 1.4f, Color(0.3f, 0.8f, 1));
     begin->ScoreDroite = Text("ScoreDroite", &camObj->transform(), {3, 9.6f}, 1.4f, Color(1, 0.45f, 0.4f));
-    Text("ScoreDash", &camObj->transform(), {0, 9.6f}, 1.4f, Color::White())->text = "-";
+    TextMesh* dash = Text("ScoreDash", &camObj->transform(), {0, 9.6f}, 1.4f, Color::White());
+    dash->text = "-";
     begin->Player1 = p1;
     begin->Player2 = p2;
+
+    // The display, the swords and their hits on the other side's bar.
+    GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
+    DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
+    PlaceRatingPrompt(&hud.root->transform());
+    begin->BarreGauche = hud.barFrame[0];
+    begin->BarreDroite = hud.barFrame[1];
+    for (bool right : {false, true}) {
+        EquipFighter(right ? p2 : p1, right, hud.gauge[right]);
+        WireHits(right, hud.bar[!right]);
+    }
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
 }
 

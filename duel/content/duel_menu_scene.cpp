@@ -5,6 +5,7 @@
 #include "duel/duel_menu_config.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
+#include "duel/versus_screen.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/camera.h"
@@ -30,6 +31,46 @@ Text* Row(Transform* c, float y, DuelMenuConfig* config, void (DuelMenuConfig::*
     return caption;
 }
 
+// A still stickman in the round's colour beside the settings: the versus screen's preview.
+void PreviewFighter(const char* name, Vec2 at, float facing) {
+    GameObject* root = GameObject::Create(name);
+    root->transform().SetPosition(at);
+    auto limb = [&](Vec2 center, Vec2 size, float rotation, bool circle) {
+        GameObject* g = GameObject::Create("part", &root->transform());
+        g->transform().SetLocalPosition({center.x * facing, center.y});
+        g->transform().SetLocalRotation(rotation * facing);
+        for (int rim = 0; rim < 2; ++rim) {
+            GameObject* piece = rim ? GameObject::Create("outline", &g->transform()) : g;
+            auto* r = piece->AddComponent<SpriteRenderer>();
+            const Vec2 drawn = rim ? size + Vec2{0.18f, 0.18f} : size;
+            r->sprite = circle ? Sprite::Circle() : Sprite::Capsule(drawn.x / drawn.y);
+            r->size = drawn;
+            r->color = rim ? Color::Black() : Color::White();
+            r->sortingOrder = rim ? 9 : 10;
+        }
+        return g->GetComponent<SpriteRenderer>();
+    };
+    SpriteRenderer* body = limb({0, 3.25f}, {0.7f, 2.05f}, 0, false);
+    std::vector<SpriteRenderer*> parts{body, limb({0, 4.72f}, {0.96f, 0.96f}, 0, true),
+                                       limb({0.45f, 1.2f}, {0.3f, 2.4f}, 12, false), limb({-0.45f, 1.2f}, {0.3f, 2.4f}, -12, false),
+                                       limb({0.55f, 3.6f}, {0.24f, 1.8f}, 35, false), limb({-0.5f, 3.4f}, {0.24f, 1.8f}, -20, false)};
+    auto* preview = root->AddComponent<WeaponSkinSelection>();
+    preview->stickMan = body;
+    // The whole figure wears the body's colour once the preview has set it.
+    struct Tint final : Component {
+        std::vector<Ref<SpriteRenderer>> parts;
+        Ref<SpriteRenderer> body;
+        void Update() override {
+            if (!body) return;
+            for (auto& p : parts)
+                if (p) p->color = body->color;
+        }
+    };
+    auto* tint = root->AddComponent<Tint>();
+    tint->body = body;
+    for (SpriteRenderer* p : parts) tint->parts.push_back(p);
+}
+
 }  // namespace
 
 void BuildDuelMenu() {
@@ -50,6 +91,8 @@ void BuildDuelMenu() {
     sky->sortingOrder = -100;
     sound->bg = bg;
     BattleGameManager::Ensure();
+    PreviewFighter("Player Gauche", {-13.5f, -5}, 1);
+    PreviewFighter("PlayerEnemy", {13.5f, -5}, -1);
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();

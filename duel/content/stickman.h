@@ -25,8 +25,8 @@ struct StickmanSetup {
 
 // The ragdoll's tuning, shared by the builder and the tests that check it stands.
 struct StickmanBuild {
-    float torsoMass = 3, headMass = 1.5f, thighMass = 2, shinMass = 2, upperArmMass = 1, forearmMass = 0.8f,
-          tipMass = 1.2f;
+    float torsoMass = 6, headMass = 1.5f, thighMass = 4, shinMass = 4, upperArmMass = 1, forearmMass = 0.8f,
+          tipMass = 0.8f;  // kg; the tip's pull on the rest sets the walking pace and how far holding up lifts
     float hipLimit = 50;             // degrees either way; the legs swap past 45
     float legSwing = 300;            // the legs' revSpeed, degrees per second
     float footLiftBonus = -3.5f;     // the feet's puissanceJump: a gentle 2 units per second keeps the stance still

@@ -61,7 +61,7 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map4: a forest floor with two branches overhead.
         const Color soil{0.32f, 0.24f, 0.14f}, leaf{0.18f, 0.5f, 0.2f};
-        std::vector<Piece> v{Ground(-17, 17, 0, soil), Plat(-9, 5, 5, leaf), Plat(9, 5, 5, leaf)};
+        std::vector<Piece> v{Ground(-17, 17, 0, soil), Plat(-9, 6.8f, 5, leaf), Plat(9, 6.8f, 5, leaf)};
         for (float x : {-14.0f, -3.0f, 3.5f, 14.0f}) Tree(v, x, 0, 7, Color(0.15f, 0.45f, 0.18f));
         add("Map4", v);
     }
@@ -72,7 +72,7 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map6: a moonlit field with two floating slabs.
         const Color dark{0.2f, 0.25f, 0.4f};
-        add("Map6", {Ground(-16, 16, 0, dark), Plat(-4, 6, 4, Color(0.4f, 0.45f, 0.6f)), Plat(5, 9, 4, Color(0.4f, 0.45f, 0.6f)),
+        add("Map6", {Ground(-16, 16, 0, dark), Plat(-4, 7, 4, Color(0.4f, 0.45f, 0.6f)), Plat(5, 10, 4, Color(0.4f, 0.45f, 0.6f)),
                      Disc(-12, 13, 3, Color(0.95f, 0.95f, 0.85f))});
     }
     {   // Map7: trampolines at both ends.
@@ -125,7 +125,7 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map16: three pillars of different heights.
         const Color sand{0.75f, 0.65f, 0.45f};
-        add("Map16", {Ground(-17, 17, 0, sand), Ground(-1, 1, 2.2f, sand, 2.2f), Ground(-12.5f, -10.5f, 1.2f, sand, 1.2f),
+        add("Map16", {Ground(-17, 17, 0, sand), Ground(-1, 1, 0.9f, sand, 0.9f), Ground(-12.5f, -10.5f, 1.2f, sand, 1.2f),
                       Ground(10.5f, 12.5f, 1.6f, sand, 1.6f)});
     }
     {   // Map17: spikes wait at both ends.
@@ -137,7 +137,7 @@ std::vector<MapLayout> MakeLayouts() {
         const Color stone{0.55f, 0.45f, 0.45f};
         add("Map18", {Ground(-16, 16, 0, stone), Ground(-16, -12, 0.7f, stone, 0.7f), Deco(-9, 2.5f, 1, 5, Color(0.45f, 0.35f, 0.35f)),
                       Deco(9, 1.6f, 1, 3.2f, Color(0.45f, 0.35f, 0.35f)), Deco(9.8f, 0.3f, 1.6f, 0.6f, Color(0.45f, 0.35f, 0.35f), 20),
-                      Plat(0, 4, 3.5f, stone)});
+                      Plat(0, 7, 3.5f, stone)});
     }
     {   // Map19: a frozen lake, slippery underfoot.
         const Color snow{0.9f, 0.92f, 0.98f}, ice{0.65f, 0.85f, 0.95f};
@@ -151,22 +151,22 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map21: a bouncing stage above a low floor.
         const Color grey{0.5f, 0.5f, 0.55f};
-        add("Map21", {Ground(-16, 16, 0, grey), Bounce(0, 2.5f, 4, Color(0.3f, 0.9f, 0.6f)), Plat(-10, 4.5f, 3, grey),
-                      Plat(10, 4.5f, 3, grey)});
+        add("Map21", {Ground(-16, 16, 0, grey), Bounce(0, 0.6f, 4, Color(0.3f, 0.9f, 0.6f)), Plat(-10, 7, 3, grey),
+                      Plat(10, 7, 3, grey)});
     }
     {   // Map22: the health-bar arena, a long walled field.
         const Color green{0.2f, 0.55f, 0.35f};
         add("Map22", {Ground(-20, 20, 0, green), Wall(-20.4f, 0, 6, Color(0.3f, 0.3f, 0.35f)),
-                      Wall(20.4f, 0, 6, Color(0.3f, 0.3f, 0.35f)), Plat(0, 5, 6, green)});
+                      Wall(20.4f, 0, 6, Color(0.3f, 0.3f, 0.35f)), Plat(0, 7.5f, 6, green)});
     }
     {   // Map23: three tiers.
         const Color moss{0.3f, 0.55f, 0.5f};
-        add("Map23", {Ground(-17, 17, 0, moss), Plat(-7, 4, 6, moss), Plat(7, 4, 6, moss), Plat(0, 8, 6, moss)});
+        add("Map23", {Ground(-17, 17, 0, moss), Plat(-9, 6.8f, 6, moss), Plat(9, 6.8f, 6, moss), Plat(0, 11, 6, moss)});
     }
     {   // Map24: slabs floating over nothing.
         const Color slab{0.55f, 0.5f, 0.8f};
         add("Map24", {Plat(-6, 0, 4, slab, 1), Plat(6, 0, 4, slab, 1), Plat(0, 1, 3, slab, 1), Plat(-12, 1.5f, 3, slab, 1),
-                      Plat(12, 1.5f, 3, slab, 1), Plat(-3.5f, 5, 2.5f, slab, 0.6f), Plat(3.5f, 5, 2.5f, slab, 0.6f)});
+                      Plat(12, 1.5f, 3, slab, 1), Plat(-3.5f, 7.5f, 2.5f, slab, 0.6f), Plat(3.5f, 7.5f, 2.5f, slab, 0.6f)});
     }
     {   // Map25: a tunnel under a long slab.
         const Color rock{0.45f, 0.25f, 0.55f};
@@ -186,7 +186,7 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map28: small islands high in the sky, with no walls around.
         const Color cloud{0.92f, 0.95f, 1};
-        add("Map28", {Plat(-6, 0, 5, cloud, 1.2f), Plat(6, 0, 5, cloud, 1.2f), Plat(0, 3, 3, cloud, 0.8f),
+        add("Map28", {Plat(-6, 0, 5, cloud, 1.2f), Plat(6, 0, 5, cloud, 1.2f), Plat(0, 7.5f, 3, cloud, 0.8f),
                       Disc(-8.5f, -0.6f, 1.8f, cloud), Disc(8.5f, -0.6f, 1.8f, cloud)});
     }
     {   // Map29: a narrow ridge, no walls.
@@ -195,8 +195,8 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map30: an arch over the middle.
         const Color sandstone{0.8f, 0.6f, 0.4f};
-        add("Map30", {Ground(-17, 17, 0, sandstone), Ground(-4, -2.5f, 4.5f, sandstone, 4.5f), Ground(2.5f, 4, 4.5f, sandstone, 4.5f),
-                      Plat(0, 5.5f, 8.5f, sandstone, 1)});
+        add("Map30", {Ground(-17, 17, 0, sandstone), Deco(-3.25f, 3.5f, 1.5f, 7, Color(0.7f, 0.5f, 0.32f)),
+                      Deco(3.25f, 3.5f, 1.5f, 7, Color(0.7f, 0.5f, 0.32f)), Plat(0, 8, 8.5f, sandstone, 1)});
     }
     {   // Map31: two pits of lava.
         const Color dark{0.3f, 0.22f, 0.2f};

@@ -13,10 +13,12 @@ float Vec2::SignedAngle(Vec2 a, Vec2 b) {
     return std::atan2(a.x * b.y - a.y * b.x, Dot(a, b)) * kRad2Deg;
 }
 
-Vec2 Vec2::Rotate(Vec2 v, float degrees) {
-    float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+Rotation2 Rotation2::FromDegrees(float degrees) {
+    float r = degrees * kDeg2Rad;
+    return {std::cos(r), std::sin(r)};
 }
+
+Vec2 Vec2::Rotate(Vec2 v, float degrees) { return Rotation2::FromDegrees(degrees).Apply(v); }
 
 namespace mathf {
 float DeltaAngle(float a, float b) {

@@ -41,6 +41,14 @@ struct Vec2 {
 };
 inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
+// A turn by an angle in degrees, with its cosine and sine worked out once: Apply gives exactly
+// what Vec2::Rotate gives for the same angle.
+struct Rotation2 {
+    float c = 1, s = 0;
+    static Rotation2 FromDegrees(float degrees);
+    constexpr Vec2 Apply(Vec2 v) const { return {v.x * c - v.y * s, v.x * s + v.y * c}; }
+};
+
 // Scalar helpers with the game's conventions (angles in degrees).
 namespace mathf {
 inline constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

@@ -1,6 +1,7 @@
 // A polyline through world (or the object's local) points, its width and colour blended from the
 // first point to the last along its length; anti-aliased, in sorting order.
 #pragma once
+#include <initializer_list>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -22,6 +23,8 @@ public:
     void SetPosition(int index, Vec2 p);               // ignored out of range
     Vec2 GetPosition(int index) const;                 // (0,0) out of range
     void SetPositions(const std::vector<Vec2>& points) { positions = points; }
+    // The same from a list written in place ({a, b}), reusing the storage it already has.
+    void SetPositions(std::initializer_list<Vec2> points) { positions.assign(points); }
     void SetWidth(float width) { startWidth = endWidth = width; }
     void SetColor(Color c) { startColor = endColor = c; }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -136,7 +137,9 @@ void Renderer::DrawFrame() {
 
 void Renderer::Render() {
     if (!renderer_) return;
+    auto begin = std::chrono::steady_clock::now();
     DrawFrame();
+    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     SDL_RenderPresent(renderer_);
     ++framesRendered_;
     text_->Trim(framesRendered_);

@@ -75,6 +75,8 @@ public:
     // The last frame's pixels (top row first); false when closed.
     bool ReadPixels(PixelBuffer& out);
     long framesRendered() const { return framesRendered_; }
+    // Seconds the last Render() spent issuing its draw calls, before the driver presented them.
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
 
     // Screen-space drawers run after the world, lower `order` first, then in registration order.
     OverlayId AddOverlay(int order, std::function<void(Renderer&)> draw);
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<TextCache> text_;
     bool videoStarted_ = false;
     long framesRendered_ = 0;
+    double lastDrawSeconds_ = 0;
 
     struct Overlay {
         OverlayId id;

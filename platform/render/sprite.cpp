@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,6 +24,8 @@ public:
     // The largest content size worth making (pictures never grow past their source).
     virtual int MaxWidth() const { return kMaxLevel; }
     virtual int MaxHeight() const { return kMaxLevel; }
+    // Whether a level of another shape may be drawn stretched (false: corners would distort).
+    virtual bool StretchesFreely() const { return true; }
 
     static constexpr int kMaxLevel = 1024;
     static constexpr size_t kMaxLevels = 40;
@@ -56,6 +59,7 @@ public:
     bool KeepsCorners() const {
         return kind == Kind::Box || kind == Kind::RoundedBox || kind == Kind::Capsule || kind == Kind::Gradient;
     }
+    bool StretchesFreely() const override { return !KeepsCorners(); }
 
     Vec2 FrameHalf(int w, int h) const {
         if (KeepsCorners()) return {w / 2.0f, h / 2.0f};
@@ -109,37 +113,84 @@ public:
         return 1;
     }
 
+    // Coverage of the pixel centred at (cx, cy), pixels from the content's centre.
+    float Alpha(float cx, float cy, Vec2 half, float fx, float fy) const {
+        if (kind == Kind::SoftCircle) {
+            // Smooth falloff from the solid core to the rim.
+            float r = std::sqrt(cx * fx * cx * fx + cy * fy * cy * fy) / std::min(half.x, half.y);
+            float hard = std::clamp(param, 0.0f, 0.99f);
+            float t = std::clamp((r - hard) / (1 - hard), 0.0f, 1.0f);
+            return 1 - t * t * (3 - 2 * t);
+        }
+        // Distance in pixels from the distance in the frame and its slope.
+        auto dist = [&](float x, float y) { return Distance({x * fx, y * fy}, half); };
+        float d = dist(cx, cy);
+        float gx = dist(cx + 0.5f, cy) - dist(cx - 0.5f, cy);
+        float gy = dist(cx, cy + 0.5f) - dist(cx, cy - 0.5f);
+        float g = std::sqrt(gx * gx + gy * gy);
+        float px = d / std::max(g, 1e-6f);
+        return std::clamp(0.5f - px, 0.0f, 1.0f);
+    }
+
+    // Whether every pixel within `reach` (frame units) of the frame point `p` is wholly inside
+    // (+1) or wholly outside (-1); 0 when the edge may pass near. The distances are exact, so
+    // they change by at most the distance moved, and a pixel further than `guard` from the edge
+    // has its coverage saturated (the slope over one pixel is at most `guard`).
+    int Uniform(Vec2 p, float reach, Vec2 half, float guard) const {
+        if (kind == Kind::SoftCircle) {
+            float r0 = std::min(half.x, half.y);
+            float r = p.Length() / r0, dr = reach / r0 + 1e-4f;
+            if (r - dr >= 1) return -1;
+            if (r + dr <= std::clamp(param, 0.0f, 0.99f)) return 1;
+            return 0;
+        }
+        float d = Distance(p, half);
+        if (d >= reach + guard) return -1;
+        if (d <= -(reach + guard)) return 1;
+        return 0;
+    }
+
     PixelBuffer Rasterise(int w, int h) const override {
         PixelBuffer out(w + 2 * kPad, h + 2 * kPad, Color(1, 1, 1, 0));
-        Vec2 half = FrameHalf(w, h);
-        float fx = half.x / (w / 2.0f), fy = half.y / (h / 2.0f);
-        auto dist = [&](float cx, float cy) { return Distance({cx * fx, cy * fy}, half); };
+        const Vec2 half = FrameHalf(w, h);
+        const float fx = half.x / (w / 2.0f), fy = half.y / (h / 2.0f);
+        // Colour by row: its bytes, the alpha byte of a fully covered pixel, and its alpha.
+        struct Row {
+            std::array<uint8_t, 4> bytes;
+            float alpha;
+        };
+        std::vector<Row> rows(static_cast<size_t>(out.height));
         for (int j = 0; j < out.height; ++j) {
             float cy = h / 2.0f - (j + 0.5f - kPad);
-            Color rowColor = kind == Kind::Gradient ? Color::Lerp(bottom, top, cy / h + 0.5f) : Color::White();
-            for (int i = 0; i < out.width; ++i) {
-                float cx = i + 0.5f - kPad - w / 2.0f;
-                float alpha;
-                if (kind == Kind::SoftCircle) {
-                    // Smooth falloff from the solid core to the rim.
-                    float r = std::sqrt(cx * fx * cx * fx + cy * fy * cy * fy) / std::min(half.x, half.y);
-                    float hard = std::clamp(param, 0.0f, 0.99f);
-                    float t = std::clamp((r - hard) / (1 - hard), 0.0f, 1.0f);
-                    alpha = 1 - t * t * (3 - 2 * t);
-                } else {
-                    // Distance in pixels from the distance in the frame and its slope.
-                    float d = dist(cx, cy);
-                    float gx = dist(cx + 0.5f, cy) - dist(cx - 0.5f, cy);
-                    float gy = dist(cx, cy + 0.5f) - dist(cx, cy - 0.5f);
-                    float g = std::sqrt(gx * gx + gy * gy);
-                    float px = d / std::max(g, 1e-6f);
-                    alpha = std::clamp(0.5f - px, 0.0f, 1.0f);
+            Color c = kind == Kind::Gradient ? Color::Lerp(bottom, top, cy / h + 0.5f) : Color::White();
+            rows[static_cast<size_t>(j)] = {{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, c.a};
+        }
+        auto put = [&](int i, int j, float alpha) {
+            const Row& row = rows[static_cast<size_t>(j)];
+            uint8_t* p = out.at(i, j);
+            p[0] = row.bytes[0];
+            p[1] = row.bytes[1];
+            p[2] = row.bytes[2];
+            p[3] = alpha == 1 ? row.bytes[3] : alpha == 0 ? 0 : Byte(alpha * row.alpha);
+        };
+        // Most pixels lie well inside or outside the shape: blocks of them are settled by one
+        // distance at their centre, and only blocks the edge may cross are worked per pixel.
+        constexpr int kBlock = 8;
+        const float slope = std::sqrt(fx * fx + fy * fy);
+        const float guard = 0.55f * slope + 1e-4f * 2 * std::max(half.x, half.y);
+        for (int j0 = 0; j0 < out.height; j0 += kBlock) {
+            int j1 = std::min(out.height, j0 + kBlock);
+            for (int i0 = 0; i0 < out.width; i0 += kBlock) {
+                int i1 = std::min(out.width, i0 + kBlock);
+                float cx = (i0 + i1) / 2.0f - kPad - w / 2.0f;
+                float cy = h / 2.0f - ((j0 + j1) / 2.0f - kPad);
+                float rx = (i1 - i0) / 2.0f * fx, ry = (j1 - j0) / 2.0f * fy;
+                int inside = Uniform({cx * fx, cy * fy}, std::sqrt(rx * rx + ry * ry), half, guard);
+                for (int j = j0; j < j1; ++j) {
+                    float py = h / 2.0f - (j + 0.5f - kPad);
+                    for (int i = i0; i < i1; ++i)
+                        put(i, j, inside > 0 ? 1.0f : inside < 0 ? 0.0f : Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
                 }
-                uint8_t* p = out.at(i, j);
-                p[0] = Byte(rowColor.r);
-                p[1] = Byte(rowColor.g);
-                p[2] = Byte(rowColor.b);
-                p[3] = Byte(alpha * rowColor.a);
             }
         }
         return out;
@@ -328,6 +379,33 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
     if (it != levels.end() && it->second.texture.valid()) {
         it->second.lastUsed = now;
         return &it->second;
+    }
+    // A level made for a somewhat larger size serves as well, drawn down by the renderer's
+    // filter: a zoom or a resize then rasterises once every few steps, not at every one.
+    constexpr float kReuse = 1.45f;     // at most this much larger on either side
+    constexpr float kSameShape = 1.12f; // art that keeps its corners needs both sides scaled alike
+    Level* best = nullptr;
+    for (auto& [size, l] : levels) {
+        if (!l.texture.valid() || size.first < w || size.second < h) continue;
+        float sx = static_cast<float>(size.first) / w, sy = static_cast<float>(size.second) / h;
+        if (sx > kReuse || sy > kReuse) continue;
+        if (!art_->StretchesFreely() && std::max(sx, sy) > kSameShape * std::min(sx, sy)) continue;
+        if (!best || size.first * size.second < best->contentWidth * best->contentHeight) best = &l;
+    }
+    if (best) {
+        best->lastUsed = now;
+        return best;
+    }
+    // A new level is made a step or two larger than asked, so that a growing size reuses it.
+    constexpr float kHeadroom = 1.2f;
+    if (w > 24 || h > 24) {
+        w = Bucket(std::fabs(drawnPx.x) * kHeadroom, art_->MaxWidth());
+        h = Bucket(std::fabs(drawnPx.y) * kHeadroom, art_->MaxHeight());
+        it = levels.find({w, h});
+        if (it != levels.end() && it->second.texture.valid()) {
+            it->second.lastUsed = now;
+            return &it->second;
+        }
     }
     if (it == levels.end() && levels.size() >= SpriteArt::kMaxLevels) {
         // Forget the least recently drawn size, and any left over from a closed renderer.

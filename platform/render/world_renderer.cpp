@@ -23,7 +23,8 @@ WorldRenderer::~WorldRenderer() {
 }
 
 void WorldRenderer::DrawAll(Renderer& renderer, const Camera& camera) {
-    std::vector<WorldRenderer*> live;
+    static std::vector<WorldRenderer*> live;  // kept from frame to frame: drawing allocates nothing here
+    live.clear();
     for (WorldRenderer* w : Registry())
         if (w->gameObject() && !w->destroyPending() && !w->gameObject()->destroyPending() && w->isActiveAndEnabled())
             live.push_back(w);

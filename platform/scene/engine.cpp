@@ -49,10 +49,32 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject());
     GameObject* obj = owned.get();
     obj->name = name;
+    obj->engine_ = this;
     obj->slot_ = objects_.size();
     objects_.push_back(std::move(owned));
     if (parent) obj->transform().SetParent(parent, false);
     return obj;
+}
+
+void Engine::Retag(GameObject* obj, const std::string& oldTag) {
+    auto byId = [](const GameObject* a, const GameObject* b) { return a->id() < b->id(); };
+    if (oldTag != ObjectTag::kUntagged) {
+        auto it = tagged_.find(oldTag);
+        if (it != tagged_.end()) {
+            auto& list = it->second;
+            auto at = std::lower_bound(list.begin(), list.end(), obj, byId);
+            if (at != list.end() && *at == obj) list.erase(at);
+        }
+    }
+    const std::string& tag = obj->tag.str();
+    if (tag == ObjectTag::kUntagged) return;
+    auto& list = tagged_[tag];
+    list.insert(std::lower_bound(list.begin(), list.end(), obj, byId), obj);
+}
+
+const std::vector<GameObject*>* Engine::Tagged(const std::string& tag) const {
+    auto it = tagged_.find(tag);
+    return it == tagged_.end() ? nullptr : &it->second;
 }
 
 void Engine::Attached(Component* c) {
@@ -107,17 +129,25 @@ void Engine::UpdateEnableState(Component* c) {
 }
 
 void Engine::ActivationChanged(GameObject* root) {
-    std::vector<Ref<GameObject>> tree;
+    // The tree and each object's components are noted first (hooks may change both), on lists
+    // kept from call to call; a nested call works above the entries of the one that made it.
+    const size_t treeBase = activationTree_.size();
     root->VisitTree(true, [&](const GameObject& g) {
-        tree.emplace_back(const_cast<GameObject*>(&g));
+        activationTree_.emplace_back(const_cast<GameObject*>(&g));
         return true;
     });
-    for (auto& g : tree) {
+    const size_t treeEnd = activationTree_.size();
+    for (size_t i = treeBase; i < treeEnd; ++i) {
+        GameObject* g = activationTree_[i].get();
         if (!g) continue;
-        std::vector<Ref<Component>> comps;
-        for (auto& c : g->components_) comps.emplace_back(c.get());
-        for (auto& c : comps) if (c) UpdateEnableState(c.get());
+        const size_t compBase = activationComponents_.size();
+        for (auto& c : g->components_) activationComponents_.emplace_back(c.get());
+        const size_t compEnd = activationComponents_.size();
+        for (size_t k = compBase; k < compEnd; ++k)
+            if (Component* c = activationComponents_[k].get()) UpdateEnableState(c);
+        activationComponents_.resize(compBase);
     }
+    activationTree_.resize(treeBase);
 }
 
 void Engine::DontDestroyOnLoad(GameObject* obj) {
@@ -192,6 +222,7 @@ void Engine::DestroyComponentNow(Component* c) {
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
             list.erase(it);  // frees the component; its Refs read null from here on
+            owner->ComponentsChanged();
             break;
         }
     }
@@ -218,12 +249,22 @@ void Engine::DestroyNow(GameObject* obj) {
         freed_.push_back(c);
     }
     obj->components_.clear();
+    obj->ComponentsChanged();
+    if (obj->tag.str() != ObjectTag::kUntagged) {
+        std::string tag = obj->tag.str();
+        obj->tag.value_ = ObjectTag::kUntagged;
+        Retag(obj, tag);
+    }
     if (Transform* p = obj->transform().parent()) {
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &obj->transform()), siblings.end());
         obj->transform().parent_ = nullptr;
+        obj->transform().Touch();
     }
-    for (Transform* k : obj->transform().children_) k->parent_ = nullptr;
+    for (Transform* k : obj->transform().children_) {
+        k->parent_ = nullptr;
+        k->Touch();  // its world pose is its local one from now on
+    }
     obj->transform().children_.clear();
     objects_[obj->slot_].reset();
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/random.h"
@@ -87,6 +88,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class ObjectTag;
     friend class Component;
     friend class Object;
     friend class Transform;
@@ -133,16 +135,22 @@ private:
     void DestroyComponentNow(Component* c);
     void MarkTree(GameObject* obj);
     void StopRoutinesOf(const Component* c);
+    // The index of tagged objects ("Untagged" is not kept), each list in creation order.
+    void Retag(GameObject* obj, const std::string& oldTag);
+    const std::vector<GameObject*>* Tagged(const std::string& tag) const;
 
     EngineConfig config_;
     Engine* previous_;  // the engine that was current before this one
     std::map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Component*> components_;  // creation order; null where destroyed
     // Those that may still do something in each per-step or per-frame hook.
     std::vector<Component*> fixedList_, updateList_, lateList_;
     std::vector<Component*> freed_;       // deleted since the hook lists were last cleaned
+    std::vector<Ref<GameObject>> activationTree_;      // ActivationChanged's notes, reused
+    std::vector<Ref<Component>> activationComponents_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<Object*> destroyQueue_;

@@ -1,6 +1,7 @@
 #include "platform/scene/game_object.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -12,6 +13,27 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 GameObject::~GameObject() = default;
+
+ObjectTag& ObjectTag::operator=(const std::string& t) {
+    if (t == value_) return *this;
+    std::string old = std::move(value_);
+    value_ = t;
+    if (owner_->engine_) owner_->engine_->Retag(owner_, old);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const ObjectTag& t) { return out << t.value_; }
+
+void GameObject::Remember(const void* key, void* found, Component* component) const {
+    for (Lookup& l : lookups_) {
+        if (l.key == key) {
+            l.found = found;
+            l.component = component;
+            return;
+        }
+    }
+    lookups_.push_back({key, found, component});
+}
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
@@ -31,6 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ComponentsChanged();
     Engine::Current().Attached(raw);
 }
 
@@ -57,13 +80,19 @@ int GameObject::BroadcastMessage(const std::string& method, const MessageArg& ar
 }
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
-    // Iterative depth-first walk; stops as soon as `visit` says so.
-    std::vector<const GameObject*> stack{this};
-    while (!stack.empty()) {
+    // Iterative depth-first walk; stops as soon as `visit` says so. The stack is kept from call
+    // to call, and a walk started inside `visit` works above the entries of the one around it.
+    static std::vector<const GameObject*> stack;
+    const size_t base = stack.size();
+    stack.push_back(this);
+    while (stack.size() > base) {
         const GameObject* g = stack.back();
         stack.pop_back();
         if (g->destroyPending() || (!includeInactive && !g->activeInHierarchy())) continue;
-        if (!visit(*g)) return;
+        if (!visit(*g)) {
+            stack.resize(base);
+            return;
+        }
         const auto& kids = g->transform_.children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
     }
@@ -100,15 +129,33 @@ GameObject* GameObject::FindIncludingInactive(const std::string& name) {
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    return FindBy(false, [&](const GameObject& g) { return g.tag == tag; });
+    if (tag == ObjectTag::kUntagged) return FindBy(false, [&](const GameObject& g) { return g.tag == tag; });
+    Engine* e = Engine::CurrentOrNull();
+    const std::vector<GameObject*>* tagged = e ? e->Tagged(tag) : nullptr;
+    if (tagged)
+        for (GameObject* o : *tagged)
+            if (!o->destroyPending() && o->activeInHierarchy()) return o;
+    return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    if (Engine* e = Engine::CurrentOrNull())
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+void GameObject::FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out) {
+    out.clear();
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) return;
+    if (tag == ObjectTag::kUntagged) {
         for (auto& o : e->objects())
             if (o && !o->destroyPending() && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
-    return out;
+        return;
+    }
+    if (const std::vector<GameObject*>* tagged = e->Tagged(tag))
+        for (GameObject* o : *tagged)
+            if (!o->destroyPending() && o->activeInHierarchy()) out.push_back(o);
 }
 
 }  // namespace sk

@@ -2,6 +2,7 @@
 // owned by the Engine; hold them through Ref<GameObject> beyond the current frame.
 #pragma once
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,13 +14,45 @@
 
 namespace sk {
 
+class Engine;
+class GameObject;
+
+namespace detail {
+// One address per component type, for the lookup cache of GameObject::GetComponent.
+template <typename T> const void* TypeKey() {
+    static const char key = 0;
+    return &key;
+}
+}  // namespace detail
+
+// An object's tag. It reads and compares as a string; assigning it keeps the engine's index of
+// tagged objects, which FindWithTag and FindGameObjectsWithTag read, up to date.
+class ObjectTag {
+public:
+    static constexpr const char* kUntagged = "Untagged";
+    ObjectTag& operator=(const std::string& t);
+    ObjectTag& operator=(const char* t) { return *this = std::string(t); }
+    operator const std::string&() const { return value_; }
+    const std::string& str() const { return value_; }
+    bool operator==(const std::string& t) const { return value_ == t; }
+    bool operator==(const char* t) const { return value_ == t; }
+    friend std::ostream& operator<<(std::ostream& out, const ObjectTag& t);
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    explicit ObjectTag(GameObject* owner) : owner_(owner) {}
+    GameObject* owner_;
+    std::string value_ = kUntagged;
+};
+
 class GameObject final : public Object {
 public:
     // Creates an object in the running scene, optionally under `parent`.
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
 
     std::string name;
-    std::string tag = "Untagged";
+    ObjectTag tag{this};
 
     int layer() const { return layer_; }
     void SetLayer(int layer);                   // 0..31; out of range is clamped
@@ -41,9 +74,26 @@ public:
         Attach(std::move(owned));
         return raw;
     }
+    // The first live component of type T (or derived from it). Answers are remembered until the
+    // component list changes, so asking every frame costs a short scan, not a cast per component.
     template <typename T> T* GetComponent() const {
-        for (auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) return t;
-        return nullptr;
+        const void* key = detail::TypeKey<T>();
+        for (const Lookup& l : lookups_) {
+            if (l.key != key) continue;
+            if (!l.component || !l.component->destroyPending()) return static_cast<T*>(l.found);
+            break;  // it is going away: look again
+        }
+        T* found = nullptr;
+        Component* owner = nullptr;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) {
+                found = t;
+                owner = c.get();
+                break;
+            }
+        }
+        Remember(key, found, owner);
+        return found;
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -83,6 +133,8 @@ public:
     static GameObject* FindIncludingInactive(const std::string& name);
     static GameObject* FindWithTag(const std::string& tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    // The same into `out` (cleared first), which keeps its capacity from call to call.
+    static void FindGameObjectsWithTag(const std::string& tag, std::vector<GameObject*>& out);
 
     // The template this object was built from ("" for plain objects); see prefab.h.
     const std::string& prefab() const { return prefab_; }
@@ -92,14 +144,24 @@ public:
 
 private:
     friend class Engine;
+    friend class ObjectTag;
     GameObject() : transform_(this) {}
     void Attach(std::unique_ptr<Component> c);
+    struct Lookup {
+        const void* key;
+        void* found;           // the T* answer, or null
+        Component* component;  // the same object as a Component, or null
+    };
+    void Remember(const void* key, void* found, Component* component) const;
+    void ComponentsChanged() { lookups_.clear(); }
     // Calls `visit` on this object and its descendants until it returns false.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;  // GetComponent's answers for the current component list
     std::string prefab_;
+    Engine* engine_ = nullptr;  // the engine that owns it
     size_t slot_ = 0;  // index in the engine's object list
     int layer_ = 0;
     bool active_ = true;

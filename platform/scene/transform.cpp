@@ -37,17 +37,39 @@ void Transform::SetLocalScale(Vec2 s) {
     Touch();
 }
 
-Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-
-float Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    // Under a mirrored parent a child's rotation turns the other way.
-    return parent_->rotation() + (Mirrors(parent_->lossyScale()) ? -localRotation_ : localRotation_);
+const Transform::WorldPose& Transform::World() const {
+    uint64_t now = stamp();
+    if (world_.stamp == now) return world_;
+    WorldPose& w = world_;
+    if (!parent_) {
+        w.position = localPosition_;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+    } else {
+        const WorldPose& p = parent_->World();
+        w.position = p.position + p.turn.Apply(Vec2::Scale(localPosition_, p.scale));
+        // Under a mirrored parent a child's rotation turns the other way.
+        w.rotation = p.rotation + (Mirrors(p.scale) ? -localRotation_ : localRotation_);
+        w.scale = Vec2::Scale(p.scale, localScale_);
+    }
+    w.turn = Rotation2::FromDegrees(w.rotation);
+    w.hasInverse = false;
+    w.stamp = now;
+    return w;
 }
 
-Vec2 Transform::lossyScale() const {
-    return parent_ ? Vec2::Scale(parent_->lossyScale(), localScale_) : localScale_;
+const Rotation2& Transform::InverseTurn() const {
+    const WorldPose& w = World();
+    if (!w.hasInverse) {
+        world_.inverse = Rotation2::FromDegrees(-w.rotation);
+        world_.hasInverse = true;
+    }
+    return world_.inverse;
 }
+
+Vec2 Transform::position() const { return World().position; }
+float Transform::rotation() const { return World().rotation; }
+Vec2 Transform::lossyScale() const { return World().scale; }
 
 void Transform::SetPosition(Vec2 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -55,29 +77,32 @@ void Transform::SetPosition(Vec2 p) {
 }
 
 void Transform::SetRotation(float degrees) {
-    Touch();
     if (!parent_) {
         localRotation_ = degrees;
+        Touch();
         return;
     }
-    float rel = degrees - parent_->rotation();
-    localRotation_ = Mirrors(parent_->lossyScale()) ? -rel : rel;
+    const WorldPose& p = parent_->World();
+    float rel = degrees - p.rotation;
+    localRotation_ = Mirrors(p.scale) ? -rel : rel;
+    Touch();
 }
 
-Vec2 Transform::right() const { return Vec2::Rotate({1, 0}, rotation()); }
-Vec2 Transform::up() const { return Vec2::Rotate({0, 1}, rotation()); }
+Vec2 Transform::right() const { return World().turn.Apply({1, 0}); }
+Vec2 Transform::up() const { return World().turn.Apply({0, 1}); }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {
-    return position() + Vec2::Rotate(Vec2::Scale(local, lossyScale()), rotation());
+    const WorldPose& w = World();
+    return w.position + w.turn.Apply(Vec2::Scale(local, w.scale));
 }
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    Vec2 d = Vec2::Rotate(world - position(), -rotation());
-    Vec2 s = lossyScale();
-    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y)};
+    const WorldPose& w = World();
+    Vec2 d = InverseTurn().Apply(world - w.position);
+    return {SafeDiv(d.x, w.scale.x), SafeDiv(d.y, w.scale.y)};
 }
 
-Vec2 Transform::TransformDirection(Vec2 local) const { return Vec2::Rotate(local, rotation()); }
+Vec2 Transform::TransformDirection(Vec2 local) const { return World().turn.Apply(local); }
 
 Transform* Transform::root() {
     Transform* t = this;

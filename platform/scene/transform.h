@@ -59,6 +59,17 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // The world pose, derived from the parent's and kept until the stamp moves on.
+    struct WorldPose {
+        uint64_t stamp = 0;         // 0: never derived
+        Vec2 position, scale;
+        float rotation = 0;
+        Rotation2 turn;             // by `rotation`
+        Rotation2 inverse;          // by -`rotation`, made on first need
+        bool hasInverse = false;
+    };
+    const WorldPose& World() const;
+    const Rotation2& InverseTurn() const;
     void Touch();
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -67,6 +78,7 @@ private:
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
     uint64_t localStamp_ = 0;
+    mutable WorldPose world_;
 };
 
 }  // namespace sk

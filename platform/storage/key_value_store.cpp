@@ -129,6 +129,7 @@ struct KeyValueStore::Impl {
     // Every value is held here so reads never touch the disk; writes reach SQLite first.
     std::unordered_map<std::string, Value> cache;
     int depth = 0;          // open transactions; the outermost one holds an SQLite transaction
+    bool rescued = false;   // a damaged file's rows were all read (damage in the key index only)
     bool damaged = false;   // a damaged file was set aside this run
     std::string notice;     // what the player should be told; "" when all is well
 
@@ -170,11 +171,20 @@ struct KeyValueStore::Impl {
         return Exec("PRAGMA synchronous=NORMAL");
     }
 
+    // Setting a header value writes (and so syncs) even when it is unchanged; a profile opened
+    // to be read only must not cost the disk anything.
+    bool SetHeaderValue(const char* pragma, int value) {
+        sqlite3_stmt* st = nullptr;
+        bool same = sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                    sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == value;
+        sqlite3_finalize(st);
+        return same || Exec((std::string("PRAGMA ") + pragma + "=" + std::to_string(value)).c_str());
+    }
+
     bool CreateSchema() {
         return Exec("CREATE TABLE IF NOT EXISTS kv("
                     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") &&
-               Exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
-               Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+               SetHeaderValue("application_id", kApplicationId) && SetHeaderValue("user_version", kSchemaVersion);
     }
 
     bool Prepare() {
@@ -184,6 +194,34 @@ struct KeyValueStore::Impl {
                sqlite3_prepare_v2(db, "DELETE FROM kv", -1, &delAll, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr) == SQLITE_OK &&
                sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr) == SQLITE_OK;
+    }
+
+    // Every row of the table into the cache; SQLITE_DONE when all were read. Rows whose value
+    // does not match their kind are counted in `skipped` and left out.
+    int LoadRows(int& skipped) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+            int kind = sqlite3_column_int(st, 1);
+            int type = sqlite3_column_type(st, 2);
+            if (kind == 0 && type == SQLITE_INTEGER) {
+                int64_t v = sqlite3_column_int64(st, 2);
+                cache[key] = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+            } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+                cache[key] = static_cast<float>(sqlite3_column_double(st, 2));
+            } else if (kind == 1 && type == SQLITE_NULL) {
+                cache[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
+            } else if (kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+                const char* p = reinterpret_cast<const char*>(sqlite3_column_blob(st, 2));
+                cache[key] = std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+            } else {
+                ++skipped;
+            }
+        }
+        sqlite3_finalize(st);
+        return rc;
     }
 
     // Reads an opened file: is it a profile, and is the kv table intact? Loads the cache.
@@ -214,41 +252,29 @@ struct KeyValueStore::Impl {
 
         // The full check: quick_check does not compare the key index with the table, and a
         // damaged index lets the file open only to refuse every later write.
-        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &st, nullptr);
-        std::string check;
-        if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(100)", -1, &st, nullptr);
+        std::vector<std::string> problems;
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
             const unsigned char* t = sqlite3_column_text(st, 0);
-            check = t ? reinterpret_cast<const char*>(t) : "";
+            problems.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
         }
         sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) return fail(rc);
-        if (check != "ok") {
-            why = "integrity check failed: " + FirstLine(check);
+        if (rc != SQLITE_DONE) return fail(rc);
+        if (problems != std::vector<std::string>{"ok"}) {
+            why = "integrity check failed: " + FirstLine(problems.empty() ? std::string() : problems[0]);
+            // Damage confined to the key index leaves every row of the table readable: the rows
+            // are kept, to go into the fresh profile that replaces the file.
+            const bool indexOnly = std::all_of(problems.begin(), problems.end(), [](const std::string& p) {
+                return p.find(" index ") != std::string::npos;
+            });
+            int skipped = 0;
+            rescued = indexOnly && LoadRows(skipped) == SQLITE_DONE;
+            if (!rescued) cache.clear();
             return Verdict::Damaged;
         }
 
         int skipped = 0;
-        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &st, nullptr);
-        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-            int kind = sqlite3_column_int(st, 1);
-            int type = sqlite3_column_type(st, 2);
-            if (kind == 0 && type == SQLITE_INTEGER) {
-                int64_t v = sqlite3_column_int64(st, 2);
-                cache[key] = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-            } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                cache[key] = static_cast<float>(sqlite3_column_double(st, 2));
-            } else if (kind == 1 && type == SQLITE_NULL) {
-                cache[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
-            } else if (kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-                const char* p = reinterpret_cast<const char*>(sqlite3_column_blob(st, 2));
-                cache[key] = std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
-            } else {
-                ++skipped;
-            }
-        }
-        sqlite3_finalize(st);
+        rc = LoadRows(skipped);
         if (rc != SQLITE_DONE) {
             cache.clear();
             return fail(rc);
@@ -337,13 +363,14 @@ struct KeyValueStore::Impl {
     bool Write(const std::string& key, Value v) {
         bool ok = path.empty();
         if (db) {
-            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            // Both texts outlive the statement's run (Done clears the bindings): no copies.
+            sqlite3_bind_text(put, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             sqlite3_bind_int(put, 2, static_cast<int>(v.index()));
             if (auto* i = std::get_if<int32_t>(&v)) sqlite3_bind_int(put, 3, *i);
             else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(put, 3, static_cast<double>(*f));
             else {
                 const std::string& s = std::get<std::string>(v);
-                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(put, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
             }
             ok = Done(put, "save", key);
         }
@@ -405,21 +432,41 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
         std::string moved = SetAside(path);
         if (moved.empty())
             return inMemory("profile " + path + " is damaged (" + why + ") and could not be moved aside (" +
-                            std::strerror(errno) + "); playing on an empty profile in memory");
+                            std::strerror(errno) + "); playing on " +
+                            (impl->rescued ? "its keys" : "an empty profile") + " in memory");
         report.damagedPath = moved;
-        report.message = "profile " + path + " could not be read (" + why + "); it was kept as " + moved +
-                         " and a new profile was started";
-        log::Warn(report.message);
     }
 
-    if (impl->OpenFile(true, why) != Verdict::Ok)
-        return inMemory("profile " + path + " cannot be created (" + why +
-                        "); playing on an empty profile in memory, progress will not be saved");
+    std::unordered_map<std::string, Value> rescued;
+    if (impl->rescued) rescued = std::move(impl->cache);
+    impl->cache.clear();
+    if (impl->OpenFile(true, why) != Verdict::Ok) {
+        impl->cache = std::move(rescued);
+        return inMemory("profile " + path + " cannot be created (" + why + "); playing on " +
+                        (impl->cache.empty() ? "an empty profile" : "the damaged profile's keys") +
+                        " in memory, progress will not be saved");
+    }
+    if (!rescued.empty()) {
+        impl->depth = 1;
+        impl->Done(impl->begin, "begin a transaction for", "the rescued keys");
+        for (auto& [key, value] : rescued) impl->Write(key, std::move(value));
+        impl->depth = 0;
+        if (impl->db) impl->Done(impl->commit, "save", "the rescued keys");
+    }
     report.outcome = report.damagedPath.empty() ? StoreOpenReport::Outcome::Created
                                                 : StoreOpenReport::Outcome::Recovered;
-    if (report.damagedPath.empty()) log::Info("new profile created at ", path);
+    if (report.damagedPath.empty()) {
+        log::Info("new profile created at ", path);
+    } else {
+        report.message = "profile " + path + " could not be read (" + why + "); it was kept as " +
+                         report.damagedPath +
+                         (rescued.empty() ? " and a new profile was started"
+                                          : " and its " + std::to_string(rescued.size()) +
+                                                " keys, all readable, were copied into a new profile");
+        log::Warn(report.message);
+    }
     impl->damaged = !report.damagedPath.empty();
-    impl->notice = report.message;
+    impl->notice = impl->notice.empty() ? report.message : report.message + "; " + impl->notice;
     return OpenResult{KeyValueStore(std::move(impl)), report};
 }
 

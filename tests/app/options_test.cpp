@@ -28,6 +28,8 @@ TEST(Options, RefusesBadInputWithAReason) {
         {{"--frames", "12x"}, "--frames needs a whole number of frames, not \"12x\""},
         {{"--seed", "seven"}, "--seed needs a non-negative whole number, not \"seven\""},
         {{"--scene", "--headless"}, "--scene needs a scene name"},
+        {{"--profile", ""}, "--profile needs a file path, not an empty one"},
+        {{"--import-profile", ""}, "--import-profile needs a file name, not an empty one"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
@@ -44,6 +46,31 @@ TEST(Options, TakesADayThatExistsAndRefusesOthers) {
         EXPECT_EQ(ParseOptions({"--date", bad}).error,
                   std::string("--date needs a calendar day as YYYY-MM-DD, not \"") + bad + "\"")
             << bad;
+}
+
+TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
+    ParseResult one = ParseOptions({"--duel-map", "31", "--ai-level", "4", "--rounds", "3"});
+    ASSERT_EQ(one.error, "");
+    EXPECT_EQ(one.options.duelMap, 31);
+    EXPECT_EQ(one.options.aiLeft, 4);
+    EXPECT_EQ(one.options.aiRight, 4);
+    EXPECT_EQ(one.options.rounds, 3);
+    ParseResult two = ParseOptions({"--ai-level", "0,9"});
+    ASSERT_EQ(two.error, "");
+    EXPECT_EQ(two.options.aiLeft, 0);
+    EXPECT_EQ(two.options.aiRight, 9);
+    EXPECT_EQ(ParseOptions({}).options.rounds, 1);
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--duel-map", "32"}, "--duel-map needs a map index from 0 to 31, not \"32\""},
+        {{"--ai-level", "10"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"10\""},
+        {{"--ai-level", "3,"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"3,\""},
+        {{"--ai-level", "1,2,3"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"1,2,3\""},
+        {{"--rounds", "0"}, "--rounds needs a whole number of rounds from 1, not \"0\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[1];
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -121,6 +122,37 @@ TEST_F(Referee, MultiplayerResultsMoveWinCoefWithinItsBounds) {
             EXPECT_EQ(rank, 0);
         }
         EXPECT_GE(PlayerProfile::GetInt("gold"), k.win ? 400 : 270);
+    }
+}
+
+// Stored values at the 32-bit limits (a damaged or edited profile) feed the counters and the
+// payout formulas: nothing wraps to the other sign, and every amount paid stays within its range.
+TEST_F(Referee, StoredValuesAtTheLimitsNeverWrap) {
+    struct Case {
+        const char* name;
+        bool story, multiplayer, win;
+        const char* level;
+        int32_t counters;  // "wins", "lose", "rank", "gold" and "iron" before the battle
+    } cases[] = {
+        {"story victory at the top level", true, false, true, "2147483647", INT32_MAX - 3},
+        {"story victory at the lowest level", true, false, true, "-2147483648", 0},
+        {"story defeat at the top level", true, false, false, "2147483647", INT32_MAX},
+        {"story defeat at the lowest level", true, false, false, "-2147483648", 0},
+        {"multiplayer victory at the limits", false, true, true, "1", INT32_MAX - 5},
+        {"multiplayer defeat at the limits", false, true, false, "1", INT32_MAX},
+    };
+    for (const Case& k : cases) {
+        Restart();
+        PlayerProfile::SetString("StoryLevel", k.level);
+        for (const char* key : {"wins", "lose", "rank", "gold", "iron"}) PlayerProfile::SetInt(key, k.counters);
+        MainConfig* c = Battle(2, k.story, k.multiplayer);
+        Step(1);
+        if (k.win) c->Victory();
+        else c->Defeat();
+        for (const char* key : {"wins", "lose", "rank", "gold", "iron"})
+            EXPECT_GE(PlayerProfile::GetInt(key), k.counters) << k.name << ": " << key;
+        const int32_t level = PlayerProfile::StoryLevel();
+        EXPECT_EQ(level >= 0, k.level[0] != '-') << k.name << ": level " << level;
     }
 }
 

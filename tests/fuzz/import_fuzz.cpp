@@ -8,7 +8,7 @@
 #include "platform/core/log.h"
 #include "profile/profile_transfer.h"
 #include "tests/fuzz/fuzz_target.h"
-#include "tests/support/kill_sweep.h"
+#include "tests/support/profile_state.h"
 
 namespace {
 std::string Scratch(const char* what) { return "/tmp/sk-import-fuzz-" + std::to_string(::getpid()) + what; }

@@ -15,7 +15,7 @@ class FirstStart : public ProfileTest {};
 TEST_F(FirstStart, WritesExactlyTheFirstStartValues) {
     Random::Global().Seed(7);
     ASSERT_TRUE(RunFirstStart());
-    auto values = Dump(store);
+    auto values = StateOf(store);
     ASSERT_TRUE(values.count("Name"));
     std::smatch m;
     const std::string name = values["Name"];
@@ -51,9 +51,9 @@ TEST_F(FirstStart, NameNumberStaysWithinItsRange) {
 TEST_F(FirstStart, SecondStartChangesNothing) {
     ASSERT_TRUE(RunFirstStart());
     PlayerProfile::SetInt("gold", 12);  // progress made since
-    auto before = Dump(store);
+    auto before = StateOf(store);
     EXPECT_FALSE(RunFirstStart());
-    EXPECT_EQ(Dump(store), before);
+    EXPECT_EQ(StateOf(store), before);
 }
 
 // A missing or damaged marker on a profile with progress: nothing stored is written over, the
@@ -89,9 +89,9 @@ TEST_F(FirstStart, NeverRunsOverProgress) {
         EXPECT_EQ(store.KindOf("firstStart"), ValueKind::Int) << c.name;
         EXPECT_EQ(store.GetInt("firstStart"), 1) << c.name;
         EXPECT_FALSE(logged.empty()) << c.name;
-        auto mended = Dump(store);
+        auto mended = StateOf(store);
         EXPECT_FALSE(RunFirstStart()) << c.name;
-        EXPECT_EQ(Dump(store), mended) << c.name;
+        EXPECT_EQ(StateOf(store), mended) << c.name;
     }
 }
 

@@ -52,7 +52,7 @@ TEST_F(ProfileFixture, StoredVersion1ProfileReadsAsWritten) {
     {
         auto opened = KeyValueStore::Open(copy);
         ASSERT_EQ(opened.report.outcome, StoreOpenReport::Outcome::Opened) << opened.report.message;
-        EXPECT_EQ(Dump(opened.store), ExpectedV1());
+        EXPECT_EQ(StateOf(opened.store), ExpectedV1());
 
         PlayerProfile::Use(&opened.store);
         EXPECT_EQ(ListedItems(), (std::vector<std::string>{"1", "3", "4"}));
@@ -73,7 +73,7 @@ TEST_F(ProfileFixture, StoredVersion1ProfileReadsAsWritten) {
 // The code that made the fixture still writes the same keys and encodings.
 TEST_F(ProfileFixture, TodaysCodeWritesTheSameProfile) {
     WriteFixtureProfile();
-    EXPECT_EQ(Dump(store), ExpectedV1());
+    EXPECT_EQ(StateOf(store), ExpectedV1());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Fuzz, ProfileReadersOverDamagedKeys) {
                 default: break;  // absent
             }
         }
-        const auto before = Dump(store);
+        const auto before = StateOf(store);
         for (const std::string& n : ListedItems()) {
             ItemCode c = ReadItemCode(n, 34);
             ASSERT_LT(c.templateNumber, 34);
@@ -94,7 +94,7 @@ TEST_F(Fuzz, ProfileReadersOverDamagedKeys) {
         PlayerProfile::GetInt("gold");
         PlayerProfile::GetInt("skin");
         PlayerProfile::GetFloat("HighScore");
-        ASSERT_EQ(Dump(store), before);
+        ASSERT_EQ(StateOf(store), before);
     }
 }
 
@@ -137,7 +137,7 @@ TEST_F(Fuzz, ImportOfDamagedFiles) {
         ASSERT_TRUE(ExportProfile(target, dir + "/again.json").ok);
         KeyValueStore back;
         ASSERT_TRUE(ImportProfile(back, dir + "/again.json").ok);
-        ASSERT_EQ(Dump(back), Dump(target));
+        ASSERT_EQ(StateOf(back), StateOf(target));
     }
     EXPECT_GT(imported, 0);  // some edits land in values and still make a valid file
     std::filesystem::remove_all(dir);

@@ -107,21 +107,21 @@ TEST_F(ProfileAccess, DamagedValuesReadSafelyAndStayAsStored) {
     for (const Case& c : cases) {
         logged.clear();
         store.SetString("StoryLevel", c.text);
-        auto before = Dump(store);
+        auto before = StateOf(store);
         for (int frame = 0; frame < 50; ++frame) EXPECT_EQ(PlayerProfile::StoryLevel(), c.reads) << c.text;
         EXPECT_EQ(logged.size(), c.logs ? 1u : 0u) << c.text;
-        EXPECT_EQ(Dump(store), before);
+        EXPECT_EQ(StateOf(store), before);
     }
 
     store.SetString("gold", "500");  // a string where an int belongs
     store.SetInt("Name", 3);
-    auto before = Dump(store);
+    auto before = StateOf(store);
     logged.clear();
     EXPECT_EQ(PlayerProfile::GetInt("gold"), 0);
     EXPECT_EQ(PlayerProfile::GetInt("gold"), 0);
     EXPECT_EQ(PlayerProfile::GetString("Name"), "");
     EXPECT_EQ(logged.size(), 2u);
-    EXPECT_EQ(Dump(store), before);
+    EXPECT_EQ(StateOf(store), before);
 }
 
 TEST_F(ProfileAccess, StorySceneName) {

@@ -172,6 +172,7 @@ TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress
         const char* name;
         std::function<void(const std::string&)> damage;
         bool setAside;  // else it opens, and the first start must not run over its progress
+        bool rescued = false;  // set aside, and every key copied into the fresh profile
     } cases[] = {
         {"key index out of step with the table", [](const std::string& f) {
              // Renames "gold" in the key index only: a quick check passes this file, a full one does not.
@@ -181,7 +182,7 @@ TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress
              ASSERT_LT(at, page + 4096);
              b[at + 3] = 'e';
              PutBytes(f, b);
-         }, true},
+         }, true, true},
         {"truncated to half", [](const std::string& f) { fs::resize_file(f, fs::file_size(f) / 2); }, true},
         {"a page of zeros", [](const std::string& f) {
              std::string b = Bytes(f);
@@ -223,7 +224,15 @@ TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress
             EXPECT_TRUE(PlayerProfile::DamagedThisRun());
             EXPECT_NE(PlayerProfile::Notice().find(opened.report.damagedPath), std::string::npos);
             EXPECT_LT(PlayerProfile::Notice().size(), 400u) << PlayerProfile::Notice();
-            EXPECT_TRUE(PlayerProfile::SetInt("gold", 1));  // the fresh profile takes writes
+            EXPECT_EQ(PlayerProfile::GetString("StoryLevel"), c.rescued ? "12" : "");
+            EXPECT_EQ(PlayerProfile::GetInt("gold"), c.rescued ? 4321 : 0);
+            EXPECT_TRUE(PlayerProfile::SetInt("gem", 77));  // the fresh profile takes writes
+            PlayerProfile::Use(nullptr);
+            opened = KeyValueStore::OpenResult{};
+            auto again = KeyValueStore::Open(path);
+            EXPECT_EQ(again.report.outcome, StoreOpenReport::Outcome::Opened);
+            EXPECT_EQ(again.store.GetInt("gem"), 77);
+            EXPECT_EQ(again.store.GetInt("gold"), c.rescued ? 4321 : 0);
         } else {
             EXPECT_EQ(opened.report.outcome, StoreOpenReport::Outcome::Opened);
             EXPECT_FALSE(RunFirstStart());

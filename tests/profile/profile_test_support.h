@@ -1,8 +1,8 @@
-// Each test gets its own in-memory profile and sees the warnings and errors logged meanwhile.
+// Each test gets its own in-memory profile and sees the warnings and errors logged meanwhile;
+// StateOf (tests/support/profile_state.h) gives every key of a store for comparisons.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/key_value_store.h"
 #include "profile/player_profile.h"
+#include "tests/support/profile_state.h"
 
 namespace sk::test {
 
@@ -28,26 +29,5 @@ protected:
     KeyValueStore store;
     std::vector<std::string> logged;  // warnings and errors
 };
-
-// Every key of `s` with its kind and exact value ("int 5", "float 0x3dcccccd", "string abc").
-inline std::map<std::string, std::string> Dump(const KeyValueStore& s) {
-    std::map<std::string, std::string> out;
-    for (const KeyEntry& k : s.Keys()) {
-        switch (k.kind) {
-            case ValueKind::Int: out[k.key] = "int " + std::to_string(s.GetInt(k.key)); break;
-            case ValueKind::Float: {
-                float f = s.GetFloat(k.key);
-                uint32_t bits;
-                std::memcpy(&bits, &f, sizeof bits);
-                char buf[16];
-                std::snprintf(buf, sizeof buf, "%08x", bits);
-                out[k.key] = std::string("float 0x") + buf;
-                break;
-            }
-            case ValueKind::String: out[k.key] = "string " + s.GetString(k.key); break;
-        }
-    }
-    return out;
-}
 
 }  // namespace sk::test

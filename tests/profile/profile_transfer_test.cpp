@@ -59,7 +59,7 @@ TEST_F(ProfileTransfer, ExportImportExportIsByteIdentical) {
     ProfileTransferResult in = ImportProfile(other, File("a.json"));
     ASSERT_TRUE(in.ok) << in.message;
     EXPECT_EQ(in.keys, store.Keys().size());
-    EXPECT_EQ(Dump(other), Dump(store));
+    EXPECT_EQ(StateOf(other), StateOf(store));
     ASSERT_TRUE(ExportProfile(other, File("b.json")).ok);
     EXPECT_EQ(Read(File("a.json")), Read(File("b.json")));
 
@@ -85,7 +85,7 @@ TEST_F(ProfileTransfer, ImportReplacesTheWholeProfile) {
     store.SetInt("gold", 1);
     store.SetInt("gem", 77);
     ASSERT_TRUE(ImportProfile(store, File("s.json")).ok);
-    EXPECT_EQ(Dump(store), Dump(source));
+    EXPECT_EQ(StateOf(store), StateOf(source));
 }
 
 TEST_F(ProfileTransfer, BadFilesChangeNothingAndSayWhy) {
@@ -119,17 +119,17 @@ TEST_F(ProfileTransfer, BadFilesChangeNothingAndSayWhy) {
     };
     store.SetInt("gold", 321);
     store.SetString("items", "1");
-    const auto before = Dump(store);
+    const auto before = StateOf(store);
     for (const Case& c : cases) {
         Write(File("bad.json"), c.text);
         ProfileTransferResult r = ImportProfile(store, File("bad.json"));
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_NE(r.message.find(c.reason), std::string::npos) << c.text << "\n" << r.message;
         EXPECT_NE(r.message.find("nothing was changed"), std::string::npos);
-        EXPECT_EQ(Dump(store), before) << c.text;
+        EXPECT_EQ(StateOf(store), before) << c.text;
     }
     EXPECT_FALSE(ImportProfile(store, File("missing.json")).ok);
-    EXPECT_EQ(Dump(store), before);
+    EXPECT_EQ(StateOf(store), before);
 }
 
 TEST_F(ProfileTransfer, FileBackedImportKeepsABackupFirst) {
@@ -154,20 +154,20 @@ TEST_F(ProfileTransfer, TextThatIsNotUtf8TravelsByteForByte) {
     store.SetInt("gold", 1);
     store.SetString("Name", "\xc3\x28 broken");
     store.SetInt(std::string("k\xff", 2), 7);
-    const auto before = Dump(store);
+    const auto before = StateOf(store);
     ProfileTransferResult r = ExportProfile(store, File("out.json"));
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_NE(Read(File("out.json")).find("\"valueHex\": \"c3282062726f6b656e\""), std::string::npos);
     KeyValueStore back;
     ASSERT_TRUE(ImportProfile(back, File("out.json")).ok);
-    EXPECT_EQ(Dump(back), before);
+    EXPECT_EQ(StateOf(back), before);
 }
 
 // Hostile files: a FIFO, a device, a folder, nesting far deeper than a profile's. Each gives a
 // clear message at once, blocks nothing, replaces nothing and changes no key.
 TEST_F(ProfileTransfer, OnlyRegularFilesAreReadOrReplaced) {
     store.SetInt("gold", 42);
-    const auto before = Dump(store);
+    const auto before = StateOf(store);
     ASSERT_EQ(mkfifo(File("fifo").c_str(), 0600), 0);
     fs::create_directory(File("folder"));
     std::string deep = R"({"format":"skirmora-profile","version":1,"keys":[{"key":"k","kind":)";
@@ -182,7 +182,7 @@ TEST_F(ProfileTransfer, OnlyRegularFilesAreReadOrReplaced) {
         ProfileTransferResult r = ImportProfile(store, c.path[0] == '/' ? c.path : File(c.path));
         EXPECT_FALSE(r.ok) << c.path;
         EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
-        EXPECT_EQ(Dump(store), before) << c.path;
+        EXPECT_EQ(StateOf(store), before) << c.path;
     }
     for (const std::string& target : {File("fifo"), File("folder"), std::string("/dev/null")}) {
         ProfileTransferResult r = ExportProfile(store, target);

@@ -113,7 +113,7 @@ TEST_F(WeaponInventory, DamagedInventoryReadsWithFallbacksAndWritesNothing) {
     store.SetString("2", TemplateItemCode(99));
     store.SetString("weapon", "8");  // names no item
     store.SetInt("f8", 2);
-    const auto before = Dump(store);
+    const auto before = StateOf(store);
 
     for (int frame = 0; frame < 10; ++frame) {
         EXPECT_EQ(ListedItems(), (std::vector<std::string>{"1", "2", "3"}));
@@ -125,7 +125,7 @@ TEST_F(WeaponInventory, DamagedInventoryReadsWithFallbacksAndWritesNothing) {
         EXPECT_EQ(e.fireLevel, 2);
     }
     EXPECT_EQ(logged.size(), 4u);  // the list, two codes and the missing one, each once
-    EXPECT_EQ(Dump(store), before);
+    EXPECT_EQ(StateOf(store), before);
 }
 
 TEST(InventoryGrid, FiveCellsPerRowFourRows) {

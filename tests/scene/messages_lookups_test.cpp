@@ -97,6 +97,46 @@ TEST(Lookups, FindReturnsTheFirstCreatedAndTagsListAll) {
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Button").size(), 3u);
 }
 
+TEST(Lookups, TagIndexFollowsRetaggingActivationAndDestruction) {
+    Engine engine;
+    std::vector<GameObject*> made;
+    for (int i = 0; i < 4; ++i) made.push_back(GameObject::Create("w" + std::to_string(i)));
+    made[2]->tag = "Weapon";
+    made[0]->tag = "Weapon";
+    made[3]->tag = "Weapon";
+    made[1]->tag = "Weapon";
+    made[1]->tag = "WeaponFree";  // leaves the first list
+    std::vector<GameObject*> found;
+    GameObject::FindGameObjectsWithTag("Weapon", found);
+    EXPECT_EQ(found, (std::vector<GameObject*>{made[0], made[2], made[3]})) << "creation order, whatever the tagging order";
+    made[0]->SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("Weapon"), made[2]);
+    Object::Destroy(made[2]);
+    engine.Frame(0.01f);
+    GameObject::FindGameObjectsWithTag("Weapon", found);
+    EXPECT_EQ(found, (std::vector<GameObject*>{made[3]}));
+    EXPECT_EQ(GameObject::FindWithTag("WeaponFree"), made[1]);
+    GameObject* plain = GameObject::Create("plain");
+    EXPECT_EQ(GameObject::FindWithTag("Untagged"), plain);
+}
+
+TEST(Lookups, GetComponentSeesComponentsComeAndGo) {
+    Engine engine;
+    GameObject* g = GameObject::Create("g");
+    EXPECT_EQ(g->GetComponent<Health>(), nullptr);
+    auto* first = g->AddComponent<Health>();
+    EXPECT_EQ(g->GetComponent<Health>(), first);  // a remembered "none" is forgotten on adding
+    auto* second = g->AddComponent<Shield>();
+    EXPECT_EQ(g->GetComponent<Shield>(), second);
+    Object::Destroy(first);
+    EXPECT_EQ(g->GetComponent<Health>(), second) << "a component going away is passed over at once";
+    engine.Frame(0.01f);
+    EXPECT_EQ(g->GetComponent<Health>(), second);
+    Object::Destroy(second);
+    engine.Frame(0.01f);
+    EXPECT_EQ(g->GetComponent<Health>(), nullptr);
+}
+
 TEST(Lookups, ComponentSearchesWalkTheTree) {
     Engine engine;
     GameObject* root = GameObject::Create("root");

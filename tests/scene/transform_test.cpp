@@ -26,6 +26,27 @@ TEST(Transform, WorldValuesComposeThroughParents) {
     ExpectNear(p->transform().InverseTransformPoint(p->transform().TransformPoint({3, -1})), {3, -1});
 }
 
+TEST(Transform, WorldPoseFollowsEveryChangeUpTheChain) {
+    Engine engine;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    GameObject* c = GameObject::Create("c", &b->transform());
+    c->transform().SetLocalPosition({1, 0});
+    ExpectNear(c->transform().position(), {1, 0});  // remembered from here on
+    a->transform().SetLocalPosition({5, 5});
+    ExpectNear(c->transform().position(), {6, 5});
+    b->transform().SetLocalRotation(90);
+    ExpectNear(c->transform().position(), {5, 6});
+    ExpectNear(c->transform().right(), {0, 1});
+    a->transform().SetLocalScale({2, 2});
+    ExpectNear(c->transform().position(), {5, 7});
+    ExpectNear(c->transform().InverseTransformPoint({5, 9}), {1, 0});
+    c->transform().SetParent(nullptr);
+    ExpectNear(c->transform().position(), {5, 7});
+    a->transform().SetLocalPosition({0, 0});
+    ExpectNear(c->transform().position(), {5, 7});
+}
+
 TEST(Transform, MirroredParentTurnsChildrenTheOtherWay) {
     Engine engine;
     GameObject* p = GameObject::Create("p");

@@ -16,24 +16,6 @@
 namespace sk::test {
 namespace fs = std::filesystem;
 
-ProfileState StateOf(const KeyValueStore& s) {
-    ProfileState out;
-    for (const KeyEntry& k : s.Keys()) {
-        switch (k.kind) {
-            case ValueKind::Int: out[k.key] = "int " + std::to_string(s.GetInt(k.key)); break;
-            case ValueKind::Float: {
-                float f = s.GetFloat(k.key);
-                uint32_t bits;
-                std::memcpy(&bits, &f, sizeof bits);
-                out[k.key] = "float " + std::to_string(bits);
-                break;
-            }
-            case ValueKind::String: out[k.key] = "string " + s.GetString(k.key); break;
-        }
-    }
-    return out;
-}
-
 namespace {
 void Restore(const std::string& start, const std::string& path) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(path + suffix);

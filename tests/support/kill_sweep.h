@@ -4,16 +4,13 @@
 // after the operation, never something between.
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/storage/key_value_store.h"
+#include "tests/support/profile_state.h"
 
 namespace sk::test {
-
-using ProfileState = std::map<std::string, std::string>;  // key -> "kind value"
-ProfileState StateOf(const KeyValueStore& store);
 
 struct KillSweepResult {
     int killPoints = 0;   // runs killed at a write

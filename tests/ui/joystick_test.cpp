@@ -141,6 +141,29 @@ TEST_F(JoystickTest, KeysAndGamepadDriveItFromADesktop) {
     EXPECT_NEAR(stick->horizontal(), 0, 1e-5);
 }
 
+TEST_F(JoystickTest, HoldKeyAndButtonKeepACentredStickTouched) {
+    stick->keys = JoystickKeys::WASD;
+    stick->holdKey = Key::LeftShift;
+    stick->gamepadIndex = 0;
+    stick->holdButton = GamepadButton::LeftShoulder;
+    in.SimulateKey(Key::LeftShift, true);
+    in.SimulateKey(Key::D, true);
+    Step();
+    in.SimulateKey(Key::D, false);
+    Step();
+    EXPECT_TRUE(stick->touching());  // centred, the finger still resting
+    EXPECT_EQ(stick->direction(), Vec2(0, 0));
+    in.SimulateKey(Key::LeftShift, false);
+    Step();
+    EXPECT_FALSE(stick->touching());  // the finger lifted
+    in.SimulateGamepadButton(0, GamepadButton::LeftShoulder, true);
+    Step();
+    EXPECT_TRUE(stick->touching());
+    in.SimulateGamepadButton(0, GamepadButton::LeftShoulder, false);
+    Step();
+    EXPECT_FALSE(stick->touching());
+}
+
 TEST_F(JoystickTest, DisabledStickStopsPublishing) {
     stick->keys = JoystickKeys::WASD;
     in.SimulateKey(Key::D, true);

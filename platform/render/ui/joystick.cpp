@@ -52,10 +52,11 @@ void Joystick::Follow(Vec2 p) {
 
 Vec2 Joystick::DeviceDirection(bool& active) const {
     const InputSystem& in = Engine::Current().GetSystem<InputSystem>();
-    active = false;
+    active = (holdKey != Key::None && in.GetKey(holdKey)) ||
+             (gamepadIndex >= 0 && holdButton != GamepadButton::Count && in.GetGamepadButton(gamepadIndex, holdButton));
     Vec2 scripted;
     if ((keys == JoystickKeys::WASD || gamepadIndex == 0) && in.scriptedStick(scripted)) {
-        active = scripted.SqrLength() > 0;
+        active = active || scripted.SqrLength() > 0;
         return Shape(scripted);
     }
     if (keys != JoystickKeys::None) {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "platform/core/color.h"
+#include "platform/input/gamepad.h"
+#include "platform/input/key.h"
 #include "platform/render/ui/ui_element.h"
 
 namespace sk {
@@ -33,6 +35,10 @@ public:
     std::string verticalAxisName = "Vertical";
     JoystickKeys keys = JoystickKeys::None;          // keyboard scheme that drives it
     int gamepadIndex = -1;              // pad whose left stick drives it; -1 for none
+    // A key (and a pad button) that holds the stick as a resting finger would: while it is down
+    // the stick counts as touched even when centred, so letting it go is lifting the finger.
+    Key holdKey = Key::None;
+    GamepadButton holdButton = GamepadButton::Count;  // Count: none
 
     Vec2 direction() const { return direction_; }    // length 0..1, y up
     float horizontal() const { return direction_.x; }

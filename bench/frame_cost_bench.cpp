@@ -1,0 +1,94 @@
+// What a frame of the game costs beyond its physics, in the figures the engine is judged by:
+//  - heap allocations per frame once a scene has warmed up (the sandbox, a five-fighter battle
+//    with its bots, and the same battle with the hero on autoplay): the aim is none;
+//  - headless battle speed: game seconds per wall second of whole autoplay battles run by the
+//    game's own loop, scene loading included, as `skirmora --headless --autoplay` runs them.
+// Run it on one core (taskset -c N) for steady speeds. Exit status 0 whatever the figures.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/game_loop.h"
+#include "app/sandbox_scene.h"
+#include "bench/alloc_counter.h"
+#include "bench/scene_fixture.h"
+#include "platform/core/log.h"
+#include "platform/storage/key_value_store.h"
+#include "profile/first_start.h"
+#include "profile/player_profile.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kWarmUpFrames = 600;    // ten seconds: the fight is on, every pool and list has grown
+constexpr int kCountedFrames = 1200;  // twenty seconds of play
+
+void CountAllocations(const char* label, const std::string& scene, bool autoplay) {
+    sk::bench::SceneFixture run(scene, 1, autoplay);
+    run.engine.Run(kWarmUpFrames, kFrame);
+    uint64_t total = 0;
+    int framesWithAny = 0;
+    for (int i = 0; i < kCountedFrames; ++i) {
+        uint64_t before = sk::bench::AllocationCount();
+        run.engine.Frame(kFrame);
+        uint64_t n = sk::bench::AllocationCount() - before;
+        total += n;
+        framesWithAny += n > 0;
+    }
+    std::printf("  %-28s %8.2f per frame  (%llu in %d frames; %d frames allocated)\n", label,
+                static_cast<double>(total) / kCountedFrames, static_cast<unsigned long long>(total), kCountedFrames,
+                framesWithAny);
+}
+
+struct Speed {
+    double gameSeconds = 0, wallSeconds = 0;
+    double ratio() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+};
+
+Speed RunBattle(const std::string& scene, uint64_t seed) {
+    sk::KeyValueStore profile;
+    sk::PlayerProfile::Use(&profile);
+    sk::RunFirstStart();
+    sk::app::Options options;
+    options.headless = true;
+    options.autoplay = true;
+    options.scene = scene;
+    auto begin = std::chrono::steady_clock::now();
+    sk::app::LoopResult r = sk::app::RunGame(options, seed, scene);
+    Speed s;
+    s.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    s.gameSeconds = r.report.gameSeconds;
+    sk::PlayerProfile::Use(nullptr);
+    return s;
+}
+
+void BattleSpeed(const std::string& scene) {
+    std::vector<double> ratios;
+    double game = 0, wall = 0;
+    for (uint64_t seed = 1; seed <= 5; ++seed) {
+        Speed s = RunBattle(scene, seed);
+        ratios.push_back(s.ratio());
+        game += s.gameSeconds;
+        wall += s.wallSeconds;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("  %-28s %8.0f x real time, median of seeds 1-5  (range %.0f-%.0f; %.1f game s in %.3f wall s)\n",
+                scene.c_str(), ratios[ratios.size() / 2], ratios.front(), ratios.back(), game, wall);
+}
+
+}  // namespace
+
+int main() {
+    sk::log::SetConsoleLevel(sk::LogLevel::Warning);
+    std::printf("Heap allocations per frame after %d warm-up frames, over %d frames of 1/60 s (seed 1):\n",
+                kWarmUpFrames, kCountedFrames);
+    CountAllocations("Sandbox", sk::app::kSandboxScene, false);
+    CountAllocations("1multiplayer5 (bots)", "1multiplayer5", false);
+    CountAllocations("1multiplayer5 --autoplay", "1multiplayer5", true);
+    std::printf("Headless autoplay battles, game seconds per wall second (the game's loop, loading included):\n");
+    BattleSpeed("1multiplayer5");
+    BattleSpeed("1multiplayer1v1");
+    return 0;
+}

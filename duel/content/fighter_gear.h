@@ -1,0 +1,32 @@
+// What each duel fighter carries beyond its body: the weapon in its hand (the sword, until
+// weapon selection arrives) and the shield bubble its shield charge raises; and the wiring of
+// each weapon's hits to the other fighter's torso and health bar.
+#pragma once
+
+namespace sk {
+class GameObject;
+class SpriteRenderer;
+}  // namespace sk
+
+namespace sk::duel {
+
+class barre;
+class Sword;
+
+// The sword's tuning (scene values of the hand weapon).
+struct SwordBuild {
+    float length = 2.5f, width = 0.2f, mass = 0.5f;
+    float handLimit = 25;           // degrees the blade turns in the hand either way
+    float speed2 = 14;              // dash speed
+    float DAMAGE = 0.04f;
+    float chocpowerWeapon = 5, chocpowerTete = 7, chocpowerMember = 6, chocpowerSmallMember = 6;
+};
+const SwordBuild& SwordTuning();
+
+// Puts a sword in the hand of the fighter `fighter` (its side by `right`) and gives it its
+// shield; `gauge` shows the sword's charge on the display.
+Sword* EquipFighter(GameObject* fighter, bool right, SpriteRenderer* gauge);
+// Points every hit component of a side at the other fighter's torso and health bar.
+void WireHits(bool right, barre* otherBar);
+
+}  // namespace sk::duel

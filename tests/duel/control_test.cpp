@@ -1,0 +1,83 @@
+// Duel control: the computer's weights by level, the aim's edge cases and the touch router.
+#include "duel/player_direction.h"
+#include "duel/two_player_joy_sticker_controller.h"
+#include "duel_fixture.h"
+#include "platform/physics/rigidbody.h"
+
+namespace sk::duel::test {
+
+TEST_F(DuelTest, ComputerWeightsFollowTheLevel) {
+    struct Row {
+        int level;
+        AiWeights restricted;
+    };
+    const Row rows[] = {
+        {0, {5, 27, 1, 0, 1, 36}},
+        {3, {38, 18, 1, 6, 1, 24}},
+        {4, {49, 15, 1, 8, 31, 20}},
+        {6, {71, 9, 1, 12, 51, 12}},
+        {7, {82, 6, 24, 14, 64, 8}},
+        {9, {104, 0, 30, 18, 96, 0}},
+    };
+    for (const Row& r : rows) {
+        AiWeights w = AiWeights::ForLevel(r.level);
+        w.Restrict(r.level);
+        const AiWeights& e = r.restricted;
+        EXPECT_EQ(w.Cherche, e.Cherche) << r.level;
+        EXPECT_EQ(w.Random, e.Random) << r.level;
+        EXPECT_EQ(w.Shield, e.Shield) << r.level;
+        EXPECT_EQ(w.Jump, e.Jump) << r.level;
+        EXPECT_EQ(w.Ability, e.Ability) << r.level;
+        EXPECT_EQ(w.Rienfaire, e.Rienfaire) << r.level;
+    }
+    for (int level = 0; level <= 9; ++level) {
+        AiWeights w = AiWeights::ForLevel(level);
+        EXPECT_GE(std::min({w.Cherche, w.Random, w.Shield, w.Jump, w.Ability, w.Rienfaire}), 0) << level;
+    }
+}
+
+TEST_F(DuelTest, TheLevelZeroComputerRarelyFires) {
+    OpenArena(0, {.aiRight = 0});
+    PlayerDirection* ai = Part("bout2")->GetComponent<PlayerDirection>();
+    Step();
+    ASSERT_TRUE(ai->AI);
+    int chases = 0, fires = 0;
+    for (int i = 0; i < 4000; ++i) {
+        ai->Decide();
+        chases += ai->Devx == 0 && ai->Devy == 0 && ai->PauseCherche == 1;
+        fires += ai->ability == 0;
+    }
+    EXPECT_EQ(ai->R_Shield, 1);
+    EXPECT_EQ(ai->R_Ability, 1);
+    EXPECT_NEAR(chases / 4000.0, 6.0 / 69, 0.03);  // a <= 5 out of 0..68
+    EXPECT_NEAR(static_cast<double>(fires) / chases, 0.02, 0.03);
+}
+
+TEST_F(DuelTest, AZeroAimStaysZeroAndAStunnedTipHoldsStill) {
+    BattleGameManager::Ensure()->OnePlayer = false;  // nobody steers: the joysticks rest
+    OpenArena(22);
+    PlayerDirection* aim = Part("bout")->GetComponent<PlayerDirection>();
+    Step(70);
+    Step();
+    EXPECT_EQ(aim->direction.x, 0);
+    EXPECT_EQ(aim->direction.y, 0);
+    aim->Devx = 1;
+    aim->stunBras = 100;
+    aim->ability = 0.5f;
+    Rigidbody2D* tip = Part("bout")->GetComponent<Rigidbody2D>();
+    tip->SetConstraints(RigidbodyConstraints2D::FreezeAll);  // only the tip's own move could shift it
+    const Vec2 before = tip->position();
+    Step();
+    EXPECT_EQ(tip->position(), before);
+    EXPECT_FLOAT_EQ(aim->ability, 0.5f);
+}
+
+TEST_F(DuelTest, ATouchDrivesTheJoystickOfItsHalfAndTheMiddleLineNeither) {
+    EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(0, 1280), -1);
+    EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(639.9f, 1280), -1);
+    EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(640, 1280), 0);
+    EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(640.1f, 1280), 1);
+    EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(1280, 1280), 1);
+}
+
+}  // namespace sk::duel::test
