@@ -7,6 +7,7 @@
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
 #include "menu/inventory_grid.h"
+#include "menu/economy/content/economy_art.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
@@ -43,6 +44,8 @@ constexpr Vec2 kEquipHidden{-10000, -3};
 constexpr Vec2 kItemsMarkerShown{2.71f, 2.16f};
 constexpr Vec2 kItemsMarkerHidden{2.71f, 999};
 constexpr int kSpinPrice = 12;
+constexpr float kCellIcon = 1.45f;     // world units across an inventory cell's picture
+constexpr int kCellIconOrder = 153;    // above the cell's tile
 
 constexpr Color kTabInk = Color::Bytes(77, 76, 76);
 constexpr Color kTabInkChosen = Color::Bytes(143, 20, 3);
@@ -90,18 +93,6 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
 }
 
 int Today() { return Clock::Now().day; }
-
-// Scales a weapon picture to fit an inventory cell, keeping its shape, and centres it on the
-// cell whatever the picture's pivot (a blade's is at its grip).
-void FitIcon(SpriteRenderer& icon, Vec2 drawn) {
-    constexpr float kCellIcon = 1.45f;  // along the cell's diagonal
-    float longest = std::max(drawn.x, drawn.y);
-    if (longest <= 0 || !icon.sprite) return;
-    icon.size = drawn * (kCellIcon / longest);
-    Vec2 fromPivot{(0.5f - icon.sprite->pivot.x) * icon.size.x, (0.5f - icon.sprite->pivot.y) * icon.size.y};
-    Transform& t = icon.gameObject()->transform();
-    if (t.parent()) t.SetLocalPosition(-t.TransformDirection(fromPivot));
-}
 
 void SetButtonsPressable(const std::vector<Ref<GameObject>>& buttons, bool on) {
     for (const auto& b : buttons)
@@ -517,20 +508,11 @@ void Menu::UpdateItemsView() {
             return;
         }
         cell->name = n;
-        GameObject* weapon2 = nullptr;
-        if (GameObject* tmpl = catalogue ? catalogue->Template(code.templateNumber) : nullptr)
-            if (Transform* w2 = tmpl->transform().Find("weap2")) weapon2 = w2->gameObject();
-        Transform* iconObj = cell->transform().Find("icon");
-        auto* icon = iconObj ? iconObj->gameObject()->GetComponent<SpriteRenderer>() : cell->GetComponent<SpriteRenderer>();
-        auto* picture = weapon2 ? weapon2->GetComponent<SpriteRenderer>() : nullptr;
-        if (icon && picture) {
-            icon->sprite = picture->sprite;
-            icon->color = picture->color;
-            FitIcon(*icon, picture->drawnSize());
-        }
+        // The weapon's picture, laid across the cell; the rarity tint colours the cell's own parts.
+        GameObject* icon = art::WeaponIcon("icon", &cell->transform(), {0, 0}, code.templateNumber, kCellIcon, kCellIconOrder);
         if (std::optional<Color> tint = TierTint(TierOf(code)))
             for (SpriteRenderer* s : cell->GetComponentsInChildren<SpriteRenderer>(true))
-                if (s != icon) s->color = *tint;
+                if (!icon || !s->transform().IsChildOf(&icon->transform())) s->color = *tint;
     }
     if (weapSelect) MoveOnto(weapSelect.get(), ChildNamed(view, weapon));
 }

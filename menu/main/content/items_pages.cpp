@@ -27,17 +27,13 @@ using namespace look;
 constexpr const char* kCellTemplate = "itemCell";
 constexpr float kCell = 1.36f;
 
-// One cell of the inventory grid: tapped by its tag "Item"; its "icon" child shows the weapon's
-// picture, its "tile" takes the rarity tint.
+// One cell of the inventory grid: tapped by its tag "Item"; the menu adds the weapon's picture
+// ("icon") and tints the "tile" by rarity.
 GameObject* BuildCell() {
     GameObject* cell = GameObject::Create("itemCell");
     cell->tag = "Item";
     cell->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {kCell, kCell}, .isTrigger = true});
     Box("tile", &cell->transform(), {0, 0}, {kCell, kCell}, Color(1, 1, 1, 0.1f), kButtonOrder + 1, 0.18f);
-    // The weapon's picture lies across the cell's diagonal, where a long blade fits best.
-    GameObject* icon = GameObject::Create("icon", &cell->transform());
-    icon->transform().SetLocalRotation(-45);
-    icon->AddComponent<SpriteRenderer>()->sortingOrder = kButtonOrder + 3;
     return cell;
 }
 

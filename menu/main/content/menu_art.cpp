@@ -51,7 +51,9 @@ TextMesh* Caption(const std::string& name, Transform* parent, Vec2 at, const std
 
 GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 size, Color face, const std::string& label,
                    const std::string& iconName, int order, Color ink) {
-    GameObject* b = Box(name, parent, at, size, face, order + 1, 0.3f);
+    // Corners of about a third of a unit, whatever the button's size.
+    const float corner = std::min(0.3f, 0.7f / std::min(size.x, size.y));
+    GameObject* b = Box(name, parent, at, size, face, order + 1, corner);
     b->tag = "Button";
     b->SetLayer(arena::layers::kButtons);
     b->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size, .isTrigger = true});
@@ -67,7 +69,7 @@ GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 siz
     float gap = iconName.empty() || label.empty() ? 0 : 0.25f;
     float left = -(iconSize + gap + textWidth) / 2;
     Caption("label", t, {left + iconSize + gap + textWidth / 2, -0.03f}, label, em, ink, order + 4);
-    Box("shadow", t, {0, -0.14f}, size, Darker(face, 0.5f), order, 0.3f);
+    Box("shadow", t, {0, -0.14f}, size, Darker(face, 0.5f), order, corner);
     if (size.y < 2) Box("shine", t, {0, size.y * 0.22f}, {size.x - 0.4f, size.y * 0.34f}, Color(1, 1, 1, 0.18f), order + 2, 0.5f);
     if (!iconName.empty()) Icon(iconName, t, {left + iconSize / 2, 0}, iconSize, ink, order + 3);
     return b;
