@@ -219,6 +219,7 @@ void Menu::OpenResourcesShop() {
     Board(-100);
     SetLocal(Named("ShopMenu"), {0, 200});
     MoveOnto(Named("shopButtonSelect"), Named("b_resources"));
+    ColourTabs(pressBtnshop, Named("b_resources"));  // the tabs' labels agree with the frame
     MoveOnto(bg_buttonMain.get(), Named("b_shop"));
 }
 
