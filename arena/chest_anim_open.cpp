@@ -110,13 +110,13 @@ void ChestAnimOpen::Open() {
             Show(pay);
             send("RandomGem100p", chestAmount);
             send("SetResource");
-            SetGoldGemKeys(0, 0);
+            SetGoldGem(0, 0);
             break;
         case Pays::Scroll:
             Show(pay);
             send("ScrollGet", chestAmount);
             send("SetResource");
-            SetGoldGemKeys(0, 0);
+            SetGoldGem(0, 0);
             break;
         case Pays::MenuWeapon:
             Show(GetWeapon.get());

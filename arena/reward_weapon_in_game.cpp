@@ -14,6 +14,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/time.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 #include "shell/rewarded_video_ad_caller.h"
 
@@ -38,7 +39,7 @@ int rewardWeaponInGame::LastTemplate(int level) { return std::min(level + 16, 33
 void rewardWeaponInGame::Start() {
     MainConfig* config = MainConfig::Find();
     if (config && config->StoryMode) {
-        PlayerProfile::SetInt("DoWeapRew", PlayerProfile::GetInt("DoWeapRew") + 1);
+        AddToIntKey("DoWeapRew", 1);
         if (PlayerProfile::GetInt("DoWeapRew") > 2) {
             weaponNum = Random::RangeInt(FirstTemplate(), LastTemplate(SceneLevel()) + 1);
             ShowWeaponIcon(weapon_icon.get(), weaponNum, 4.2f, 1330);
@@ -50,6 +51,8 @@ void rewardWeaponInGame::Start() {
             // The fight waits while the player decides; both answers set the time running again.
             Time::SetTimeScale(0);
             shown_ = true;
+            gameObject()->BroadcastMessage("CallRewardedAd");  // the video button checks a video is there
+
             return;
         }
     }

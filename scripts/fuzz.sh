@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Longer fuzzing with libFuzzer under ASan and UBSan: scripts/fuzz.sh [SECONDS] [HARNESS...]
-# (harnesses: import item_code settings; 60 seconds each by default). Builds with clang into
+# (harnesses: import item_code settings profile_file; 60 seconds each by default). Builds with clang into
 # ./build-fuzz; what a harness finds is kept in build-fuzz/fuzz-corpus/<harness> and a crash
 # as build-fuzz/crash-* (rerun it with build-fuzz/tests/fuzz/<harness>_fuzzer FILE).
 set -euo pipefail
@@ -10,7 +10,7 @@ jobs="${SKIRMORA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 seconds="${1:-60}"
 [ $# -gt 0 ] && shift
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(import item_code settings)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(import item_code settings profile_file)
 
 "$root/scripts/bootstrap.sh" clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -89,7 +89,7 @@ GameObject* Clouds() {
 }
 
 GameObject* Sun() {
-    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.35f), Color(1, 0.95f, 0.6f, 0.55f), {7, 7},
+    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.45f), Color(1, 0.88f, 0.45f, 0.8f), {6, 6},
                               kCloudOrder - 2);
     Sprite2("disque", &sun->transform(), {0, 0}, Sprite::Circle(), Color(1, 0.93f, 0.45f), {3, 3}, kCloudOrder - 1);
     sun->SetActive(false);
@@ -203,6 +203,8 @@ void BuildDuelArena() {
     GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
     DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
     PlaceRatingPrompt(&hud.root->transform());
+    // The end message and the skin notice keep their place on screen with the display.
+    for (GameObject* g : {end, notice}) g->transform().SetParent(&hud.root->transform(), false);
     begin->BarreGauche = hud.barFrame[0];
     begin->BarreDroite = hud.barFrame[1];
     for (bool right : {false, true}) {

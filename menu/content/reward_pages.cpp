@@ -22,6 +22,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/scene/prefab.h"
 #include "shell/rewarded_video_ad_caller.h"
+#include "shell/watch_video.h"
 
 namespace sk::menu {
 namespace {
@@ -34,7 +35,7 @@ using arena::Dim;
 using arena::Title;
 using arena::WorldButton;
 
-constexpr int kPageOrder = 300;      // the pages on the menu's board
+constexpr int kPageOrder = 100;      // the pages on the menu's board, under its tab bar and pop-ups
 constexpr int kDailyOrder = 1100;    // the daily reward over the board
 constexpr int kCalendarOrder = 1200; // the calendar over the daily reward; chests draw over both
 constexpr const char* kDayReward = "dayReward";
@@ -143,9 +144,9 @@ Transform* PageContent(Transform* page, const char* name) {
     return &g->transform();
 }
 
-void OfferRow(const char* name, Transform* page, const std::string& title, const std::vector<OfferDef>& offers) {
+// The page's inner tab names it.
+void OfferRow(const char* name, Transform* page, const std::vector<OfferDef>& offers) {
     Transform* t = PageContent(page, name);
-    Title("title", t, {0, 5.3f}, title, 0.9f, kGold, kPageOrder + 10);
     const float pitch = 6.7f;
     const float first = -pitch * static_cast<float>(offers.size() - 1) / 2;
     for (size_t i = 0; i < offers.size(); ++i) {
@@ -173,6 +174,7 @@ GameObject* BuildDailyRewardPanel(Transform* parent) {
     GameObject* twice =
         WorldButton("b_receive2dailyRew", &buttons->transform(), {-4.6f, 0}, {8, 2.2f}, "x2 REWARD", "video", 0, kDailyOrder + 90);
     twice->AddComponent<shell::RewardedVideoAdCaller>()->isdailyreward = true;
+    twice->AddComponent<shell::WatchVideo>();
     WorldButton("b_destroyParent", &buttons->transform(), {4.6f, 0}, {8, 2.2f}, "COLLECT", "", 1, kDailyOrder + 90);
     return root;
 }
@@ -223,8 +225,8 @@ void BuildSpinWheel(Transform* page) {
                                           .envelope = {0.005f, 0.08f, 0.4f, 0.2f}});
     Transform* t = PageContent(page, "wheelPage");
 
-    const Vec2 centre{-6.2f, -0.6f};
-    const float radius = 5.4f;
+    const Vec2 centre{-6.2f, -0.3f};
+    const float radius = 5.0f;
     Shape("wheelShadow", t, centre + Vec2{0.3f, -0.35f}, Sprite::Circle(), Color(0, 0, 0, 0.4f), Vec2{2, 2} * (radius + 0.5f),
           kPageOrder);
     Shape("wheelRim", t, centre, Sprite::Circle(), Color::Bytes(240, 190, 60), Vec2{2, 2} * (radius + 0.45f), kPageOrder + 1);
@@ -277,7 +279,7 @@ void BuildSpinWheel(Transform* page) {
 
 void BuildOfferOfTheDay(Transform* page) {
     RegisterRewardTemplates();
-    OfferRow("offersOfTheDay", page, "FREE TODAY",
+    OfferRow("offersOfTheDay", page,
                     {{"offerFreeMaterials", "MATERIALS", 1, 30, 0},
                      {"offerFreeRunes", "RUNES", 2, 2, 0},
                      {"offerFreeGems", "GEMS", 3, 5, 0}});
@@ -285,7 +287,7 @@ void BuildOfferOfTheDay(Transform* page) {
 
 void BuildChestOffers(Transform* page) {
     RegisterRewardTemplates();
-    OfferRow("chestOffers", page, "CHESTS",
+    OfferRow("chestOffers", page,
                     {{"offerChestMaterials", "MATERIALS", 1, 0, 15},
                      {"offerChestRunes", "RUNES", 2, 0, 20},
                      {"offerChestScroll", "SCROLL", 4, 0, 25},

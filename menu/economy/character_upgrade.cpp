@@ -1,9 +1,13 @@
 #include "menu/economy/character_upgrade.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "menu/economy/menu_controls.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 
 namespace sk::menu {
@@ -14,12 +18,15 @@ constexpr const char* kSkills[] = {"maxHp", "stunLess", "lifeSteal", "speed", "b
 
 std::span<const char* const> SkillKeys() { return kSkills; }
 
-int LevelUpPrice(int charLevel) { return 2 * charLevel + 30; }
+// In 64 bits: a stored level near the 32-bit limit must not wrap the price to the other sign.
+int LevelUpPrice(int charLevel) {
+    return static_cast<int>(std::clamp<int64_t>(2 * int64_t{charLevel} + 30, INT32_MIN + 1, INT32_MAX));
+}
 
 std::string LevelUpRandomSkill() {
-    PlayerProfile::SetInt("charLevel", PlayerProfile::GetInt("charLevel") + 1);
+    AddToIntKey("charLevel", 1);
     const std::string key = kSkills[Random::RangeInt(1, 9) - 1];
-    PlayerProfile::SetInt(key, PlayerProfile::GetInt(key) + 1);
+    AddToIntKey(key, 1);
     return key;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 #include "profile/profile_keys.h"
 
@@ -87,7 +88,7 @@ std::string craftItem::CraftThisItem() {
     if (itsResource && !IsCountedGood(identificator)) return made;
     Pay(cost());
     if (itsResource) {
-        PlayerProfile::SetInt(identificator, PlayerProfile::GetInt(identificator) + 1);
+        AddToIntKey(identificator, 1);
     } else {
         made = inventory::CreateWeaponItem(CraftedWeaponCode(identificator)).number;
         // The menu's inventory view shows the new item at once.

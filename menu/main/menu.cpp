@@ -1,16 +1,19 @@
 #include "menu/main/menu.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 #include "arena/battle_services.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
+#include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
 #include "menu/economy/content/economy_art.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
+#include "menu/today.h"
 #include "menu/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -23,12 +26,12 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/image.h"
+#include "platform/render/world_renderer.h"
 #include "platform/render/ui/input_field.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
-#include "platform/services/clock.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
 #include "profile/currency.h"
@@ -92,7 +95,13 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
     return -1;
 }
 
-int Today() { return Clock::Now().day; }
+
+// The highest sorting order drawn by the object or its children.
+int DrawOrder(const GameObject& g) {
+    int order = INT32_MIN;
+    for (WorldRenderer* r : g.GetComponentsInChildren<WorldRenderer>()) order = std::max(order, r->sortingOrder);
+    return order;
+}
 
 void SetButtonsPressable(const std::vector<Ref<GameObject>>& buttons, bool on) {
     for (const auto& b : buttons)
@@ -118,6 +127,11 @@ const MessageTable* Menu::messages() const {
 }
 
 void Menu::Awake() {
+    // Whatever pays gold or gems while the menu runs (rewards, chests, the wheel) shows it here.
+    Ref<Menu> self = this;
+    SetCurrencyDisplay([self] {
+        if (self) self->SetGoldGem(0, 0);
+    });
     // The analytics component lives from the start of the run, so the first start reports.
     if (shell::events::FirstStartMenu()) {
         DestroyNamed("WeekReward");
@@ -171,8 +185,6 @@ void Menu::Update() {
         if (input && !input->text().empty() && input->text() != PlayerProfile::GetString("Name"))
             PlayerProfile::SetString("Name", input->text());
     }
-    // Rewards, chests and videos change the currencies without the menu: the header follows.
-    if (PlayerProfile::GetInt("gold") != shownGold_ || PlayerProfile::GetInt("gem") != shownGem_) SetGoldGem(0, 0);
     Tapped();
     if (weapSelect) MoveOnto(weapSelect.get(), ChildNamed(Named("itemsView"), weapon));
 }
@@ -182,19 +194,19 @@ void Menu::Tapped() {
     Camera* cam = Camera::main();
     if (!cam) return;
     Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-        GameObject* g = hit.gameObject();
-        if (!g) continue;
-        if (g->CompareTag("Button")) {
-            HitButton(g);
-        } else if (g->CompareTag("Item")) {
-            SelectItem(g);
-        } else {
-            continue;
-        }
-        if (clickSound) clickSound->Play();
-        return;
+    // Pop-ups lie over the board: of the buttons under the pointer, the one drawn on top is hit.
+    GameObject* hit = nullptr;
+    int hitOrder = 0;
+    for (const RaycastHit2D& h : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
+        GameObject* g = h.gameObject();
+        if (!g || !(g->CompareTag("Button") || g->CompareTag("Item"))) continue;
+        int order = DrawOrder(*g);
+        if (!hit || order > hitOrder) hit = g, hitOrder = order;
     }
+    if (!hit) return;
+    if (hit->CompareTag("Button")) HitButton(hit);
+    else SelectItem(hit);
+    if (clickSound) clickSound->Play();
 }
 
 void Menu::SelectItem(GameObject* cell) {
@@ -207,11 +219,7 @@ void Menu::SelectItem(GameObject* cell) {
     if (GameObject* panel = Named("itemsCharacteristics")) panel->SendMessage("SetSelected", selectedItem);
 }
 
-void Menu::SetGoldGem(int gold, int gem) {
-    menu::SetGoldGem(gold, gem);
-    shownGold_ = PlayerProfile::GetInt("gold");
-    shownGem_ = PlayerProfile::GetInt("gem");
-}
+void Menu::SetGoldGem(int gold, int gem) { menu::SetGoldGem(gold, gem); }
 
 void Menu::Board(float x) { transform().SetLocalPosition({x, 0}); }
 
@@ -261,7 +269,7 @@ void Menu::HitButton(GameObject* button) {
     if (SpinRows(button)) {
     } else if (name == "b_freeSpin") {
         arena::services::WatchRewardedVideo(button);
-        PlayerProfile::SetInt("spine", Today());
+        PlayerProfile::SetInt("spine", TodayDayOfMonth());
     } else if (name == "b_info") {
         MoveOnto(bg_buttonMain.get(), button);
         Board(300);
@@ -330,7 +338,7 @@ void Menu::HitButton(GameObject* button) {
     } else if (IsOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) {
         ShopMenu(button);
     } else if (name == "b_skillLevelUp") {
-        SetGoldGem(0, -(2 * PlayerProfile::GetInt("charLevel") + 30));
+        SetGoldGem(0, -LevelUpPrice(PlayerProfile::GetInt("charLevel")));
         if (GameObject* character = Named("100.Character")) {
             character->SendMessage("RandomSkill");
             character->SendMessage("UpdateSkillsInfo");
@@ -343,8 +351,6 @@ void Menu::HitButton(GameObject* button) {
         MultiplayerSelectMode(button);
     } else if (name == "b_receive2dailyRew") {
         arena::services::WatchRewardedVideo(button);
-    } else if (name == "b_challenge") {
-        ChallengeMode();
     }
     bool tab = IsOneOf(name, {"b_weapons", "b_character", "b_craft", "b_skin", "b_offerDay", "b_chests", "b_resources",
                               "b_other"});
@@ -436,7 +442,7 @@ void Menu::MultiplayerSelectMode(GameObject* button) {
 
 void Menu::spinbtnfun(GameObject* selected) {
     if (!selected) return;
-    if (selected->name == "b_freeSpin") PlayerProfile::SetInt("spine", Today());
+    if (selected->name == "b_freeSpin") PlayerProfile::SetInt("spine", TodayDayOfMonth());
     else SpinRows(selected);
 }
 

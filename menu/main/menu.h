@@ -83,7 +83,6 @@ private:
     void OpenResourcesShop();
     bool SpinRows(GameObject* button);  // false when the name is not one of the wheel's rows
     void Tapped();
-    int shownGold_ = 0, shownGem_ = 0;  // what the header shows
 };
 
 }  // namespace sk::menu

@@ -228,11 +228,43 @@ struct KeyValueStore::Impl {
     Verdict Validate(std::string& why) {
         auto fail = [&](int rc) {
             why = FirstLine(Error());
+            // SQLITE_ERROR from these fixed queries comes from the file's content ("unsupported
+            // file format" for a damaged header); busy, locked, full or unwritable files are not damage.
             return (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
-                    rc == SQLITE_MISMATCH) ? Verdict::Damaged : Verdict::Unwritable;
+                    rc == SQLITE_MISMATCH || rc == SQLITE_ERROR) ? Verdict::Damaged : Verdict::Unwritable;
         };
+        // The full check, before anything else is read: quick_check does not compare the key
+        // index with the table (a damaged index lets the file open only to refuse every later
+        // write), and a file whose damage hides its tables must not pass for an empty one.
         sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(100)", -1, &st, nullptr);
+        std::vector<std::string> problems;  // one per line; SQLite's "*** in database main ***" headings left out
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            std::string row = t ? reinterpret_cast<const char*>(t) : "";
+            for (size_t start = 0; start <= row.size();) {
+                size_t nl = std::min(row.find('\n', start), row.size());
+                std::string line = row.substr(start, nl - start);
+                if (!line.empty() && line.rfind("*** ", 0) != 0) problems.push_back(line);
+                start = nl + 1;
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return fail(rc);
+        if (problems != std::vector<std::string>{"ok"}) {
+            why = "integrity check failed: " + FirstLine(problems.empty() ? std::string("no report") : problems[0]);
+            // Damage confined to the key index leaves every row of the table readable: the rows
+            // are kept, to go into the fresh profile that replaces the file.
+            const bool indexOnly = std::all_of(problems.begin(), problems.end(), [](const std::string& p) {
+                return p.find(" index ") != std::string::npos;
+            });
+            int skipped = 0;
+            rescued = indexOnly && LoadRows(skipped) == SQLITE_DONE;
+            if (!rescued) cache.clear();
+            return Verdict::Damaged;
+        }
+
+        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_step(st);
         int tables = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
         sqlite3_finalize(st);
@@ -247,29 +279,6 @@ struct KeyValueStore::Impl {
         if (rc != SQLITE_DONE) return fail(rc);
         if (columns != std::vector<std::string>{"key", "kind", "value"}) {
             why = "not a Skirmora profile (no key-value table)";
-            return Verdict::Damaged;
-        }
-
-        // The full check: quick_check does not compare the key index with the table, and a
-        // damaged index lets the file open only to refuse every later write.
-        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(100)", -1, &st, nullptr);
-        std::vector<std::string> problems;
-        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const unsigned char* t = sqlite3_column_text(st, 0);
-            problems.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE) return fail(rc);
-        if (problems != std::vector<std::string>{"ok"}) {
-            why = "integrity check failed: " + FirstLine(problems.empty() ? std::string() : problems[0]);
-            // Damage confined to the key index leaves every row of the table readable: the rows
-            // are kept, to go into the fresh profile that replaces the file.
-            const bool indexOnly = std::all_of(problems.begin(), problems.end(), [](const std::string& p) {
-                return p.find(" index ") != std::string::npos;
-            });
-            int skipped = 0;
-            rescued = indexOnly && LoadRows(skipped) == SQLITE_DONE;
-            if (!rescued) cache.clear();
             return Verdict::Damaged;
         }
 
@@ -304,10 +313,15 @@ struct KeyValueStore::Impl {
             return v;
         }
         if (!ConfigureJournal() || !CreateSchema() || !Prepare()) {
-            why = Error();
+            // A file that reads well but breaks on its first write is damaged all the same, and so
+            // is one SQLite will not write although the system would (a later format in its header).
+            const int rc = sqlite3_errcode(db);
+            const bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(paths::FolderOf(path).c_str(), W_OK) == 0;
+            const bool damage = MeansDamage(rc, sqlite3_extended_errcode(db)) || (rc == SQLITE_READONLY && writable);
+            why = FirstLine(Error());
             cache.clear();
             Close(false);
-            return Verdict::Unwritable;
+            return damage ? Verdict::Damaged : Verdict::Unwritable;
         }
         return Verdict::Ok;
     }

@@ -1,6 +1,7 @@
 // The menu's start, its board and the launch of battles.
 #include <set>
 
+#include "menu/main/content/menu_art.h"
 #include "tests/menu/menu_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/render/ui/input_field.h"
@@ -221,6 +222,21 @@ TEST_F(Board, TheDuelEntryWithoutTheDuelStaysInTheMenu) {
     Menu::Find()->ChallengeMode();
     Step(1);
     EXPECT_EQ(engine->sceneName(), Menu::kDuelSceneName);
+}
+
+TEST_F(Board, APopUpsButtonOverTheBoardTakesTheTap) {
+    Veteran("5");
+    Open();
+    Vec2 play = GameObject::Find("b_play")->transform().position();
+    GameObject* popup = GameObject::Create("popup");
+    GameObject* frame = GameObject::Create("frame", &popup->transform());
+    GameObject* close = look::Button("b_destroyParent", &frame->transform(), play, {3, 1.5f}, Color::Red(), "CLOSE", "", 2000);
+    (void)close;
+    Step(2);
+    TapAt(play);
+    Step(1);
+    EXPECT_EQ(GameObject::Find("popup"), nullptr);
+    EXPECT_EQ(engine->sceneName(), "MainMenu") << "PLAY under the pop-up stays unpressed";
 }
 
 TEST_F(Board, TheInterfaceFormsActOnThePressedButtonsName) {

@@ -189,6 +189,11 @@ TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress
              std::fill(b.begin() + 4096, b.begin() + 8192, '\0');
              PutBytes(f, b);
          }, true},
+        {"file format of a later SQLite", [](const std::string& f) {
+             std::string b = Bytes(f);
+             b[18] = b[19] = 3;
+             PutBytes(f, b);
+         }, true},
         {"header of zeros", [](const std::string& f) {
              std::string b = Bytes(f);
              std::fill(b.begin(), b.begin() + 100, '\0');

@@ -38,7 +38,7 @@ GameObject* BuildPanel() {
     int i = 0;
     for (const RuneKind& k : RuneKinds()) {
         const Vec2 at{-1.9f + 1.9f * static_cast<float>(i % 3), 1.35f - 2.35f * static_cast<float>(i / 3)};
-        GameObject* b = Pressable(k.button, "Rune", p, at, {1.55f, 2.05f}, Color::Bytes(60, 66, 96), "", O + 8);
+        GameObject* b = Pressable(k.button, "Rune", p, at, {1.55f, 2.05f}, Color::Bytes(60, 66, 96), "", O + 8, false);
         arena::art::CurrencyIcon(k.key, &b->transform(), {0, 0.35f}, 0.95f, O + 12);
         Text(std::string("t_") + k.key, &b->transform(), {0, -0.6f}, "0/2", 0.32f, kInk, O + 14);
         ++i;

@@ -1,7 +1,6 @@
 // The inventory screen: its inner tabs, the inner board "ItemMenus" and the weapons page with
 // the inventory grid, the characteristics panel and its buttons.
 #include <string>
-#include <utility>
 
 #include "menu/economy/content/character_page.h"
 #include "menu/economy/content/craft_page.h"
@@ -70,16 +69,16 @@ void BuildItemsScreen(Transform* page, Menu& menu) {
         return &g->transform();
     };
     BuildWeaponsPage(sub("0.weapon", 0), menu);
-    // The economy's pages name themselves ("100.Character", "200.Craft", "300.Skins").
-    for (auto [build, y] : {std::pair{&BuildCharacterPage, -100.0f}, {&BuildCraftPage, -200.0f}, {&BuildSkinPage, -300.0f}})
-        if (GameObject* p = build(b)) p->transform().SetLocalPosition({0, y});
-    RegisterUpgradePanelTemplate();
-    menu.upgradeWeaponPanel = weaponUpgradePanel::kTemplate;
+    BuildCharacterPage(sub("100.Character", -100));
+    BuildCraftPage(sub("200.Craft", -200));
+    BuildSkinsPage(sub("300.Skins", -300));
 }
 
 void BuildWeaponsPage(Transform* page, Menu& menu) {
     if (!Prefabs::Has(kCellTemplate)) Prefabs::Register(kCellTemplate, BuildCell);
     menu.itemPrefab = kCellTemplate;
+    RegisterUpgradePanelTemplate();
+    menu.upgradeWeaponPanel = weaponUpgradePanel::kTemplate;
 
     // The grid: five cells a row, four rows, from the top-left cell's centre.
     const Vec2 grid{-9.0f, 2.75f};

@@ -153,10 +153,10 @@ void BuildMainMenu() {
 
     BuildTabBar(*menu);
     BuildMenuHeader(*menu);
-    // The daily reward and the calendar put themselves into view when they have something.
+    menu->tutrialPanel = BuildTutorialPanel();
+    // Over everything, each on the day it comes up: the calendar over the daily reward.
     BuildDailyRewardPanel();
     BuildRewardCalendar();
-    menu->tutrialPanel = BuildTutorialPanel();
 }
 
 }  // namespace

@@ -122,6 +122,18 @@ void BuildMenuHeader(Menu& menu) {
 
     CurrencyPill(menu, bar, -18, 250, "DiamondText", false);
     CurrencyPill(menu, bar, -284, 300, "CoinText", true);
+
+    // The challenge duel has its own menu; its entry hangs under the purse on every screen, over
+    // whatever pop-up the board shows.
+    GameObject* duel = RectTransform::CreatePinned("b_challenge", bar, kTopRight, {-18, -124}, {190, 62});
+    auto* duelFace = duel->AddComponent<Image>();
+    duelFace->sprite = Sprite::Capsule(0.3f);
+    duelFace->color = Color::Bytes(196, 52, 60);
+    UiText("label", &duel->transform(), kMiddle, {0, 0}, {180, 56}, "DUEL", 32, kInk);
+    Ref<Menu> owner = &menu;
+    duel->AddComponent<sk::Button>()->onClick.AddListener([owner] {
+        if (owner) owner->ChallengeMode();
+    });
 }
 
 }  // namespace sk::menu

@@ -26,7 +26,7 @@ void BuildMultiplayerPage(Transform* page);                // "100.Multiplayer":
 void BuildItemsScreen(Transform* page, Menu& menu);       // "200.Items": inner tabs and "ItemMenus"
 void BuildWeaponsPage(Transform* page, Menu& menu);       // "0.weapon" inside "ItemMenus"
 void BuildShopScreen(Transform* page, Menu& menu);        // "-100.Shop": inner tabs and "ShopMenu"
-void BuildResourcesPage(Transform* page);                  // "200.Resources": where gold and gems come from
+void BuildEarningPage(Transform* page);                    // "300.Other": where gold and gems come from
 void BuildInfoPage(Transform* page);                       // "300.Info"
 void BuildAchievementsPage(Transform* page);               // "500.Achievements"
 

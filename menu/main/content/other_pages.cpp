@@ -27,7 +27,7 @@ void BuildShopScreen(Transform* page, Menu& menu) {
         const char* name;
         const char* label;
     };
-    const Tab tabs[] = {{"b_offerDay", "DAILY OFFER"}, {"b_chests", "CHESTS"}, {"b_resources", "GOLD & GEMS"}, {"b_other", "WEAPONS"}};
+    const Tab tabs[] = {{"b_offerDay", "WEAPONS"}, {"b_chests", "CHESTS"}, {"b_resources", "DAILY GOODS"}, {"b_other", "EARN"}};
     Box("shopButtonSelect", page, {-6.3f, kInnerTabY}, {4.2f, 1.1f}, kGold, kButtonOrder - 1, 0.4f);
     float x = -6.3f;
     for (const Tab& t : tabs) {
@@ -44,14 +44,14 @@ void BuildShopScreen(Transform* page, Menu& menu) {
         g->transform().SetLocalPosition({0, y - 0.6f});
         return &g->transform();
     };
-    BuildOfferOfTheDay(sub("0.OfferDay", 0));
+    BuildWeaponOffers(sub("0.OfferDay", 0));
     BuildChestOffers(sub("100.Chests", -100));
-    BuildResourcesPage(sub("200.Resources", -200));
-    BuildWeaponOffers(sub("300.Other", -300));
+    BuildOfferOfTheDay(sub("200.Resources", -200));  // the free and priced daily goods
+    BuildEarningPage(sub("300.Other", -300));
 }
 
 // Gold and gems are earned, not bought: the page says where they come from.
-void BuildResourcesPage(Transform* page) {
+void BuildEarningPage(Transform* page) {
     GameObject* card = Card("earnCard", page, {0, -0.2f}, {13, 6.4f}, kCard, kPageOrder);
     Transform* t = &card->transform();
     Icon("gold", t, {-1.0f, 2.1f}, 1.3f, kInk, kPageOrder + 2);

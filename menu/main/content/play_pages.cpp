@@ -57,9 +57,7 @@ void BuildStoryPage(Transform* page, Menu& menu) {
     // PLAY draws above the first-start hint's shade, so a new player sees what to press.
     Button("b_play", page, {0, -3.85f}, {5.6f, 1.3f}, kPlayGreen, "PLAY", "play", kPopupOrder + 20)
         ->AddComponent<ButtonZfix>()->scale = 1.06f;
-    // The challenge duel has its own menu, a press away from here.
-    menu.btnsMain.push_back(
-        Button("b_challenge", page, {7.3f, -3.85f}, {3.8f, 1.1f}, Color::Bytes(196, 52, 60), "DUEL", "sword", kButtonOrder));
+
     menu.btnsMain.push_back(left);
     menu.btnsMain.push_back(right);
 }
