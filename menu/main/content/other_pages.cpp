@@ -38,10 +38,9 @@ void BuildShopScreen(Transform* page, Menu& menu) {
     if (auto* label = menu.pressBtnshop.front()->transform().GetChild(0)->gameObject()->GetComponent<TextMesh>())
         label->color = Color::Bytes(143, 20, 3);
     GameObject* board = GameObject::Create("ShopMenu", page);
-    // The offer pages fill 9 units around their origin: they sit a little low, under the tabs.
     auto sub = [&](const char* name, float y) {
         GameObject* g = GameObject::Create(name, &board->transform());
-        g->transform().SetLocalPosition({0, y - 0.6f});
+        g->transform().SetLocalPosition({0, y});
         return &g->transform();
     };
     BuildWeaponOffers(sub("0.OfferDay", 0));
