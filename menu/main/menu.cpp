@@ -1,10 +1,10 @@
 #include "menu/main/menu.h"
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 #include "arena/battle_services.h"
+#include "arena/tapped_button.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
 #include "menu/economy/character_upgrade.h"
@@ -19,14 +19,12 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/image.h"
-#include "platform/render/world_renderer.h"
 #include "platform/render/ui/input_field.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/prefab.h"
@@ -96,13 +94,6 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
 }
 
 
-// The highest sorting order drawn by the object or its children.
-int DrawOrder(const GameObject& g) {
-    int order = INT32_MIN;
-    for (WorldRenderer* r : g.GetComponentsInChildren<WorldRenderer>()) order = std::max(order, r->sortingOrder);
-    return order;
-}
-
 void SetButtonsPressable(const std::vector<Ref<GameObject>>& buttons, bool on) {
     for (const auto& b : buttons)
         if (b)
@@ -120,6 +111,7 @@ const MessageTable* Menu::messages() const {
     static const MessageTable table{
         {"HitButton", &Menu::HitButton},
         {"UpdateItemsView", &Menu::UpdateItemsView},
+        {"LoadInventoryMirrors", &Menu::LoadInventoryMirrors},  // after a chest issued an item
         {"AddWeaponItem", &Menu::AddWeaponItem},
         {"StoryModeType", &Menu::StoryModeType},
     };
@@ -190,22 +182,10 @@ void Menu::Update() {
 }
 
 void Menu::Tapped() {
-    if (!Input::GetMouseButtonDown(0)) return;
-    Camera* cam = Camera::main();
-    if (!cam) return;
-    Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-    // Pop-ups lie over the board: of the buttons under the pointer, the one drawn on top is hit.
-    GameObject* hit = nullptr;
-    int hitOrder = 0;
-    for (const RaycastHit2D& h : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-        GameObject* g = h.gameObject();
-        if (!g || !(g->CompareTag("Button") || g->CompareTag("Item"))) continue;
-        int order = DrawOrder(*g);
-        if (!hit || order > hitOrder) hit = g, hitOrder = order;
-    }
-    if (!hit) return;
-    if (hit->CompareTag("Button")) HitButton(hit);
-    else SelectItem(hit);
+    GameObject* g = arena::TopTapped({"Button", "Item"});
+    if (!g) return;
+    if (g->CompareTag("Button")) HitButton(g);
+    else SelectItem(g);
     if (clickSound) clickSound->Play();
 }
 

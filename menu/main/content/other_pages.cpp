@@ -45,7 +45,7 @@ void BuildShopScreen(Transform* page, Menu& menu) {
     };
     BuildWeaponOffers(sub("0.OfferDay", 0));
     BuildChestOffers(sub("100.Chests", -100));
-    BuildOfferOfTheDay(sub("200.Resources", -200));  // the free and priced daily goods
+    BuildFreeChests(sub("200.Resources", -200));  // the free daily goods
     BuildEarningPage(sub("300.Other", -300));
 }
 
