@@ -4,10 +4,10 @@
 #include <optional>
 #include <thread>
 
+#include "app/frame_stats.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
-
-#include "app/frame_stats.h"
+#include "app/layout_report.h"
 #include "arena/autoplay.h"
 #include "duel/duel_launch.h"
 #include "platform/audio/audio_system.h"
@@ -17,14 +17,13 @@
 #include "platform/scene/engine.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/application.h"
+#include "profile/player_profile.h"
 #include "shell/persistent_services.h"
+#include "shell/profile_notice_banner.h"
 
 namespace sk::app {
 namespace {
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr long kHeadlessDefaultFrames = 600;
-constexpr long kAutoplayDefaultFrames = 5 * 60 * 60;  // five minutes of play
-constexpr long kEndScreenFrames = 330;  // an autoplay run ends once the end screen has shown its rewards
 }  // namespace
 
 LoopResult RunGame(const Options& options, uint64_t seed, const std::string& firstScene, const InputScript* script) {
@@ -35,6 +34,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     InputSystem& input = engine.GetSystem<InputSystem>();
     RenderConfig rc;
     rc.headless = options.headless;
+    rc.width = options.windowWidth;
+    rc.height = options.windowHeight;
     if (!renderer.Open(rc)) {
         log::Error("no window could be opened; try --headless");
         result.exitCode = 1;
@@ -45,6 +46,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     duel::SetDuelLaunch({.autoplay = options.autoplay, .map = options.duelMap, .aiLeft = options.aiLeft,
                          .aiRight = options.aiRight, .rounds = options.rounds});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
+    shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
     if (!engine.LoadSceneNow(firstScene)) {
         log::Error("--scene takes one of: MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
                    "1multiplayer5, 1multiplayer5nw (up to 5...), Menu, DuelArena, Sandbox, EventsCheck");
@@ -108,6 +110,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (renderer.SaveScreenshot(options.screenshot)) result.report.screenshot = options.screenshot;
         else result.exitCode = 1;
     }
+    if (!options.layoutReport.empty() && !WriteLayoutReport(options.layoutReport, engine)) result.exitCode = 1;
     if (recorder && !recorder->Save() && result.exitCode == 0) result.exitCode = 1;
     std::string shot = result.report.screenshot;
     result.report = MakeReport(engine, frames, seed);

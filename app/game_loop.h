@@ -8,6 +8,10 @@
 
 namespace sk::app {
 
+constexpr float kHeadlessFrame = 1.0f / 60.0f;       // seconds of one headless frame
+constexpr long kAutoplayDefaultFrames = 5 * 60 * 60;  // five minutes of play
+constexpr long kEndScreenFrames = 330;  // an autoplay run ends once the end screen has shown its rewards
+
 struct LoopResult {
     int exitCode = 0;
     RunReport report;

@@ -210,12 +210,22 @@ std::string ScriptPlayer::Feed(long frame, Engine& engine, InputSystem& input) {
             case ScriptEvent::Kind::Tap: {
                 Vec2 p{e.point.x * screen.x / kScriptView.x, screen.y - e.point.y * screen.y / kScriptView.y};
                 if (e.kind == ScriptEvent::Kind::Press) {
+                    // Cells of different pages share names (inventory items, skins): the one on
+                    // the screen is the one a player would tap.
+                    auto onScreen = [&](const std::optional<Vec2>& c) {
+                        return c && c->x >= 0 && c->y >= 0 && c->x < screen.x && c->y < screen.y;
+                    };
                     GameObject* g = GameObject::Find(e.object);
                     std::optional<Vec2> centre = g ? ScreenCentre(*g) : std::nullopt;
+                    for (const auto& o : engine.objects()) {
+                        if (onScreen(centre)) break;
+                        if (!o || o->destroyPending() || o->name != e.object || !o->activeInHierarchy()) continue;
+                        if (std::optional<Vec2> c = ScreenCentre(*o); onScreen(c)) g = o.get(), centre = c;
+                    }
                     if (!g)
                         return where + ": there is no object \"" + e.object + "\" to press in scene \"" +
                                engine.sceneName() + "\"";
-                    if (!centre || centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y) {
+                    if (!onScreen(centre)) {
                         log::Warn(where, ": \"", e.object, "\" is not on the screen; the press is skipped");
                         break;
                     }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/campaign.h"
 #include "app/game_loop.h"
 #include "app/input_script.h"
 #include "app/options.h"
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
                                         : static_cast<uint64_t>(
                                               std::chrono::steady_clock::now().time_since_epoch().count());
     app::RegisterScenes();
+    if (o.campaign > 0) {
+        int code = app::RunCampaign(o, seed);
+        PlayerProfile::Use(nullptr);
+        return code;
+    }
     std::string firstScene = !o.scene.empty()                     ? o.scene
                              : script && !script->scene.empty() ? script->scene
                                                                 : app::DefaultScene();

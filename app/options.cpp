@@ -40,6 +40,12 @@ std::string Usage() {
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
            "                      (the profile it replaces is exported next to it first)\n"
+           "  --window WxH        window size in pixels (headless: the frame's), 1280x720 if not given\n"
+           "  --layout-report FILE  at the end, write the screen rectangles of the HUD, the buttons and\n"
+           "                      the advertisements to the JSON file FILE\n"
+           "  --campaign N        with --headless: play N story battles in a row from the profile,\n"
+           "                      each with --autoplay, spending between them as a player would;\n"
+           "                      prints one JSON line per battle and a summary (a balancing tool)\n"
            "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random)\n"
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
@@ -56,7 +62,7 @@ std::string Usage() {
            "every object's transform, so that two runs can be compared, and the scene open at the\n"
            "end (scene_end); with --autoplay also the result (victory, defeat, or none when the\n"
            "frame limit came first) and its game seconds; a duel adds its rounds, each side's\n"
-           "wins and each round's game seconds.\n";
+           "wins, each round's game seconds and how it ended (round_ends).\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -90,6 +96,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParseNumber(*v, s)) r.error = "--seed needs a non-negative whole number, not \"" + *v + "\"";
                 else o.seed = s;
             }
+        } else if (a == "--campaign") {
+            if (auto* v = value("a number of battles")) {
+                if (!ParseNumber(*v, o.campaign) || o.campaign < 1)
+                    r.error = "--campaign needs a positive whole number of battles, not \"" + *v + "\"";
+            }
         } else if (a == "--duel-map") {
             if (auto* v = value("a map index")) {
                 int n = 0;
@@ -113,6 +124,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
+        } else if (a == "--window") {
+            if (auto* v = value("a size such as 1280x720")) {
+                size_t x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
+                    w < 320 || h < 240 || w > 8192 || h > 8192)
+                    r.error = "--window needs WIDTHxHEIGHT in pixels from 320x240 to 8192x8192, not \"" + *v + "\"";
+                else {
+                    o.windowWidth = w;
+                    o.windowHeight = h;
+                }
+            }
+        } else if (a == "--layout-report") {
+            if (auto* v = value("a file name")) o.layoutReport = *v;
         } else if (a == "--profile") {
             if (auto* v = value("a file path")) {
                 if (v->empty()) r.error = "--profile needs a file path, not an empty one";
@@ -140,6 +165,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!o.exportProfile.empty() && !o.importProfile.empty())
         r.error = "--export-profile and --import-profile cannot be used together";
+    else if (o.campaign > 0 && !o.headless)
+        r.error = "--campaign runs only with --headless";
     return r;
 }
 

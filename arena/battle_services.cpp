@@ -17,7 +17,22 @@ void FirstTimeGameplay() { shell::events::FirstTimeGameplay(); }
 void LevelStart() { shell::events::LevelStart(); }
 void LevelWin() { shell::events::LevelWin(); }
 void LevelFailed() { shell::events::LevelFailed(); }
-void CallInterstitial() { shell::AdCaller::callads(); }
+void CallInterstitial() {
+    // From the pause menu (still on the camera when its exit is pressed), the pause's own call;
+    // leaving a battle is reported the same way whichever screen it is left from.
+    GameObject* pause = GameObject::Find("pauseMenu");
+    if (pause && pause->transform().parent() && pause->transform().localPosition() == Vec2{}) {
+        if (shell::AdCaller::pausecallads()) shell::events::InterstitialAsked();
+        return;
+    }
+    // The scene's AdCaller asks each time it is switched on, and reports that it did.
+    if (GameObject* caller = GameObject::FindIncludingInactive("AdCaller")) {
+        caller->SetActive(false);
+        caller->SetActive(true);
+        return;
+    }
+    shell::AdCaller::callads();
+}
 void ShowBigBanner() {
     if (shell::BigBanner* b = shell::BigBanner::instance.get()) b->bannerBigBannerShow();
 }

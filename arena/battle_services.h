@@ -13,7 +13,9 @@ void FirstTimeGameplay();                    // "FirstTimeEvent" "Gameplay", onc
 void LevelStart();                           // "LevelStart" with the scene's name
 void LevelWin();
 void LevelFailed();
-void CallInterstitial();                     // AdCaller::callads
+// An interstitial, reported as "Ads": pausecallads from the pause menu, else through the
+// scene's "AdCaller" (callads).
+void CallInterstitial();
 void ShowBigBanner();                        // BigBanner::bannerBigBannerShow
 void HideBigBanner();                        // BigBanner::bannerBigBannerHide
 // The tapped button's rewarded video (its RewardedVideoAdCaller pays the reward).

@@ -1,6 +1,7 @@
 #include "arena/controll.h"
 
 #include "arena/arena_layers.h"
+#include "arena/desktop_controls.h"
 #include "arena/on_weapon.h"
 #include "arena/skin_collector.h"
 #include "arena/stats.h"
@@ -56,6 +57,7 @@ void Controll::SetSkin(int skn) {
         log::Warn("arena: skin ", skn, " is not in the skin table; the fighter keeps its look");
         return;
     }
+    if (bot) skn = skins->OpponentSkin(skn);
     if (Stats* stats = RootStats(*this)) {
         if (skn < static_cast<int>(skins->hpBonus.size())) stats->hp += static_cast<float>(skins->hpBonus[skn]);
         stats->SetHpMax();
@@ -90,7 +92,7 @@ void Controll::FixedUpdate() {
     if (!body) return;
 
     if (!bot) {
-        if (Input::GetMouseButton(1)) ReleaseWeapon();
+        if (DropWeaponAsked()) ReleaseWeapon();
         Vec2 axes{Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
         if (axes.x != 0 || axes.y != 0) {
             if (stun < 0) body->SetVelocity(axes * speed * dt * 10);

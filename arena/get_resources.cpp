@@ -190,8 +190,7 @@ void GetResources::DailyReward() {
     gemGet = 25;
     RandomScrollChance();
     SetResource();
-    // The menu's SetGoldGem with nothing added; its currency texts follow the keys.
-    SetGoldGemKeys(0, 0);
+    SetGoldGem(0, 0);  // the menu's header shows what was paid
 }
 
 }  // namespace sk::arena

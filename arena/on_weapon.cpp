@@ -39,7 +39,8 @@ void OnWeapon::TryPickUp(GameObject* touched) {
 
 Vec2 OnWeapon::GrabPoint(const GameObject& weapon) {
     auto* body = weapon.GetComponent<Rigidbody2D>();
-    return body ? body->worldCenterOfMass() : weapon.transform().position();
+    constexpr Vec2 kAbove{0, 1.2f};  // units: the torso of a fighter whose feet touch it
+    return (body ? body->worldCenterOfMass() : weapon.transform().position()) + kAbove;
 }
 
 void OnWeapon::AttachWeaponTo(GameObject* weapon, GameObject* body) {

@@ -12,9 +12,10 @@ public:
     // "SetWeapon", connects and enables the distance joint, and sets its holder. The one way a
     // weapon gets held, used by the pick-up and by fighters that start armed.
     static void AttachWeaponTo(GameObject* weapon, GameObject* body);
-    // Where a fighter that wants `weapon` heads for: the centre of its body, which is where its
-    // colliders are. The object's own position is the cord's end, a haft's length away from
-    // anything a fighter can touch on a long weapon.
+    // Where a fighter that wants `weapon` heads for: a little above the centre of its body (where
+    // its colliders are), so that a fighter coming in at standing height sweeps it with its legs
+    // rather than pushing its torso into the floor. The object's own position is the cord's end,
+    // a haft's length away from anything a fighter can touch on a long weapon.
     static Vec2 GrabPoint(const GameObject& weapon);
 
 private:

@@ -51,6 +51,8 @@ void rewardWeaponInGame::Start() {
             // The fight waits while the player decides; both answers set the time running again.
             Time::SetTimeScale(0);
             shown_ = true;
+            gameObject()->BroadcastMessage("CallRewardedAd");  // the video button checks a video is there
+
             return;
         }
     }

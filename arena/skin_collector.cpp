@@ -2,6 +2,7 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
+#include "profile/player_profile.h"
 
 namespace sk::arena {
 
@@ -22,6 +23,11 @@ void Wear(GameObject* part, const std::shared_ptr<Sprite>* sprite, const Color* 
 SkinCollector* SkinCollector::Find() {
     GameObject* g = GameObject::Find(kObjectName);
     return g ? g->GetComponent<SkinCollector>() : nullptr;
+}
+
+int SkinCollector::OpponentSkin(int skn) const {
+    if (count() < 2 || skn != PlayerProfile::GetInt("curSkin")) return skn;
+    return (skn + 1) % count();
 }
 
 void SkinCollector::Dress(GameObject* fighterRoot, int skn) const {

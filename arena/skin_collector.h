@@ -32,6 +32,9 @@ public:
     // Puts skin `skn`'s sprites on a fighter: its "_BodyMain" takes `body`, and each child of
     // the root's "FOOT", "HAND" and "HEAD" parts takes `leg`, `hand` or `head`. No hit points.
     void Dress(GameObject* fighterRoot, int skn) const;
+    // The skin an opponent wears when `skn` is asked for: never the one the player wears
+    // ("curSkin"), so the hero is never mistaken for an opponent; the next skin stands in.
+    int OpponentSkin(int skn) const;
 };
 
 }  // namespace sk::arena

@@ -18,7 +18,8 @@ constexpr int kIntangible = 20;    // a body part passing through fighters for a
 constexpr bool IsFighterBody(int layer) { return layer == kLeftBody || layer == kRightBody; }
 
 // Writes the whole duel matrix into the running engine's physics (every pair, so nothing of a
-// scene loaded before is left over).
+// scene loaded before is left over), and places the object that gives every pair back its
+// collisions when the scene goes: the arena's and the menus' layers mean other things.
 void ApplyDuelLayers();
 
 }  // namespace sk::duel::layers

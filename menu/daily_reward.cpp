@@ -15,6 +15,7 @@ void dailyReward::Start() {
     }
     gameObject()->SendMessage("DailyReward");
     PlayerProfile::SetInt("dailyRew5", today);
+    gameObject()->BroadcastMessage("CallRewardedAd");  // the doubling button checks a video is there
 }
 
 }  // namespace sk::menu

@@ -38,7 +38,7 @@ void dailyRewardOnButton::ButtonPress() {
     }
     if (PlayerProfile::GetInt("gem") >= priceGems) {
         GetReward();
-        SetGoldGemKeys(0, -priceGems);
+        SetGoldGem(0, -priceGems);
     }
 }
 

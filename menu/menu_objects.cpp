@@ -5,6 +5,8 @@
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/text.h"
 #include "platform/scene/game_object.h"
+#include "profile/currency.h"
+#include "profile/player_profile.h"
 
 namespace sk::menu {
 
@@ -48,6 +50,12 @@ void GateButton(GameObject* button, bool available, Color on) {
     if (!button) return;
     button->tag = available ? "Button" : "Untagged";
     TintSprite(button, available ? on : kGreyedOut);
+}
+
+void SetGoldGem(int gold, int gem) {
+    SetGoldGemKeys(gold, gem);
+    SetText(Named("CoinText"), std::to_string(PlayerProfile::GetInt("gold")));
+    SetText(Named("DiamondText"), std::to_string(PlayerProfile::GetInt("gem")));
 }
 
 }  // namespace sk::menu

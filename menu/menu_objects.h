@@ -30,5 +30,8 @@ void SetText(GameObject* g, const std::string& text);
 void SetTextColor(GameObject* g, Color c);
 // The button rule: pressable ("Button", `on`) or greyed and untagged.
 void GateButton(GameObject* button, bool available, Color on = kAvailableGreen);
+// The menu's SetGoldGem: "gold" += gold, "gem" += gem (negative spends, nothing is refused),
+// then the header's "CoinText" and "DiamondText" show both.
+void SetGoldGem(int gold, int gem);
 
 }  // namespace sk::menu

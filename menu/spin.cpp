@@ -156,7 +156,7 @@ void Spin::SelectPrize() {
     prize = DrawPrize();
     const Prize& row = kPrizeTable[prize];
     if (spinCircle) spinCircle->transform().SetLocalRotation(static_cast<float>(Random::RangeInt(row.angleFrom, row.angleTo + 1)));
-    if (prize == 7) SetGoldGemKeys(row.amount, 0);
+    if (prize == 7) SetGoldGem(row.amount, 0);
     else AddToIntKey(row.key, row.amount);
     if (prize >= 1)
         if (GameObject* craft = GameObject::Find("200.Craft")) craft->SendMessage("UpdateResourceViewSelected");

@@ -23,4 +23,18 @@ void SetGoldGemKeys(int32_t gold, int32_t gem) {
     AddToIntKey("gem", gem);
 }
 
+namespace {
+std::function<void()>& Display() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+}  // namespace
+
+void SetCurrencyDisplay(std::function<void()> refresh) { Display() = std::move(refresh); }
+
+void SetGoldGem(int32_t gold, int32_t gem) {
+    SetGoldGemKeys(gold, gem);
+    if (Display()) Display()();
+}
+
 }  // namespace sk

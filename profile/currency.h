@@ -3,6 +3,7 @@
 // keys are already right).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace sk {
@@ -15,5 +16,11 @@ void AddToIntKey(std::string_view key, int32_t amount);
 // nothing is refused and nothing stops at zero (the spending buttons check the balance). A sum
 // beyond the 32-bit range stays at the range's end and is logged.
 void SetGoldGemKeys(int32_t gold, int32_t gem);
+
+// The screen that shows "gold" and "gem" while it runs (the main menu installs its header's
+// refresh); an empty function for none.
+void SetCurrencyDisplay(std::function<void()> refresh);
+// The menu's SetGoldGem as every other component calls it: the keys, then the shown amounts.
+void SetGoldGem(int32_t gold, int32_t gem);
 
 }  // namespace sk

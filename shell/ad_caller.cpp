@@ -27,7 +27,10 @@ void AdCaller::callads() {
     AskInterstitial();
 }
 
-void AdCaller::pausecallads() { callads(); }
+bool AdCaller::pausecallads() {
+    RaiseLoadingPanel();
+    return AskInterstitial();
+}
 
 void AdCaller::calladSur() { AskInterstitial(); }
 

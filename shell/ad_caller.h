@@ -10,7 +10,8 @@ public:
     // Raises the loading panel, then shows the interstitial when advertising is on and the
     // network is reachable.
     static void callads();
-    static void pausecallads();           // the same as callads, from the pause menu
+    // The same as callads, from the pause menu; true when the interstitial was asked for.
+    static bool pausecallads();
     static void calladSur();              // the same without the loading panel
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/scene/game_object.h"
 #include "profile/currency.h"
+#include "profile/currency.h"
 #include "profile/player_profile.h"
 #include "shell/ad_network_manager.h"
 
@@ -57,7 +58,7 @@ void RewardedVideoAdCaller::Pay(const Reward& r) {
             daily->SendMessage("SetResource");
             Object::Destroy(daily);
         }
-        if (SetGoldGem) SetGoldGem(0, 0);
+        SetGoldGem(0, 0);
     } else if (isScrollreci) {
         AddToIntKey("scrollUpgrade", 1);
     }

@@ -1,8 +1,6 @@
 // A button's rewarded video: tapping asks the AdNetworkManager for one, and when it has been
 // watched the first true flag, in the order below, decides what it pays.
 #pragma once
-#include <functional>
-
 #include "platform/scene/component.h"
 
 namespace sk::shell {
@@ -17,10 +15,6 @@ public:
     bool isweaponRewarded = false;        // the offered weapon ("rewardWeapon")
     bool isdailyreward = false;           // the daily reward ("DailyReward")
     bool isScrollreci = false;            // +1 "scrollUpgrade"
-
-    // The main menu's SetGoldGem(gold, gem), installed by the menu; called with (0, 0) to
-    // refresh the currency display after a daily reward.
-    static inline std::function<void(int, int)> SetGoldGem;
 
     void WatchRewardedVideo();            // button handler
     void VideoWatches();                  // pays the reward

@@ -5,6 +5,7 @@
 
 #include "arena/content/scene_art.h"
 #include "arena/controll.h"
+#include "arena/hud_element.h"
 #include "arena/main_config.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -48,6 +49,16 @@ GameObject* HeroBody() {
     return config && !config->players.empty() ? config->players[0].get() : nullptr;
 }
 
+// Keeps the ring drawn exactly while the stick is.
+class ShowWithJoystick final : public Component {
+public:
+    Ref<Joystick> joystick;
+    Ref<Image> ring;
+    void LateUpdate() override {
+        if (joystick && ring) ring->SetEnabled(joystick->shown());
+    }
+};
+
 // The countdown: each number pops in large and shrinks; "FIGHT!" starts the battle.
 class FightCountdown final : public Component {
 public:
@@ -89,7 +100,7 @@ GameObject* PlaceBattleCanvas() {
 
     // A ring under the stick marks how far the handle travels.
     GameObject* ring = RectTransform::CreatePinned("JoystickRing", c, {0, 0}, {70, 70}, {460, 460});
-    UiImage("ring", &ring->transform(), {0, 0}, {300, 300}, Sprite::Ring(0.06f), Color(1, 1, 1, 0.55f));
+    Image* ringImage = UiImage("ring", &ring->transform(), {0, 0}, {300, 300}, Sprite::Ring(0.06f), Color(1, 1, 1, 0.55f));
     GameObject* stick = RectTransform::CreatePinned("Joystick", c, {0, 0}, {70, 70}, {460, 460});
     auto* joy = stick->AddComponent<Joystick>();
     joy->keys = JoystickKeys::WASD;
@@ -99,6 +110,10 @@ GameObject* PlaceBattleCanvas() {
     joy->baseColor = Color(0.05f, 0.07f, 0.16f, 0.35f);
     joy->handleColor = Color(1, 1, 1, 0.8f);
     joy->handleRadius = 56;
+    joy->hideWhileDevicesSteer = true;  // a desktop player on keys or a pad sees the corner free
+    auto* follow = ring->AddComponent<ShowWithJoystick>();
+    follow->joystick = joy;
+    follow->ring = ringImage;
 
     GameObject* release = RectTransform::CreatePinned("ButtonReleaseWeap", c, {1, 0}, {-90, 90}, {230, 230});
     Button* drop = RoundButton("releaseButton", &release->transform(), {0.5f, 0.5f}, {0, 0}, 230,
@@ -131,7 +146,8 @@ GameObject* PlaceBattleCanvas() {
 GameObject* PlaceFightCountdown(float seconds) {
     GameObject* g = GameObject::Create("fightCountdown");
     if (Camera* cam = Camera::main()) g->transform().SetParent(&cam->gameObject()->transform(), false);
-    g->transform().SetLocalPosition({0, 0.6f});
+    g->transform().SetLocalPosition({0, -0.6f});  // below the level caption, even at its largest
+    g->AddComponent<HudElement>();
     auto* cd = g->AddComponent<FightCountdown>();
     cd->seconds = seconds;
     cd->shadow = art::Label("shadow", &g->transform(), {0.15f, -0.2f}, "", 3.6f, Color(0, 0, 0, 0.55f), 1290);

@@ -13,6 +13,7 @@
 #include "platform/scene/prefab.h"
 #include "platform/scene/time.h"
 #include "shell/rewarded_video_ad_caller.h"
+#include "shell/watch_video.h"
 
 namespace sk::arena {
 namespace {
@@ -33,7 +34,7 @@ public:
     }
     void Update() override {
         t += Time::delta();
-        transform().SetPosition(base + Vec2{0, 2.4f + 0.35f * std::sin(t * 5)});
+        transform().SetPosition(base + Vec2{0, 3.6f + 0.35f * std::sin(t * 5)});
     }
 
 private:
@@ -70,6 +71,7 @@ GameObject* PlaceWeaponOffer() {
     GameObject* take =
         WorldButton("b_receiveWeapon", &panel->transform(), {-3.9f, 0}, {7, 2.4f}, "TAKE IT", "video", 1, kOfferOrder + 40);
     take->AddComponent<shell::RewardedVideoAdCaller>()->isweaponRewarded = true;
+    take->AddComponent<shell::WatchVideo>();
     WorldButton("b_notNeedWeap", &panel->transform(), {3.9f, 0}, {7, 2.4f}, "NO THANKS", "", 2, kOfferOrder + 40);
     return root;
 }

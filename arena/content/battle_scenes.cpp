@@ -8,6 +8,7 @@
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/arena_layouts.h"
+#include "arena/content/battle_ads.h"
 #include "arena/content/battle_offers.h"
 #include "arena/content/battle_canvas.h"
 #include "arena/content/battle_screens.h"
@@ -18,6 +19,7 @@
 #include "arena/content/weapon_catalogue.h"
 #include "arena/content/weapon_scene_objects.h"
 #include "arena/controll.h"
+#include "arena/fight_focus.h"
 #include "arena/game_manager.h"
 #include "arena/main_config.h"
 #include "arena/story_spawn_enemy.h"
@@ -78,7 +80,8 @@ OpponentPlan Opponent(const SceneDef& s, int index, Vec2 at, Vec2 hero) {
             const int L = s.level;
             o.bot.canDropWeapon = true;
             if (L > kLastTunedStoryLevel) {
-                f.hp = kLateStoryBaseHp;
+                // Two opponents one after the other share the level's strength, as early.
+                f.hp = kLateStoryBaseHp * (StoryLevelHasReserve(L) ? kReserveHpShare : 1.0f);
                 o.bot.tuning = BotTuning::Story;
                 break;
             }
@@ -265,8 +268,17 @@ void BuildBattle(const SceneDef& s) {
         }
     }
 
-    if (auto* follow = camera->GetComponent<CameraMovement>()) follow->hero = config->players[0];
+    // The camera frames the hero with its nearest opponent: it starts on the focus and trails it.
+    GameObject* focus = GameObject::Create("cameraFocus");
+    focus->AddComponent<FightFocus>()->hero = config->players[0];
+    Vec2 first = config->players.size() > 1 && config->players[1] ? config->players[1]->transform().position() : heroAt;
+    Vec2 view = camera->GetComponent<Camera>()->viewSize();
+    focus->transform().SetPosition(FightFocus::Frame(heroAt, &first, view));
+    camera->transform().SetPosition({std::clamp(focus->transform().position().x, layout.minX, layout.maxX),
+                                     std::clamp(focus->transform().position().y, -6.0f, layout.maxY)});
+    if (auto* follow = camera->GetComponent<CameraMovement>()) follow->hero = focus;
     PlaceBattleCanvas();
+    PlaceBattleAds(config->survival);
     PlaceFightCountdown();
     PlacePauseMenu();
     if (config->StoryMode) {

@@ -10,7 +10,9 @@
 #include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "arena/controll.h"
+#include "arena/desktop_controls.h"
 #include "arena/get_resources.h"
+#include "arena/hud_element.h"
 #include "arena/level_text_num.h"
 #include "arena/main_config.h"
 #include "arena/stats.h"
@@ -130,6 +132,32 @@ TextMesh* Title(const std::string& name, Transform* parent, Vec2 at, const std::
 const char* const kCurrencies[kCurrencyCount] = {"gold", "gem", "fireRune", "starRune", "sunRune", "lightningRune", "waterRune",
                                    "scrollUpgrade", "wood", "rock", "iron", "powder", "lava", "diamond"};
 
+const char* const kCurrencyNames[] = {"Gold", "Gems", "Fire rune", "Star rune", "Sun rune", "Lightning rune",
+                                      "Water rune", "Scroll", "Wood", "Rock", "Iron", "Powder", "Lava", "Diamond"};
+
+// Once the x3 video has paid (its button is gone), the panel shows what was received: the
+// tripled amounts in place of the plain ones, and a line where the button was.
+class TripledAfterVideo final : public Component {
+public:
+    Ref<GameObject> button, collected;
+    std::vector<std::pair<Ref<TextMesh>, Ref<TextMesh>>> amounts;  // plain, tripled
+    void Start() override { watching = static_cast<bool>(button); }
+    void Update() override {
+        if (!watching || button) return;
+        watching = false;
+        for (auto& [plain, tripled] : amounts) {
+            if (!plain || !tripled) continue;
+            plain->text = tripled->text;
+            plain->color = tripled->color.a > 0.5f ? Color::Bytes(120, 255, 120) : plain->color;
+            tripled->gameObject()->SetActive(false);
+        }
+        if (collected) collected->SetActive(true);
+    }
+
+private:
+    bool watching = false;
+};
+
 void WireAmount(GetResources& r, const std::string& key, GameObject* text) {
     Ref<GameObject>* slots[] = {&r.gold, &r.gem, &r.fire, &r.star, &r.sun, &r.lightning, &r.water,
                                 &r.scroll, &r.wood, &r.rock, &r.iron, &r.powder, &r.lava, &r.diamond};
@@ -167,7 +195,9 @@ GameObject* BuildEndScreen(bool defeat) {
 
     // Title banner with stars (victory) or a skull (defeat).
     GameObject* title = GameObject::Create("title", t);
-    title->transform().SetLocalPosition({0, 6.77f});
+    // Low enough that the stars and the skull stay clear of the top banner once the screen settles.
+    title->transform().SetLocalPosition({0, 5.95f});
+    title->AddComponent<HudElement>();
     Transform* tt = &title->transform();
     Color ribbon = defeat ? Color::Bytes(120, 36, 44) : Color::Bytes(236, 128, 28);
     Color ribbonDark = defeat ? Color::Bytes(80, 22, 30) : Color::Bytes(176, 80, 18);
@@ -181,16 +211,16 @@ GameObject* BuildEndScreen(bool defeat) {
     Title("titleText", tt, {0, 0.05f}, defeat ? "DEFEAT" : "VICTORY!", 2.1f,
           defeat ? Color::Bytes(255, 210, 210) : Color::Bytes(255, 248, 220), kScreenOrder + 13);
     if (!defeat) {
-        Shape("starL", tt, {-3.0f, 1.75f}, Star(0.85f, 0.38f), Color::Bytes(255, 214, 64), {0, 0}, kScreenOrder + 9);
-        Shape("starR", tt, {3.0f, 1.75f}, Star(0.85f, 0.38f), Color::Bytes(255, 214, 64), {0, 0}, kScreenOrder + 9);
-        Shape("starM", tt, {0, 2.1f}, Star(1.1f, 0.5f), Color::Bytes(255, 230, 90), {0, 0}, kScreenOrder + 9);
+        Shape("starL", tt, {-2.8f, 1.55f}, Star(0.72f, 0.32f), Color::Bytes(255, 214, 64), {0, 0}, kScreenOrder + 9);
+        Shape("starR", tt, {2.8f, 1.55f}, Star(0.72f, 0.32f), Color::Bytes(255, 214, 64), {0, 0}, kScreenOrder + 9);
+        Shape("starM", tt, {0, 1.85f}, Star(0.92f, 0.42f), Color::Bytes(255, 230, 90), {0, 0}, kScreenOrder + 9);
     } else {
-        Shape("skull", tt, {0, 2.2f}, Sprite::Circle(), Color::Bytes(230, 226, 220), {1.7f, 1.55f}, kScreenOrder + 9);
-        Shape("jaw", tt, {0, 1.5f}, Sprite::RoundedBox(0.3f), Color::Bytes(230, 226, 220), {0.95f, 0.5f}, kScreenOrder + 9);
-        for (float x : {-0.36f, 0.36f})
-            Shape("eye", tt, {x, 2.15f}, Sprite::Circle(), Color::Bytes(60, 20, 26), {0.48f, 0.52f}, kScreenOrder + 9);
+        Shape("skull", tt, {0, 1.95f}, Sprite::Circle(), Color::Bytes(230, 226, 220), {1.5f, 1.4f}, kScreenOrder + 9);
+        Shape("jaw", tt, {0, 1.35f}, Sprite::RoundedBox(0.3f), Color::Bytes(230, 226, 220), {0.85f, 0.45f}, kScreenOrder + 9);
+        for (float x : {-0.32f, 0.32f})
+            Shape("eye", tt, {x, 1.9f}, Sprite::Circle(), Color::Bytes(60, 20, 26), {0.42f, 0.46f}, kScreenOrder + 9);
     }
-    Title("subtitle", tt, {0, -1.85f}, Subtitle(defeat, config), 0.8f, Color(1, 1, 1, 0.9f), kScreenOrder + 12);
+    Title("subtitle", tt, {0, -1.75f}, Subtitle(defeat, config), 0.7f, Color(1, 1, 1, 0.9f), kScreenOrder + 12);
     screen->textVictory = title;
 
     // The payout: backdrop, frame and the fourteen amounts with their totals with the video.
@@ -212,16 +242,21 @@ GameObject* BuildEndScreen(bool defeat) {
     frame->positions = {{-hx + r, -hy}, {hx - r, -hy}, {hx, -hy + r}, {hx, hy - r},
                         {hx - r, hy}, {-hx + r, hy}, {-hx, hy - r}, {-hx, -hy + r}};
     GameObject* contain = GameObject::Create("resurcesContain", rt);
+    contain->AddComponent<HudElement>();
     Transform* ct = &contain->transform();
     art::Label("rewardsHeader", ct, {0, hy - 0.45f}, "REWARDS", 0.5f, Color::Bytes(255, 214, 120), kScreenOrder + 5);
+    auto* tripled = res->AddComponent<TripledAfterVideo>();
     for (size_t i = 0; i < std::size(kCurrencies); ++i) {
         const std::string key = kCurrencies[i];
         Vec2 cell{-10.8f + 3.6f * static_cast<float>(i % 7), i < 7 ? 1.35f : -2.05f};
         Shape("slot", ct, cell, Sprite::RoundedBox(0.2f), Color(1, 1, 1, 0.07f), {3.3f, 3.1f}, kScreenOrder + 4);
-        CurrencyIcon(key, ct, cell + Vec2{0, 0.8f}, 1.1f, kScreenOrder + 5);
-        TextMesh* amount = art::Label("res_" + key, ct, cell + Vec2{0, -0.3f}, "0", 0.75f, Color(1, 1, 1, 0.35f), kScreenOrder + 6);
-        art::Label("res_" + key + "2", ct, cell + Vec2{0, -1.05f}, "0", 0.5f, Color(0.6f, 1, 0.6f, 0.3f), kScreenOrder + 6);
+        art::Label("name", ct, cell + Vec2{0, 1.22f}, kCurrencyNames[i], 0.34f, Color(1, 1, 1, 0.7f), kScreenOrder + 6);
+        CurrencyIcon(key, ct, cell + Vec2{0, 0.5f}, 0.9f, kScreenOrder + 5);
+        TextMesh* amount = art::Label("res_" + key, ct, cell + Vec2{0, -0.4f}, "0", 0.7f, Color(1, 1, 1, 0.35f), kScreenOrder + 6);
+        TextMesh* times3 =
+            art::Label("res_" + key + "2", ct, cell + Vec2{0, -1.1f}, "0", 0.45f, Color(0.6f, 1, 0.6f, 0.3f), kScreenOrder + 6);
         WireAmount(*reward, key, amount->gameObject());
+        tripled->amounts.emplace_back(amount, times3);
     }
     screen->resurces = res;
     screen->resurcesContain = contain;
@@ -237,7 +272,14 @@ GameObject* BuildEndScreen(bool defeat) {
     services::AddDoubleRewardVideo(reward->buttonReward.get());
     GameObject* ok = GameObject::Create("rewardsCollected", bt);
     art::Label("label", &ok->transform(), {0, 0}, "REWARDS COLLECTED", 0.8f, Color(1, 1, 1, 0.8f), kScreenOrder + 30);
+    ok->AddComponent<HudElement>();
     reward->buttonOk = ok;
+    GameObject* paid = GameObject::Create("tripledCollected", bt);
+    art::Label("label", &paid->transform(), {0, 0}, "x3 REWARDS COLLECTED", 0.75f, Color::Bytes(120, 255, 120), kScreenOrder + 30);
+    paid->AddComponent<HudElement>();
+    paid->SetActive(false);
+    tripled->button = reward->buttonReward;
+    tripled->collected = paid;
     bool story = config && config->StoryMode;
     if (story && !defeat)
         WorldButton("b_nextLevel", bt, {10.5f, 0}, {7, 2.4f}, "NEXT", "next", 0);
@@ -327,6 +369,14 @@ private:
     float t = 0;
 };
 
+// Puts its object away once the battle has ended: the end screen says it all.
+class HideAtBattleEnd final : public Component {
+public:
+    void Update() override {
+        if (MainConfig* config = MainConfig::Find(); config && config->gameEnd) gameObject()->SetActive(false);
+    }
+};
+
 class PickupHint final : public Component {
 public:
     void Update() override {
@@ -384,14 +434,25 @@ GameObject* PlacePauseMenu() {
     GameObject* root = GameObject::Create("pauseMenu");
     root->transform().SetPosition({0, 999});
     Transform* t = &root->transform();
+    // The medium rectangle shows at the bottom centre while the game is paused: 11.25 x 9.4 units
+    // of the 18-unit-high view, whatever the window. The card keeps its title and buttons in the
+    // band between it and the top banner, and its help at the sides, next to it.
     Dim(t, {0, 0}, 0.6f, kPauseOrder);
-    Card(t, {0, 0}, {15, 13.5f}, Color::Bytes(30, 36, 66), kPauseOrder + 1);
-    Title("title", t, {0, 4.9f}, "PAUSED", 1.5f, Color::Bytes(255, 226, 120), kPauseOrder + 5);
-    WorldButton("b_play", t, {0, 1.8f}, {9, 2.6f}, "RESUME", "play", 0);
-    WorldButton("b_exit", t, {0, -1.4f}, {9, 2.6f}, "MENU", "home", 2);
-    art::Label("controls", t, {0, -4.1f}, "Move: joystick, WASD or pad", 0.5f, Color(1, 1, 1, 0.7f), kPauseOrder + 5);
-    art::Label("controls2", t, {0, -4.9f}, "Drop weapon: DROP or right mouse button", 0.5f, Color(1, 1, 1, 0.7f),
-               kPauseOrder + 5);
+    Card(t, {0, 3.75f}, {21, 6.6f}, Color::Bytes(30, 36, 66), kPauseOrder + 1);
+    GameObject* title = Title("title", t, {0, 6.0f}, "PAUSED", 1.3f, Color::Bytes(255, 226, 120), kPauseOrder + 5)->gameObject();
+    title->AddComponent<HudElement>();
+    WorldButton("b_play", t, {-4.9f, 3.6f}, {8.6f, 2.6f}, "RESUME", "play", 0);
+    WorldButton("b_exit", t, {4.9f, 3.6f}, {8.6f, 2.6f}, "MENU", "home", 2);
+    GameObject* help = GameObject::Create("controls", t);
+    help->transform().SetLocalPosition({0, 1.55f});
+    help->AddComponent<HudElement>();
+    art::Label("move", &help->transform(), {0, 0}, "Move: joystick, WASD or pad", 0.42f, Color(1, 1, 1, 0.75f), kPauseOrder + 5);
+    GameObject* help2 = GameObject::Create("controls2", t);
+    help2->transform().SetLocalPosition({0, 0.95f});
+    help2->AddComponent<HudElement>();
+    art::Label("drop", &help2->transform(), {0, 0}, std::string(kDropKeysHelp) + "    " + kPauseKeysHelp, 0.36f,
+               Color(1, 1, 1, 0.75f), kPauseOrder + 5);
+    root->AddComponent<PauseKeys>();
     return root;
 }
 
@@ -408,6 +469,7 @@ GameObject* PlaceLevelCaption() {
     slide->transform().SetLocalPosition({0, 4.4f});
     slide->AddComponent<CaptionSlide>();
     Transform* s = &slide->transform();
+    slide->AddComponent<HudElement>();
     Shape("band", s, {0, 0}, Sprite::Capsule(7), Color(0.05f, 0.05f, 0.12f, 0.55f), {17, 2.6f}, 1250);
     caption->texts2 = art::Label("glow", s, {0.12f, -0.12f}, "", 1.7f, Color(0, 0, 0, 0.6f), 1251)->gameObject();
     caption->texts1 = art::Label("edge", s, {-0.05f, 0.05f}, "", 1.7f, Color::Bytes(176, 80, 18), 1252)->gameObject();
@@ -418,7 +480,9 @@ GameObject* PlaceLevelCaption() {
 GameObject* PlaceKillCounter() {
     Camera* cam = Camera::main();
     GameObject* group = GameObject::Create("killCounter", cam ? &cam->gameObject()->transform() : nullptr);
-    group->transform().SetLocalPosition({0, 7.5f});
+    group->transform().SetLocalPosition({0, 5.9f});  // under the top banner
+    group->AddComponent<HideAtBattleEnd>();
+    group->AddComponent<HudElement>();
     Transform* t = &group->transform();
     Shape("back", t, {0, 0}, Sprite::Capsule(3), Color(0.05f, 0.05f, 0.12f, 0.55f), {6, 1.9f}, 900);
     Shape("skull", t, {-1.6f, 0.08f}, Sprite::Circle(), Color::Bytes(230, 226, 220), {1.0f, 0.9f}, 901);

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "arena/arena_layers.h"
 #include "arena/chest_anim_open.h"
 #include "arena/chest_anim_scroll_in_game.h"
 #include "arena/content/battle_screens.h"
 #include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "arena/get_resources.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
@@ -89,8 +91,8 @@ public:
         }
         if (glow) {
             glow->transform().SetLocalRotation(since * 30);
-            float a = std::min(since * 3, 1.0f) * 0.5f;
-            float g = 0.6f + std::min(since * 2, 1.0f) * 0.9f;
+            float a = std::min(since * 3, 1.0f) * 0.35f;
+            float g = 0.5f + std::min(since * 2, 1.0f) * 0.7f;
             glow->transform().SetLocalScale({g, g});
             if (auto* r = glow->GetComponent<SpriteRenderer>()) r->color = Color(glowColor.r, glowColor.g, glowColor.b, a);
         }
@@ -190,8 +192,8 @@ GameObject* WeaponDisplay(Transform* parent, const std::string& caption, int ord
     Shape("plate", t, {0, 0.2f}, Sprite::SoftCircle(0.35f), Color(1, 0.9f, 0.5f, 0.35f), {6.5f, 6.5f}, order);
     GameObject* icon = GameObject::Create("icon", t);
     icon->transform().SetLocalPosition({0, 0.2f});
-    Title("caption", t, {0, 3.9f}, caption, 1.0f, Color::Bytes(255, 226, 120), order + 20);
-    Title("weaponName", t, {0, -3.0f}, "", 0.85f, Color::White(), order + 20);
+    Title("caption", t, {0, 3.3f}, caption, 0.9f, Color::Bytes(255, 226, 120), order + 20);
+    Title("weaponName", t, {0, -2.9f}, "", 0.85f, Color::White(), order + 20);
     return g;
 }
 
@@ -201,7 +203,7 @@ GameObject* ScrollDisplay(Transform* parent, int order) {
     Transform* t = &g->transform();
     Shape("plate", t, {0, 0.2f}, Sprite::SoftCircle(0.35f), Color(1, 0.9f, 0.5f, 0.35f), {6.5f, 6.5f}, order);
     CurrencyIcon("scrollUpgrade", t, {0, 0.2f}, 3.2f, order + 2);
-    Title("caption", t, {0, 3.9f}, "AN UPGRADE SCROLL!", 1.0f, Color::Bytes(255, 226, 120), order + 20);
+    Title("caption", t, {0, 3.3f}, "AN UPGRADE SCROLL!", 0.9f, Color::Bytes(255, 226, 120), order + 20);
     art::Label("hint", t, {0, -2.8f}, "Watch a video to take it", 0.65f, Color(1, 1, 1, 0.85f), order + 20);
     return g;
 }
@@ -217,12 +219,12 @@ ChestScreen ChestFrame(const std::string& name, const std::string& title) {
     GameObject* root = GameObject::Create(name);
     FitToView(root, kLayout);
     Transform* t = &root->transform();
-    Dim(t, {0, 0}, 0.75f, kChestOrder);
-    Title("title", t, {0, 5.6f}, title, 1.3f, Color::Bytes(255, 248, 220), kChestOrder + 60);
+    ModalDim(t, 0.75f, kChestOrder);
+    Title("title", t, {0, 4.9f}, title, 1.1f, Color::Bytes(255, 248, 220), kChestOrder + 60);
     GameObject* prize = GameObject::Create("prize", t);
-    prize->transform().SetLocalPosition({0, 0.4f});
+    prize->transform().SetLocalPosition({0, 0.1f});
     GameObject* buttons = GameObject::Create("buttons", t);
-    buttons->transform().SetLocalPosition({0, -5.4f});
+    buttons->transform().SetLocalPosition({0, -4.7f});
     return {root, &prize->transform(), &buttons->transform()};
 }
 
@@ -253,6 +255,15 @@ GameObject* BuildScrollChest() {
 }
 
 }  // namespace
+
+GameObject* ModalDim(Transform* parent, float alpha, int order) {
+    GameObject* dim = Dim(parent, {0, 0}, alpha, order);
+    dim->name = "popupBack";
+    dim->tag = "Button";
+    dim->SetLayer(layers::kButtons);
+    dim->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {120, 60}, .isTrigger = true});
+    return dim;
+}
 
 void FitToView(GameObject* root, Vec2 laidOutFor) {
     if (Camera* cam = Camera::main()) {

@@ -1,5 +1,6 @@
 #include "arena/content/fighter_template.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "arena/body_point_fix.h"
 #include "arena/controll.h"
 #include "arena/hp_bar.h"
+#include "arena/hud_element.h"
 #include "arena/lerp_vector3.h"
 #include "arena/on_weapon.h"
 #include "arena/rotate_z.h"
@@ -148,6 +150,13 @@ void FloatingBar(Transform* body) {
     bar->AddComponent<hpBar>()->hpbar = fill;
 }
 
+// A light blue arrow over the hero's head: in a crowd of five the player finds their fighter at a glance.
+void HeroMarker(Transform* body) {
+    GameObject* mark = Point("heroMarker", body, kBarOffset);
+    mark->SetLayer(layers::kEffect);
+    Draw(mark, Sprite::Polygon({{-0.45f, 0.35f}, {0.45f, 0.35f}, {0, -0.3f}}), Color::Bytes(110, 230, 255), kBar);
+}
+
 // The hero's health display in the top-left corner of the view, with the trailing bar that
 // shows the last hit draining away.
 GameObject* HeroDisplay(Stats* stats) {
@@ -156,10 +165,15 @@ GameObject* HeroDisplay(Stats* stats) {
     Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : Camera::main();
     GameObject* display = GameObject::Create("heroHpDisplay", camera ? &camera->transform() : nullptr);
     display->SetLayer(layers::kEffect);
+    display->AddComponent<HudElement>();
     float k = camera ? camera->orthographicSize / 10 : 1;
     Vec2 view = camera ? camera->viewSize() : Vec2{35.5f, 20};
-    Vec2 size = Vec2{7.0f, 0.55f} * k;
-    display->transform().SetLocalPosition({-view.x / 2 + size.x / 2 + 1.4f * k, view.y / 2 - 1.1f * k});
+    // As long as the corner left of the top banner (12 units wide at this view height) allows:
+    // a square window leaves less room than a wide one.
+    const float margin = 1.4f * k, bannerHalf = 6.0f * k, gap = 1.2f * k;  // the bar's frame overhangs it
+    const float room = view.x / 2 - bannerHalf - gap - margin;
+    Vec2 size = Vec2{std::clamp(room, 3.0f * k, 7.0f * k), 0.55f * k};
+    display->transform().SetLocalPosition({-view.x / 2 + size.x / 2 + margin, view.y / 2 - 1.1f * k});
     GameObject* frame = Point("hpFrame", &display->transform(), {0, 0});
     GameObject* trail = Point("hpTrail", &frame->transform(), {-size.x / 2, 0});
     Draw(Point("trailMark", &trail->transform(), {size.x / 2, 0}), Sprite::RoundedBox(0.5f), Color(1, 0.35f, 0.3f), 101, size);
@@ -218,7 +232,8 @@ GameObject* SpawnFighter(const FighterSetup& setup) {
     control->limitVelocity = setup.limitVelocity;
     control->bot = !hero;
     StunStars(&body->transform());
-    if (!hero) FloatingBar(&body->transform());
+    if (hero) HeroMarker(&body->transform());
+    else FloatingBar(&body->transform());
 
     Transform* r = &root->transform();
     const int limbLayer = layers::LimbLayer(layers::NextSlot(hero));
@@ -242,7 +257,7 @@ GameObject* SpawnFighter(const FighterSetup& setup) {
              "legSprite", order, "Hero");
     }
 
-    if (SkinCollector* skins = SkinCollector::Find()) skins->Dress(root, setup.skin);
+    if (SkinCollector* skins = SkinCollector::Find()) skins->Dress(root, hero ? setup.skin : skins->OpponentSkin(setup.skin));
     else log::Warn("arena: no \"", SkinCollector::kObjectName, "\" in the scene; fighter \"", setup.name, "\" stays plain");
     if (hero) HeroDisplay(stats);
 

@@ -128,39 +128,40 @@ struct SkinRow {
     Color headColor, bodyColor, handColor, legColor;
 };
 
-// The skin table: looks grow bolder and sturdier with the price.
+// The skin table: looks grow bolder and sturdier with the price. Dark skins stay light enough
+// to stand out against the night and dusk skies.
 std::vector<SkinRow> Rows() {
     const Color skin{0.96f, 0.8f, 0.64f};
     return {
         {"Stickman", 0, 0, RoundHead(1.0f), Cap(kTorso), Cap(kArm), Cap(kLeg),
          Color(0.97f, 0.97f, 0.97f), Color(0.97f, 0.97f, 0.97f), Color(0.92f, 0.92f, 0.92f), Color(0.92f, 0.92f, 0.92f)},
-        {"Ninja", 2500, 5, NinjaHead(), Cap(kTorso), Cap(kArm), Cap(kLeg),
-         Color(0.14f, 0.14f, 0.18f), Color(0.2f, 0.2f, 0.25f), Color(0.75f, 0.12f, 0.12f), Color(0.2f, 0.2f, 0.25f)},
-        {"Knight", 5000, 10, KnightHelmet(), Rounded(kTorso, 0.3f), Rounded(kArm, 0.45f), Rounded(kLeg, 0.45f),
+        {"Ninja", 1500, 60, NinjaHead(), Cap(kTorso), Cap(kArm), Cap(kLeg),
+         Color(0.3f, 0.3f, 0.37f), Color(0.36f, 0.36f, 0.44f), Color(0.8f, 0.16f, 0.16f), Color(0.36f, 0.36f, 0.44f)},
+        {"Knight", 3000, 110, KnightHelmet(), Rounded(kTorso, 0.3f), Rounded(kArm, 0.45f), Rounded(kLeg, 0.45f),
          Color(0.78f, 0.8f, 0.86f), Color(0.66f, 0.7f, 0.78f), Color(0.58f, 0.62f, 0.7f), Color(0.5f, 0.54f, 0.62f)},
-        {"Viking", 8000, 15, VikingHelmet(), Cap({0.9f, 1.85f}), Cap({0.36f, 1.4f}), Cap(kLeg),
+        {"Viking", 5000, 160, VikingHelmet(), Cap({0.9f, 1.85f}), Cap({0.36f, 1.4f}), Cap(kLeg),
          Color(0.86f, 0.72f, 0.42f), Color(0.56f, 0.36f, 0.2f), skin, Color(0.4f, 0.26f, 0.15f)},
-        {"Robot", 12000, 20, Rounded({0.95f, 0.9f}, 0.18f), Rounded(kTorso, 0.15f), Rounded({0.28f, 1.4f}, 0.3f),
+        {"Robot", 7500, 210, Rounded({0.95f, 0.9f}, 0.18f), Rounded(kTorso, 0.15f), Rounded({0.28f, 1.4f}, 0.3f),
          Rounded({0.32f, 1.6f}, 0.3f), Color(0.6f, 0.82f, 0.9f), Color(0.45f, 0.6f, 0.7f), Color(0.7f, 0.72f, 0.75f),
          Color(0.7f, 0.72f, 0.75f)},
-        {"Pharaoh", 16000, 25, PharaohHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.8f, 0.28f),
+        {"Pharaoh", 10000, 260, PharaohHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.8f, 0.28f),
          Color(0.96f, 0.92f, 0.78f), Color(0.95f, 0.75f, 0.25f), Color(0.8f, 0.6f, 0.4f)},
-        {"Alien", 20000, 30, AlienHead(), Cap({0.62f, 1.85f}), Cap({0.22f, 1.45f}), Cap({0.26f, 1.65f}),
+        {"Alien", 13000, 310, AlienHead(), Cap({0.62f, 1.85f}), Cap({0.22f, 1.45f}), Cap({0.26f, 1.65f}),
          Color(0.48f, 0.92f, 0.42f), Color(0.36f, 0.72f, 0.34f), Color(0.4f, 0.82f, 0.38f), Color(0.32f, 0.64f, 0.3f)},
-        {"Samurai", 26000, 40, SamuraiHelmet(), BroadTorso(), Cap(kArm), Cap(kLeg), Color(0.84f, 0.16f, 0.14f),
+        {"Samurai", 16000, 380, SamuraiHelmet(), BroadTorso(), Cap(kArm), Cap(kLeg), Color(0.84f, 0.16f, 0.14f),
          Color(0.6f, 0.1f, 0.1f), Color(0.15f, 0.12f, 0.12f), Color(0.48f, 0.08f, 0.08f)},
-        {"Skeleton", 32000, 50, Skull(), Cap({0.5f, 1.85f}), Cap({0.18f, 1.4f}), Cap({0.2f, 1.6f}),
+        {"Skeleton", 20000, 440, Skull(), Cap({0.5f, 1.85f}), Cap({0.18f, 1.4f}), Cap({0.2f, 1.6f}),
          Color(0.96f, 0.94f, 0.86f), Color(0.9f, 0.88f, 0.8f), Color(0.92f, 0.9f, 0.82f), Color(0.92f, 0.9f, 0.82f)},
-        {"Pumpkin", 40000, 60, Pumpkin(), Cap(kTorso), Cap(kArm), Cap(kLeg), Color(1.0f, 0.55f, 0.1f),
+        {"Pumpkin", 25000, 500, Pumpkin(), Cap(kTorso), Cap(kArm), Cap(kLeg), Color(1.0f, 0.55f, 0.1f),
          Color(0.16f, 0.3f, 0.14f), Color(0.22f, 0.4f, 0.18f), Color(0.16f, 0.3f, 0.14f)},
-        {"Demon", 50000, 70, DemonHead(), BroadTorso(), Cap({0.34f, 1.4f}), Cap({0.38f, 1.6f}),
+        {"Demon", 31000, 560, DemonHead(), BroadTorso(), Cap({0.34f, 1.4f}), Cap({0.38f, 1.6f}),
          Color(0.78f, 0.1f, 0.1f), Color(0.18f, 0.06f, 0.08f), Color(0.6f, 0.08f, 0.08f), Color(0.18f, 0.06f, 0.08f)},
-        {"Frost", 65000, 85, CrystalHead(), Rounded(kTorso, 0.2f), Cap(kArm), Cap(kLeg), Color(0.66f, 0.92f, 1.0f),
+        {"Frost", 38000, 620, CrystalHead(), Rounded(kTorso, 0.2f), Cap(kArm), Cap(kLeg), Color(0.66f, 0.92f, 1.0f),
          Color(0.45f, 0.72f, 0.95f), Color(0.75f, 0.92f, 1.0f), Color(0.4f, 0.62f, 0.9f)},
-        {"King", 80000, 100, CrownHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.84f, 0.2f),
+        {"King", 46000, 690, CrownHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.84f, 0.2f),
          Color(0.52f, 0.2f, 0.72f), Color(1.0f, 0.84f, 0.3f), Color(0.42f, 0.16f, 0.6f)},
-        {"Shadow", 100000, 120, Sized(Sprite::SoftCircle(0.7f), {1.1f, 1.1f}), Cap(kTorso), Cap(kArm), Cap(kLeg),
-         Color(0.35f, 0.15f, 0.55f), Color(0.16f, 0.08f, 0.24f), Color(0.3f, 0.14f, 0.46f), Color(0.16f, 0.08f, 0.24f)},
+        {"Shadow", 56000, 780, Sized(Sprite::SoftCircle(0.7f), {1.1f, 1.1f}), Cap(kTorso), Cap(kArm), Cap(kLeg),
+         Color(0.58f, 0.32f, 0.84f), Color(0.38f, 0.2f, 0.54f), Color(0.5f, 0.28f, 0.72f), Color(0.38f, 0.2f, 0.54f)},
     };
 }
 

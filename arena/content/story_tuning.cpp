@@ -29,12 +29,12 @@ const StoryOpponent kTable[] = {
     {4, 6, 116, false},  // 8  (reserve)
     {4, 7, 124, true},   // 9
     {5, 8, 132, true},   // 10
-    {5, 9, 140, true},   // 11
-    {6, 10, 148, true},  // 12 (reserve)
-    {7, 11, 156, true},  // 13
-    {7, 12, 164, true},  // 14
-    {8, 13, 172, true},  // 15
-    {8, 13, 180, true},  // 16 (reserve)
+    {7, 11, 155, true},  // 11
+    {8, 12, 175, true},  // 12 (reserve)
+    {8, 13, 180, true},  // 13
+    {9, 15, 195, true},  // 14
+    {10, 16, 205, true},  // 15
+    {10, 17, 225, true},  // 16 (reserve)
 };
 constexpr int kRows = sizeof(kTable) / sizeof(kTable[0]);
 }  // namespace

@@ -6,6 +6,8 @@
 #include "duel/content/arena_canvas.h"
 #include "duel/content/duel_hud.h"
 #include "duel/content/fighter_gear.h"
+#include "duel/content/survival_panel.h"
+#include "duel/barre.h"
 #include "duel/content/stickman.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
@@ -89,7 +91,7 @@ GameObject* Clouds() {
 }
 
 GameObject* Sun() {
-    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.35f), Color(1, 0.95f, 0.6f, 0.55f), {7, 7},
+    GameObject* sun = Sprite2("Soleil", nullptr, {12, 13}, Sprite::SoftCircle(0.45f), Color(1, 0.88f, 0.45f, 0.8f), {6, 6},
                               kCloudOrder - 2);
     Sprite2("disque", &sun->transform(), {0, 0}, Sprite::Circle(), Color(1, 0.93f, 0.45f), {3, 3}, kCloudOrder - 1);
     sun->SetActive(false);
@@ -203,11 +205,16 @@ void BuildDuelArena() {
     GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
     DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
     PlaceRatingPrompt(&hud.root->transform());
+    SurvivalPanel panel = PlaceSurvivalPanel(&hud.root->transform());
+    // The end message and the skin notice keep their place on screen with the display.
+    for (GameObject* g : {end, notice}) g->transform().SetParent(&hud.root->transform(), false);
     begin->BarreGauche = hud.barFrame[0];
     begin->BarreDroite = hud.barFrame[1];
     for (bool right : {false, true}) {
         EquipFighter(right ? p2 : p1, right, hud.gauge[right]);
         WireHits(right, hud.bar[!right]);
+        hud.bar[right]->scoreText = panel.scoreText;
+        hud.bar[right]->bestScoreText = panel.bestScoreText;
     }
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
 }

@@ -1,8 +1,12 @@
-// The duel fighter: a ragdoll of sprites on hinged rigid bodies. The left fighter is "Perso"
-// (head "Tete", torso "Corps" and "Corps 2", arm tip "bout"), the right one "Perso 2" (head
-// "Tete (3)", torso "Corps d" and "Corps 2 d", arm tip "bout2"); every other part of the right
-// fighter ends in " d". Parts are tagged "tete", "pointfaible" (the torso) or "membre", on
-// layer 8 (left) or 11 (right).
+// The duel fighter: a ragdoll of sprites on hinged rigid bodies, every part a direct child of
+// the root. The left fighter is "Perso": head "Tete", upper and lower torso "Corps" and
+// "Corps 2", weapon arm "Bras" - "Avant Bras" - tip "bout" (its PlayerDirection; a weapon hangs
+// from the tip), other arm "Bras 2" - "Avant Bras 2", thighs "Jambe" and "Jambe 2", lower legs
+// (the feet) "Pied" and "Pied 2", the face "visage" and the charge bar "AbilityBarre". The right
+// fighter is "Perso 2" with head "Tete (3)", torso "Corps d" and "Corps 2 d", tip "bout2", and
+// " d" after every other name. Parts are tagged "tete" (head), "pointfaible" (the torso) or
+// "membre", carry skinad and an outline child marked Articulation, and sit on layer 8 (left)
+// or 11 (right).
 #pragma once
 #include <string>
 

@@ -22,6 +22,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/scene/prefab.h"
 #include "shell/rewarded_video_ad_caller.h"
+#include "shell/watch_video.h"
 
 namespace sk::menu {
 namespace {
@@ -34,7 +35,7 @@ using arena::Dim;
 using arena::Title;
 using arena::WorldButton;
 
-constexpr int kPageOrder = 300;      // the pages on the menu's board
+constexpr int kPageOrder = 100;      // the pages on the menu's board, under its tab bar and pop-ups
 constexpr int kDailyOrder = 1100;    // the daily reward over the board
 constexpr int kCalendarOrder = 1200; // the calendar over the daily reward; chests draw over both
 constexpr const char* kDayReward = "dayReward";
@@ -53,7 +54,7 @@ GameObject* RewardPanel(const char* name, Transform* parent, const std::string& 
     GameObject* root = arena::PayoutDisplay(name, parent, 2.6f, order + 10);
     arena::FitToView(root, kPanelLayout);
     Transform* t = &root->transform();
-    Dim(t, {0, 0}, 0.55f, order);
+    arena::ModalDim(t, 0.55f, order);
     Card(t, {0, 0.1f}, {23, 11.8f}, kPanel, order + 1);
     Title("title", t, {0, 4.65f}, title, 1.0f, kGold, order + 30);
     return root;
@@ -143,9 +144,10 @@ Transform* PageContent(Transform* page, const char* name) {
     return &g->transform();
 }
 
-void OfferRow(const char* name, Transform* page, const std::string& title, const std::vector<OfferDef>& offers) {
+// The page's inner tab names it.
+void OfferRow(const char* name, Transform* page, const std::vector<OfferDef>& offers, const char* footnote) {
     Transform* t = PageContent(page, name);
-    Title("title", t, {0, 5.3f}, title, 0.9f, kGold, kPageOrder + 10);
+    Label("footnote", t, {0, -5.6f}, footnote, 0.5f, Color(1, 1, 1, 0.6f), kPageOrder + 10);
     const float pitch = 6.7f;
     const float first = -pitch * static_cast<float>(offers.size() - 1) / 2;
     for (size_t i = 0; i < offers.size(); ++i) {
@@ -173,6 +175,7 @@ GameObject* BuildDailyRewardPanel(Transform* parent) {
     GameObject* twice =
         WorldButton("b_receive2dailyRew", &buttons->transform(), {-4.6f, 0}, {8, 2.2f}, "x2 REWARD", "video", 0, kDailyOrder + 90);
     twice->AddComponent<shell::RewardedVideoAdCaller>()->isdailyreward = true;
+    twice->AddComponent<shell::WatchVideo>();
     WorldButton("b_destroyParent", &buttons->transform(), {4.6f, 0}, {8, 2.2f}, "COLLECT", "", 1, kDailyOrder + 90);
     return root;
 }
@@ -187,7 +190,7 @@ GameObject* BuildRewardCalendar(Transform* parent) {
     calendar->ChestOpen = arena::kMenuChest;
     Transform* t = &root->transform();
     // Laid out around the medium-rectangle banner, which takes the bottom middle of the view.
-    Dim(t, {0, 0}, 0.6f, kCalendarOrder);
+    arena::ModalDim(t, 0.6f, kCalendarOrder);
     Card(t, {0, 2.4f}, {24.4f, 6.2f}, kPanel, kCalendarOrder + 1);
     Title("title", t, {0, 4.55f}, "REWARD CALENDAR", 0.85f, kGold, kCalendarOrder + 30);
     GameObject* selecter = Shape("daySelecter", t, {0, 9999}, Sprite::RoundedBox(0.2f), Color::Bytes(120, 255, 140, 200),
@@ -223,8 +226,8 @@ void BuildSpinWheel(Transform* page) {
                                           .envelope = {0.005f, 0.08f, 0.4f, 0.2f}});
     Transform* t = PageContent(page, "wheelPage");
 
-    const Vec2 centre{-6.2f, -0.6f};
-    const float radius = 5.4f;
+    const Vec2 centre{-6.2f, -0.3f};
+    const float radius = 5.0f;
     Shape("wheelShadow", t, centre + Vec2{0.3f, -0.35f}, Sprite::Circle(), Color(0, 0, 0, 0.4f), Vec2{2, 2} * (radius + 0.5f),
           kPageOrder);
     Shape("wheelRim", t, centre, Sprite::Circle(), Color::Bytes(240, 190, 60), Vec2{2, 2} * (radius + 0.45f), kPageOrder + 1);
@@ -275,21 +278,23 @@ void BuildSpinWheel(Transform* page) {
     blocker->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {200, 100}, .isTrigger = true});
 }
 
-void BuildOfferOfTheDay(Transform* page) {
+void BuildFreeChests(Transform* page) {
     RegisterRewardTemplates();
-    OfferRow("offersOfTheDay", page, "FREE TODAY",
+    OfferRow("freeChests", page,
                     {{"offerFreeMaterials", "MATERIALS", 1, 30, 0},
                      {"offerFreeRunes", "RUNES", 2, 2, 0},
-                     {"offerFreeGems", "GEMS", 3, 5, 0}});
+                     {"offerFreeGems", "GEMS", 3, 5, 0}},
+             "A chest taken today is back tomorrow");
 }
 
 void BuildChestOffers(Transform* page) {
     RegisterRewardTemplates();
-    OfferRow("chestOffers", page, "CHESTS",
+    OfferRow("chestOffers", page,
                     {{"offerChestMaterials", "MATERIALS", 1, 0, 15},
                      {"offerChestRunes", "RUNES", 2, 0, 20},
                      {"offerChestScroll", "SCROLL", 4, 0, 25},
-                     {"offerChestWeapon", "WEAPON", -1, 0, 40}});
+                     {"offerChestWeapon", "WEAPON", -1, 0, 40}},
+             "Each chest opens on the spot");
 }
 
 }  // namespace sk::menu

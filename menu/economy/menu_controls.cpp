@@ -5,12 +5,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/text_mesh.h"
-#include "platform/render/ui/text.h"
 #include "platform/scene/game_object.h"
-#include "profile/currency.h"
-#include "profile/player_profile.h"
 
 namespace sk::menu {
 
@@ -31,38 +26,20 @@ GameObject* TappedWithTag(const std::vector<GameObject*>& hits, const std::strin
     return nullptr;
 }
 
-void ShowText(GameObject* g, const std::string& text) {
-    if (!g) return;
-    if (auto* t = g->GetComponent<TextMesh>()) t->text = text;
-    if (auto* t = g->GetComponent<Text>()) t->text = text;
-}
-
 void ShowText(GameObject* g, const std::string& text, Color color) {
-    ShowText(g, text);
-    TintText(g, color);
+    SetText(g, text);
+    SetTextColor(g, color);
 }
-
-void ShowText(const std::string& objectName, const std::string& text) { ShowText(GameObject::Find(objectName), text); }
 
 void ShowText(const std::string& objectName, const std::string& text, Color color) {
-    ShowText(GameObject::Find(objectName), text, color);
+    ShowText(Named(objectName), text, color);
 }
 
-void TintText(GameObject* g, Color color) {
-    if (!g) return;
-    if (auto* t = g->GetComponent<TextMesh>()) t->color = color;
-    if (auto* t = g->GetComponent<Text>()) t->color = color;
-}
+void ShowText(const std::string& objectName, const std::string& text) { SetText(Named(objectName), text); }
 
 void PlaySoundOn(const std::string& objectName) {
-    if (GameObject* g = GameObject::Find(objectName))
+    if (GameObject* g = Named(objectName))
         if (auto* s = g->GetComponent<AudioSource>()) s->Play();
-}
-
-void SetGoldGem(int gold, int gem) {
-    SetGoldGemKeys(gold, gem);
-    ShowText("CoinText", std::to_string(PlayerProfile::GetInt("gold")));
-    ShowText("DiamondText", std::to_string(PlayerProfile::GetInt("gem")));
 }
 
 GameObject* FindInTree(GameObject* root, const std::string& name) {

@@ -1,10 +1,10 @@
-// The few scene steps every economy page repeats beyond those of menu_objects.h: taps under the
-// pointer, coloured labels, sounds on named objects and the header's currency texts.
+// The scene steps the economy pages add to the menus' shared ones (menu_objects.h): taps under
+// the pointer, labels written with their colour, sounds on named objects, lookups in a subtree.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "menu/menu_objects.h"  // GateButton, TintSprite
+#include "menu/menu_objects.h"
 #include "platform/core/color.h"
 
 namespace sk {
@@ -13,8 +13,7 @@ class GameObject;
 
 namespace sk::menu {
 
-constexpr Color kAvailable = Color::Green();           // a button that can be pressed
-constexpr Color kUnavailable = Color::Grey();          // greyed out, tag "Untagged"
+constexpr Color kUnavailable = kGreyedOut;             // greyed out, tag "Untagged"
 constexpr Color kShort = Color::Red();                 // an amount below its cost
 constexpr Color kEnough = Color::Green();              // an amount that covers its cost
 
@@ -24,19 +23,13 @@ std::vector<GameObject*> HitsOnPointerDown();
 // The first of those hits carrying `tag`, or null.
 GameObject* TappedWithTag(const std::vector<GameObject*>& hits, const std::string& tag);
 
-// Writes a world or interface text on `g`; the colour only when given.
-void ShowText(GameObject* g, const std::string& text);
+// Writes the text of `g` (or of the active object named `objectName`) and its colour.
 void ShowText(GameObject* g, const std::string& text, Color color);
-void ShowText(const std::string& objectName, const std::string& text);
 void ShowText(const std::string& objectName, const std::string& text, Color color);
-void TintText(GameObject* g, Color color);
+void ShowText(const std::string& objectName, const std::string& text);
 
 // Plays the sound source on the object named `objectName`, when there is one.
 void PlaySoundOn(const std::string& objectName);
-
-// The menu's SetGoldGem: adds to "gold" and "gem" (negative spends) and rewrites the header's
-// "CoinText" and "DiamondText".
-void SetGoldGem(int gold, int gem);
 
 // The object named `name` in the tree under `root` (itself included), active or not; null when
 // missing.

@@ -67,4 +67,12 @@ bool UpgradeItemWithRune(const std::string& itemNumber, const RuneKind& kind) {
     return true;
 }
 
+bool UpgradeItemWithScroll(const std::string& itemNumber) {
+    const std::string code = PlayerProfile::ItemCodeText(itemNumber);
+    if (code.empty() || PlayerProfile::GetInt("scrollUpgrade") < 1) return false;
+    PlayerProfile::SetInt("scrollUpgrade", PlayerProfile::GetInt("scrollUpgrade") - 1);
+    PlayerProfile::SetString(itemNumber, AddStatsToCode(code, kScrollOnlyVector));
+    return true;
+}
+
 }  // namespace sk::menu

@@ -35,4 +35,8 @@ std::string AddStatsToCode(std::string_view code, std::string_view vector);
 // runes. False, and nothing paid, when the profile does not cover the cost.
 bool UpgradeItemWithRune(const std::string& itemNumber, const RuneKind& kind);
 
+// The scroll-only upgrade ("bb_upgradeScroll"): pays one scroll, adds kScrollOnlyVector. False,
+// and nothing paid, without a scroll or a stored code.
+bool UpgradeItemWithScroll(const std::string& itemNumber);
+
 }  // namespace sk::menu

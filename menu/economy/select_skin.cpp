@@ -73,7 +73,7 @@ void SelectSkin::UpdateItemsView() {
         cell->BroadcastMessage("SetParams", i);
     }
     const int k = selected();
-    ShowText(t_hpSkinBonus.get(), "+" + std::to_string(skins->Has(k) && k < static_cast<int>(skins->hpBonus.size())
+    SetText(t_hpSkinBonus.get(), "+" + std::to_string(skins->Has(k) && k < static_cast<int>(skins->hpBonus.size())
                                                            ? skins->hpBonus[k] : 0));
 }
 
@@ -96,7 +96,7 @@ void SelectSkin::Tap(GameObject* hit) {
         if (pickSkin) pickSkin->transform().SetPosition(hit->transform().position());
         selectedSkin = hit->name;
         SetSkinView(k);
-        ShowText(t_hpSkinBonus.get(), "+" + std::to_string(k < static_cast<int>(skins->hpBonus.size()) ? skins->hpBonus[k] : 0));
+        SetText(t_hpSkinBonus.get(), "+" + std::to_string(k < static_cast<int>(skins->hpBonus.size()) ? skins->hpBonus[k] : 0));
         if (PlayerProfile::SkinOwned(k)) {
             Show(b_buySkin.get(), false);
             Show(b_useSkin.get(), true);
@@ -140,14 +140,14 @@ void skinOne::SetParams(int i) {
     gameObject()->name = std::to_string(i);
     arena::SkinCollector* skins = Skins();
     if (!skins) return;
-    if (i < static_cast<int>(skins->skinName.size())) ShowText(skinNames.get(), skins->skinName[i]);
+    if (i < static_cast<int>(skins->skinName.size())) SetText(skinNames.get(), skins->skinName[i]);
     if (PlayerProfile::SkinOwned(i)) {
         if (skinCost) Object::Destroy(skinCost.get());
         if (PlayerProfile::GetInt("curSkin") == i)
             if (GameObject* frame = GameObject::Find("currentSkin")) frame->transform().SetPosition(transform().position());
         return;
     }
-    if (i < static_cast<int>(skins->skinPrice.size())) ShowText(skinCost.get(), std::to_string(skins->skinPrice[i]));
+    if (i < static_cast<int>(skins->skinPrice.size())) SetText(skinCost.get(), std::to_string(skins->skinPrice[i]));
 }
 
 }  // namespace sk::menu

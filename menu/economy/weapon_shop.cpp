@@ -1,11 +1,12 @@
 #include "menu/economy/weapon_shop.h"
 
 #include "arena/weapon_collector.h"
+#include "arena/weapon_main.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/weapon_inventory.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/clock.h"
+#include "menu/today.h"
 #include "profile/player_profile.h"
 
 namespace sk::menu {
@@ -42,7 +43,7 @@ bool BuyWeaponOffer(int templateNumber, int price) {
 void ShopMainMenu::Awake() {
     arena::WeaponCollector* catalogue = arena::WeaponCollector::Find();
     if (!catalogue) return;  // no catalogue, no offers to draw from
-    RefreshWeaponOffers(catalogue->count(), Clock::Now().day);
+    RefreshWeaponOffers(catalogue->count(), TodayDayOfMonth());
 }
 
 const MessageTable* itemShopWeapon::messages() const {
@@ -58,7 +59,7 @@ void itemShopWeapon::Start() {
     if (!weapon) {
         // A damaged slot must not sell a weapon that does not exist.
         price = INT32_MAX;
-        ShowText(textPrice.get(), "-");
+        SetText(textPrice.get(), "-");
         return;
     }
     Transform* icon = weapon->transform().Find("weap2");
@@ -67,8 +68,10 @@ void itemShopWeapon::Start() {
         own->sprite = from->sprite;
         own->color = from->color;
     }
+    if (Transform* label = transform().Find("t_weapName"))
+        if (auto* main = weapon->GetComponent<arena::WeaponMain>()) SetText(label->gameObject(), main->weaponName);
     price = weapNum < static_cast<int>(catalogue->weaponPrice.size()) ? catalogue->weaponPrice[weapNum] : INT32_MAX;
-    ShowText(textPrice.get(), std::to_string(price));
+    SetText(textPrice.get(), std::to_string(price));
     if (sdwWeapon) TintSprite(sdwWeapon.get(), OfferBackingTint(weapNum));
 }
 

@@ -38,7 +38,10 @@ void weaponUpgradePanel::SetUpgradePanel(std::string ss) {
         if (g->name == ss) cell = g;
     auto* from = cell->GetComponent<SpriteRenderer>();
     GameObject* icon = Part("weaponIconUpgrade");
-    if (auto* to = icon ? icon->GetComponent<SpriteRenderer>() : nullptr; from && to) to->sprite = from->sprite;
+    if (auto* to = icon ? icon->GetComponent<SpriteRenderer>() : nullptr; from && to) {
+        to->sprite = from->sprite;
+        to->color = from->color;
+    }
     itemName = ss;
     const std::string code = PlayerProfile::ItemCodeText(itemName);
     runeReq = RuneReq(ParseItemCode(code, INT32_MAX).level);
@@ -53,7 +56,7 @@ void weaponUpgradePanel::SetRunesCount() {
         ShowText(Part(std::string("t_") + k.key), std::to_string(owned) + "/" + std::to_string(need),
                  owned < need ? kShort : kEnough);
     }
-    ShowText(Part("t_runeCost"), std::to_string(runeReq * kGoldPerRune));
+    SetText(Part("t_runeCost"), std::to_string(runeReq * kGoldPerRune));
 }
 
 void weaponUpgradePanel::CheckUpdateButton() {
@@ -66,10 +69,10 @@ void weaponUpgradePanel::CheckUpdateButton() {
     const bool gold = PlayerProfile::GetInt("gold") >= runeReq * kGoldPerRune;
     if (runes && gold) {
         GateButton(upgrade, true);
-        TintText(cost, Color::White());
+        SetTextColor(cost, Color::White());
     } else {
         if (!runes) TintSprite(upgrade, kUnavailable);
-        if (!gold) TintText(cost, kShort);
+        if (!gold) SetTextColor(cost, kShort);
     }
     const bool haveScroll = PlayerProfile::GetInt("scrollUpgrade") >= 1;
     TintSprite(Part("bb_upgradeScrollIco"), haveScroll ? kScrollReady : kUnavailable);
@@ -102,11 +105,8 @@ void weaponUpgradePanel::Press(GameObject* button) {
         PlaySoundOn("s_upgradeWeapon");
         if (UpgradeItemWithRune(itemName, *kind)) AfterUpgrade();
     } else if (button->name == "bb_upgradeScroll") {
-        if (PlayerProfile::GetInt("scrollUpgrade") < 1) return;
         PlaySoundOn("s_upgradeWeapon");
-        PlayerProfile::SetInt("scrollUpgrade", PlayerProfile::GetInt("scrollUpgrade") - 1);
-        AddStatsToItem(kScrollOnlyVector);
-        AfterUpgrade();
+        if (UpgradeItemWithScroll(itemName)) AfterUpgrade();
     }
 }
 

@@ -4,21 +4,20 @@
 #include <optional>
 
 #include "arena/battle_services.h"
+#include "arena/tapped_button.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
 #include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
+#include "menu/today.h"
 #include "menu/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics2d.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/input_field.h"
@@ -26,7 +25,6 @@
 #include "platform/scene/prefab.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
-#include "platform/services/clock.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
 #include "profile/currency.h"
@@ -88,8 +86,6 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
     return -1;
 }
 
-int Today() { return Clock::Now().day; }
-
 // Scales a weapon picture to fit an inventory cell, keeping its shape.
 void FitIcon(SpriteRenderer& icon, Vec2 drawn) {
     constexpr float kCellIcon = 1.1f;
@@ -114,6 +110,7 @@ const MessageTable* Menu::messages() const {
     static const MessageTable table{
         {"HitButton", &Menu::HitButton},
         {"UpdateItemsView", &Menu::UpdateItemsView},
+        {"LoadInventoryMirrors", &Menu::LoadInventoryMirrors},  // after a chest issued an item
         {"AddWeaponItem", &Menu::AddWeaponItem},
         {"StoryModeType", &Menu::StoryModeType},
     };
@@ -121,6 +118,11 @@ const MessageTable* Menu::messages() const {
 }
 
 void Menu::Awake() {
+    // Whatever pays gold or gems while the menu runs (rewards, chests, the wheel) shows it here.
+    Ref<Menu> self = this;
+    SetCurrencyDisplay([self] {
+        if (self) self->SetGoldGem(0, 0);
+    });
     // The analytics component lives from the start of the run, so the first start reports.
     if (shell::events::FirstStartMenu()) {
         DestroyNamed("WeekReward");
@@ -179,23 +181,11 @@ void Menu::Update() {
 }
 
 void Menu::Tapped() {
-    if (!Input::GetMouseButtonDown(0)) return;
-    Camera* cam = Camera::main();
-    if (!cam) return;
-    Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-        GameObject* g = hit.gameObject();
-        if (!g) continue;
-        if (g->CompareTag("Button")) {
-            HitButton(g);
-        } else if (g->CompareTag("Item")) {
-            SelectItem(g);
-        } else {
-            continue;
-        }
-        if (clickSound) clickSound->Play();
-        return;
-    }
+    GameObject* g = arena::TopTapped({"Button", "Item"});
+    if (!g) return;
+    if (g->CompareTag("Button")) HitButton(g);
+    else SelectItem(g);
+    if (clickSound) clickSound->Play();
 }
 
 void Menu::SelectItem(GameObject* cell) {
@@ -208,11 +198,7 @@ void Menu::SelectItem(GameObject* cell) {
     if (GameObject* panel = Named("itemsCharacteristics")) panel->SendMessage("SetSelected", selectedItem);
 }
 
-void Menu::SetGoldGem(int gold, int gem) {
-    SetGoldGemKeys(gold, gem);
-    SetText(Named("CoinText"), std::to_string(PlayerProfile::GetInt("gold")));
-    SetText(Named("DiamondText"), std::to_string(PlayerProfile::GetInt("gem")));
-}
+void Menu::SetGoldGem(int gold, int gem) { menu::SetGoldGem(gold, gem); }
 
 void Menu::Board(float x) { transform().SetLocalPosition({x, 0}); }
 
@@ -259,7 +245,7 @@ void Menu::HitButton(GameObject* button) {
     if (SpinRows(button)) {
     } else if (name == "b_freeSpin") {
         arena::services::WatchRewardedVideo(button);
-        PlayerProfile::SetInt("spine", Today());
+        PlayerProfile::SetInt("spine", TodayDayOfMonth());
     } else if (name == "b_info") {
         Board(300);
     } else if (name == "b_sound") {
@@ -431,7 +417,7 @@ void Menu::MultiplayerSelectMode(GameObject* button) {
 
 void Menu::spinbtnfun(GameObject* selected) {
     if (!selected) return;
-    if (selected->name == "b_freeSpin") PlayerProfile::SetInt("spine", Today());
+    if (selected->name == "b_freeSpin") PlayerProfile::SetInt("spine", TodayDayOfMonth());
     else SpinRows(selected);
 }
 

@@ -26,6 +26,12 @@ public:
     static bool GetKeyUp(Key key) { return Get().GetKeyUp(key); }
     static const std::string& inputString() { return Get().inputString(); }
 
+    static bool GetKeyDownForStep(Key key) { return Get().GetKeyDownForStep(key); }
+    static bool GetKeyUpForStep(Key key) { return Get().GetKeyUpForStep(key); }
+    static bool GetMouseButtonDownForStep(int button) { return Get().GetMouseButtonDownForStep(button); }
+    static bool GetMouseButtonUpForStep(int button) { return Get().GetMouseButtonUpForStep(button); }
+    static bool GetGamepadButtonDownForStep(int pad, GamepadButton b) { return Get().GetGamepadButtonDownForStep(pad, b); }
+
     static bool IsGamepadConnected(int pad) { return Get().IsGamepadConnected(pad); }
     static Vec2 GetGamepadStick(int pad, GamepadStick stick) { return Get().GetGamepadStick(pad, stick); }
     static bool GetGamepadButton(int pad, GamepadButton b) { return Get().GetGamepadButton(pad, b); }

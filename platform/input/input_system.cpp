@@ -145,6 +145,37 @@ void InputSystem::BeginFrame() {
     } else {
         buttonHeld_[0] = false;
     }
+
+    // This frame's edges wait for the next fixed step.
+    for (int k = 0; k < kKeyCount; ++k) {
+        keyPressedForStep_[k] = keyPressedForStep_[k] || keyPressed_[k];
+        keyReleasedForStep_[k] = keyReleasedForStep_[k] || keyReleased_[k];
+    }
+    for (int b = 0; b < 3; ++b) {
+        buttonPressedForStep_[b] = buttonPressedForStep_[b] || buttonPressed_[b];
+        buttonReleasedForStep_[b] = buttonReleasedForStep_[b] || buttonReleased_[b];
+    }
+    for (int i = 0; i < kMaxGamepads; ++i)
+        for (int b = 0; b < kGamepadButtonCount; ++b)
+            padPressedForStep_[i][b] = padPressedForStep_[i][b] || pads_[i].pressed[b];
+}
+
+void InputSystem::FixedStep(float) {
+    keyPressedForStep_.fill(false);
+    keyReleasedForStep_.fill(false);
+    buttonPressedForStep_.fill(false);
+    buttonReleasedForStep_.fill(false);
+    for (auto& pad : padPressedForStep_) pad.fill(false);
+}
+
+bool InputSystem::GetKeyDownForStep(Key key) const { return ValidKey(key) && keyPressedForStep_[static_cast<int>(key)]; }
+bool InputSystem::GetKeyUpForStep(Key key) const { return ValidKey(key) && keyReleasedForStep_[static_cast<int>(key)]; }
+bool InputSystem::GetMouseButtonDownForStep(int b) const { return ValidButton(b) && buttonPressedForStep_[b]; }
+bool InputSystem::GetMouseButtonUpForStep(int b) const { return ValidButton(b) && buttonReleasedForStep_[b]; }
+
+bool InputSystem::GetGamepadButtonDownForStep(int pad, GamepadButton button) const {
+    int b = static_cast<int>(button);
+    return pad >= 0 && pad < kMaxGamepads && b >= 0 && b < kGamepadButtonCount && padPressedForStep_[pad][b];
 }
 
 void InputSystem::Apply(const Event& e, std::vector<Event>& deferred, std::vector<int>& deferredFingers) {
@@ -191,6 +222,7 @@ void InputSystem::Apply(const Event& e, std::vector<Event>& deferred, std::vecto
             break;
         case Kind::PadButton:
             pads_[e.id].connected = true;
+            if (e.down && !pads_[e.id].held[e.sub]) padPressedForStep_[e.id][e.sub] = true;
             pads_[e.id].held[e.sub] = e.down;
             break;
         case Kind::PadAdded:
@@ -385,6 +417,13 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
                       : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
             queue_.push_back({kind, id, 0, false, pos});
             if (e.type == SDL_FINGERUP) sdlFingers_.erase({e.tfinger.touchId, e.tfinger.fingerId});
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN: {
+            // Buttons are polled each frame; the event keeps a press shorter than a frame.
+            int slot = PadSlotForInstance(e.cbutton.which);
+            for (int b = 0; slot >= 0 && b < kGamepadButtonCount; ++b)
+                if (kSdlButtons[b] == e.cbutton.button) padPressedForStep_[slot][b] = true;
             break;
         }
         case SDL_CONTROLLERDEVICEADDED: {

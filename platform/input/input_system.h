@@ -28,6 +28,7 @@ public:
     ~InputSystem() override;
 
     void BeginFrame() override;
+    void FixedStep(float) override;  // the presses and releases kept for the step are used up
 
     // ---- Screen
     Vec2 screenSize() const;                     // pixels: the renderer's while open, else 1280x720
@@ -42,6 +43,15 @@ public:
     bool GetMouseButton(int button) const;       // 0 left/touch, 1 right/secondary, 2 middle
     bool GetMouseButtonDown(int button) const;   // pressed this frame
     bool GetMouseButtonUp(int button) const;     // released this frame
+
+    // ---- Presses and releases kept for the next fixed step
+    // Frames may run without a physics step and a press may be over within one frame; code in
+    // FixedUpdate asks these, which hold every press or release since the previous fixed step.
+    bool GetKeyDownForStep(Key key) const;
+    bool GetKeyUpForStep(Key key) const;
+    bool GetMouseButtonDownForStep(int button) const;  // button 0 is the primary finger
+    bool GetMouseButtonUpForStep(int button) const;
+    bool GetGamepadButtonDownForStep(int pad, GamepadButton button) const;
 
     // ---- Keys
     bool GetKey(Key key) const;                  // held
@@ -137,6 +147,9 @@ private:
     bool mouseLeftDown_ = false;     // the mouse currently holds finger 0
     std::array<bool, 3> buttonHeld_{}, buttonPressed_{}, buttonReleased_{};
     std::array<bool, kKeyCount> keyHeld_{}, keyPressed_{}, keyReleased_{};
+    std::array<bool, kKeyCount> keyPressedForStep_{}, keyReleasedForStep_{};
+    std::array<bool, 3> buttonPressedForStep_{}, buttonReleasedForStep_{};
+    std::array<std::array<bool, kGamepadButtonCount>, kMaxGamepads> padPressedForStep_{};
     std::string text_;
     bool textInput_ = false;
     std::array<Pad, kMaxGamepads> pads_{};

@@ -340,6 +340,14 @@ void AdNetwork::HandleInput() {
     }
 }
 
+std::vector<std::pair<std::string, Rect>> AdNetwork::bannersOnScreen() const {
+    std::vector<std::pair<std::string, Rect>> out;
+    for (auto& w : banners_)
+        if (auto b = w.lock(); b && b->onScreen())
+            out.emplace_back(b->size() == AdSize::Banner ? "banner" : "mediumRectangle", b->screenRect());
+    return out;
+}
+
 // ---- drawing -----------------------------------------------------------------------------
 
 void AdNetwork::Draw(Renderer& r) {

@@ -77,6 +77,8 @@ public:
     std::shared_ptr<FullScreenAd> showingAd() const;         // null for none or a banner's page
     float showingSecondsLeft() const;                        // of the countdown; 0 when none
     Rect closeButtonRect() const;                            // pixels; empty when nothing is up
+    // Every banner on screen now, by its size ("banner" or "mediumRectangle"), in pixels.
+    std::vector<std::pair<std::string, Rect>> bannersOnScreen() const;
     Vec2 screenSize() const;                                 // pixels, as the renderer has it
     int loadsStarted() const { return loadsStarted_; }       // loads asked for so far
 

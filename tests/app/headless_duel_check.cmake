@@ -20,3 +20,16 @@ math(EXPR decided "${left} + ${right}")
 if(decided GREATER 2 OR frames GREATER_EQUAL 18000)
   message(FATAL_ERROR "the duel did not stop at its second round: ${stdout}")
 endif()
+
+# A newcomer's way in: the main menu's challenge entry opens the duel menu, whose PLAY opens
+# the arena.
+file(WRITE ${WORK}/enter.jsonl "{\"frame\": 5, \"press\": \"b_challenge\"}\n{\"frame\": 20, \"press\": \"play\"}\n")
+execute_process(COMMAND ${SKIRMORA} --headless --frames 60 --seed 3 --profile ${WORK}/enter.db --input ${WORK}/enter.jsonl
+  OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "skirmora exited with ${rc}: ${stdout} ${stderr}")
+endif()
+string(JSON scene_end GET "${stdout}" scene_end)
+if(NOT scene_end STREQUAL "DuelArena")
+  message(FATAL_ERROR "the challenge entry and PLAY reached \"${scene_end}\", not the duel arena")
+endif()

@@ -82,6 +82,7 @@ protected:
 };
 
 TEST_F(TunedBot, MultiplayerAtZeroIsPlainAndAtElevenGetsEveryBonus) {
+    PlayerProfile::SetInt("curSkin", 3);  // not the plain skin: the bot keeps the one its row draws
     PlayerProfile::SetInt("winCoef", 0);
     GameObject* plain = Tuned(BotTuning::Multiplayer, {-10, kStandY});
     PlayerProfile::SetInt("winCoef", 11);
@@ -184,6 +185,7 @@ TEST_F(TunedBot, StoryFormulasAtLevelsSeventeenAndTwenty) {
 }
 
 TEST_F(TunedBot, TheFirstSurvivalOpponentIsGentleAndWaitsForTheCountdown) {
+    PlayerProfile::SetInt("curSkin", 3);  // not the plain skin: the bot keeps the one its row draws
     GameObject* hero = Fighter("HERO", {-20, kStandY});
     Config({hero});
     RegisterBotTemplates();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "arena/arena_layers.h"
@@ -160,6 +161,55 @@ TEST_F(CoreTest, ReleaseLetsTheWeaponGoFreeAndIsANoOpUnarmed) {
     control->ReleaseWeapon();  // nothing held: nothing happens
     Step();
     EXPECT_EQ(weapon->GetComponents<OnWeapon>().size(), 1u);
+}
+
+// A press shorter than a frame, in a frame too short for a physics step, still lets go of the
+// weapon at the next step: the right mouse button, Space and the first pad's A alike.
+TEST_F(CoreTest, AOneFramePressDropsTheWeaponAtTheNextStep) {
+    struct Case {
+        const char* what;
+        std::function<void(InputSystem&, bool)> press;
+    } cases[] = {
+        {"right mouse button", [](InputSystem& in, bool down) { in.SimulateMouseButton(1, down); }},
+        {"Space", [](InputSystem& in, bool down) { in.SimulateKey(Key::Space, down); }},
+        {"pad A", [](InputSystem& in, bool down) { in.SimulateGamepadButton(0, GamepadButton::A, down); }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        GameObject* hero = Fighter("HERO", {0, 0}, 100, 1);
+        Controll* control = ControlOf(hero);
+        control->StartFight();
+        Step();
+        ASSERT_NE(control->weapon.get(), nullptr) << c.what;
+        InputSystem& in = engine->GetSystem<InputSystem>();
+        c.press(in, true);
+        c.press(in, false);
+        engine->Run(1, 0.005f);  // down and up within this frame, and no step in it
+        EXPECT_NE(control->weapon.get(), nullptr) << c.what << ": no step ran yet";
+        engine->Run(4, 0.005f);  // the clock owes a step by now
+        EXPECT_EQ(control->weapon.get(), nullptr) << c.what;
+    }
+}
+
+// Opponents never wear the player's skin, whatever skin the player wears.
+TEST_F(CoreTest, OpponentsNeverWearTheHerosSkin) {
+    SkinCollector* skins = SkinCollector::Find();
+    ASSERT_GT(skins->count(), 2);
+    for (int hero = 0; hero < skins->count(); ++hero) {
+        PlayerProfile::SetInt("curSkin", hero);
+        for (int asked = 0; asked < skins->count(); ++asked) {
+            int worn = skins->OpponentSkin(asked);
+            EXPECT_NE(worn, hero) << "hero " << hero << ", asked " << asked;
+            if (asked != hero) {
+                EXPECT_EQ(worn, asked);
+            }
+        }
+    }
+    PlayerProfile::SetInt("curSkin", 2);
+    GameObject* enemy = Fighter("Enemy", {0, 0}, 100);
+    ControlOf(enemy)->SetSkin(2);
+    EXPECT_EQ(FighterBody(enemy)->GetComponent<SpriteRenderer>()->sprite, skins->body[3]);
 }
 
 }  // namespace

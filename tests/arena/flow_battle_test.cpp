@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "arena/body_point_fix.h"
 #include "arena/content/arena_layouts.h"
@@ -12,6 +13,7 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/rect_transform.h"
 #include "platform/scene/time.h"
 #include "profile/first_start.h"
@@ -200,6 +202,36 @@ TEST_F(Battle, ThePauseButtonFreezesTheFightAndResumeGoesOn) {
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(GameObject::Find("Canvas"));
     EXPECT_EQ(menu->transform().localPosition(), Vec2(0, 999));
+}
+
+// Over many seeds and whatever the player wears, no opponent looks like the hero: its head and
+// body differ in shape or colour from the hero's.
+TEST_F(Battle, OpponentsNeverLookLikeTheHeroOverManySeeds) {
+    auto look = [](GameObject* root) {
+        auto* body = root->transform().Find("_BodyMain")->gameObject()->GetComponent<SpriteRenderer>();
+        Transform* head = root->transform().Find("HEAD");
+        auto* face = head && !head->children().empty() ? head->children()[0]->gameObject()->GetComponent<SpriteRenderer>() : nullptr;
+        return std::make_tuple(body->sprite.get(), body->color, face ? face->sprite.get() : nullptr);
+    };
+    int compared = 0;
+    for (int heroSkin : {0, 1, 13}) {
+        for (const char* scene : {"1multiplayer1v1", "1multiplayer5", "1Survival", "2", "17"}) {
+            for (uint64_t s = 1; s <= 8; ++s) {
+                seed = s;
+                Restart();
+                PlayerProfile::SetInt("curSkin", heroSkin);
+                Load(scene);
+                StepSeconds(4);  // survival's first opponent has come in
+                GameObject* hero = Root(0);
+                for (GameObject* g : GameObject::FindGameObjectsWithTag("Hero")) {
+                    if (g->name != "_BodyMain" || g == config->players[0].get()) continue;
+                    EXPECT_NE(look(g->transform().parent()->gameObject()), look(hero)) << scene << " seed " << s << " skin " << heroSkin;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 100);
 }
 
 TEST_F(Battle, EveryBattleSceneStartsWithItsModeFightersAndControls) {

@@ -4,6 +4,7 @@
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/battle_screens.h"
+#include "arena/fight_focus.h"
 #include "arena/game_manager.h"
 #include "arena/level_text_num.h"
 #include "arena/main_config.h"
@@ -63,6 +64,35 @@ TEST_F(Hud, TheCameraStaysInsideTheArenasBounds) {
     hero->transform().SetPosition({-80, -60});
     follow->Follow(1);
     EXPECT_EQ(cam->transform().position(), Vec2(-10, -6));
+}
+
+// The camera's focus frames the hero with its nearest opponent when both fit in the view, and
+// keeps the hero in view when they do not.
+TEST(FightFocusFrame, BothInViewWhenTheyFitAndTheHeroAlways) {
+    const Vec2 view{32, 18};  // a 16:9 view of orthographic size 9
+    struct Case {
+        const char* what;
+        Vec2 hero, opponent;
+        bool opponentSeen;
+    } cases[] = {
+        {"side by side on the floor", {-8, -8}, {8, -8}, true},
+        {"hero flown up, opponent on the floor", {0, 4}, {3, -8.2f}, true},
+        {"far apart across the arena", {-30, -8}, {30, -8}, false},
+        {"hero at the ceiling", {0, 15}, {0, -8.2f}, false},
+    };
+    auto inView = [&](Vec2 centre, Vec2 p, float margin) {
+        return std::abs(p.x - centre.x) <= view.x / 2 - margin && std::abs(p.y - centre.y) <= view.y / 2 - margin;
+    };
+    for (const Case& c : cases) {
+        Vec2 centre = FightFocus::Frame(c.hero, &c.opponent, view);
+        EXPECT_TRUE(inView(centre, c.hero, 2)) << c.what;
+        if (c.opponentSeen) {
+            EXPECT_TRUE(inView(centre, c.opponent, 1)) << c.what;
+        }
+    }
+    Vec2 alone = FightFocus::Frame({5, -8}, nullptr, view);
+    EXPECT_FLOAT_EQ(alone.x, 5);
+    EXPECT_GT(alone.y, -8) << "a lone hero stands in the lower half, the floor in view";
 }
 
 TEST_F(Hud, AShakeIsCappedAndFadesInAboutSixTenthsOfASecond) {

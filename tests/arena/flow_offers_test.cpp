@@ -1,8 +1,11 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "arena/chest_anim_open.h"
+#include "arena/controll.h"
+#include "arena/content/battle_ads.h"
 #include "arena/content/battle_offers.h"
 #include "arena/content/battle_scenes.h"
 #include "arena/main_config.h"
@@ -16,9 +19,12 @@
 #include "platform/services/device.h"
 #include "platform/services/network.h"
 #include "profile/first_start.h"
+#include "platform/render/ui/text.h"
+#include "shell/ad_timer.h"
 #include "shell/persistent_services.h"
 #include "tests/arena/flow_fixture.h"
 #include "tests/services/analytics_file.h"
+#include "tests/support/local_ads.h"
 
 namespace sk::arena::test {
 namespace {
@@ -41,6 +47,10 @@ protected:
         GameObject* g = GameObject::Find(rewardWeaponInGame::kObjectName);
         auto* offer = g ? g->GetComponent<rewardWeaponInGame>() : nullptr;
         return offer && offer->shown() ? offer : nullptr;
+    }
+    static std::string TemplateName(int weapon) {
+        WeaponCollector* catalogue = WeaponCollector::Find();
+        return catalogue->Template(weapon)->GetComponent<WeaponMain>()->weaponName;
     }
     MainConfig* config = nullptr;
 };
@@ -99,6 +109,23 @@ TEST_F(Offers, TakingTheOfferedWeaponPutsItBesideTheHero) {
     }
     EXPECT_TRUE(found) << "template " << weapon << " lies beside the hero";
     EXPECT_TRUE(GameObject::Find("weaponHere(Clone)")) << "with a pointer";
+
+    // Walking onto it picks it up once the fight has started. The hero's own weapon lies on the
+    // same way and would be picked up first: it goes.
+    for (GameObject* g : GameObject::FindGameObjectsWithTag("WeaponFree"))
+        if (g->GetComponent<WeaponMain>()->weaponName != TemplateName(weapon) &&
+            Vec2::Distance(g->transform().position(), hero) < 8)
+            Object::Destroy(g);
+    InputSystem& in = engine->GetSystem<InputSystem>();
+    auto* fighter = config->players[0]->GetComponent<Controll>();
+    StepSeconds(3.2f);
+    in.SimulateKey(Key::D, true);
+    auto holds = [&] {
+        return fighter->weapon && fighter->weapon->GetComponent<WeaponMain>()->weaponName == TemplateName(weapon);
+    };
+    for (int i = 0; i < 300 && !holds(); ++i) Step(1);
+    in.SimulateKey(Key::D, false);
+    EXPECT_TRUE(holds());
 }
 
 TEST_F(Offers, SayingNoToTheOfferLetsTheFightGoOn) {
@@ -171,33 +198,15 @@ class OfferVideos : public Offers {
 protected:
     void SetUp() override {
         Offers::SetUp();
-        Device::SetSystemMemoryOverride(4096);
-        Network::SetOverride(NetworkReachability::ViaLocalArea);
-        AdNetwork& net = AdNetwork::Current();
-        net.SetLoadLatency(0.1f);
-        net.SetAdLength(1);
-        net.SetFillRate(1);
-        shell::CreatePersistentServices();
-        WaitReal(0.5f);
+        ads.emplace(*engine);
     }
     void TearDown() override {
-        Network::SetOverride(std::nullopt);
-        Device::SetSystemMemoryOverride(-1);
+        ads.reset();
         Offers::TearDown();
     }
-    // Real seconds (the advertisements run on them) in frames of 1/60 s.
-    void WaitReal(float s) { engine->Run(static_cast<int>(std::ceil(s * 60)) + 1, 1.0f / 60); }
-    void WatchToTheEnd() {
-        AdNetwork& net = AdNetwork::Current();
-        ASSERT_TRUE(net.fullScreenShowing());
-        WaitReal(1.1f);
-        InputSystem& in = engine->GetSystem<InputSystem>();
-        Vec2 p = net.closeButtonRect().center();
-        in.SimulateTouch(0, TouchPhase::Began, p);
-        Step(1);
-        in.SimulateTouch(0, TouchPhase::Ended, p);
-        WaitReal(0.5f);
-    }
+    void WatchToTheEnd() { ASSERT_TRUE(sk::test::LocalTestAds::WatchToTheEnd(*engine)); }
+    void WaitReal(float s) { sk::test::WaitReal(*engine, s); }
+    std::optional<sk::test::LocalTestAds> ads;
     sk::test::AnalyticsFile analytics;  // the battles' events go to a file of the test's own
 };
 
@@ -222,6 +231,38 @@ TEST_F(OfferVideos, TheWeaponVideoPutsTheWeaponDown) {
     EXPECT_FALSE(GameObject::Find(rewardWeaponInGame::kObjectName));
     EXPECT_TRUE(GameObject::Find("weaponHere(Clone)"));
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(OfferVideos, LeavingABattleAsksForAnInterstitialAndReportsIt) {
+    Load("3");
+    config->PauseStart();
+    config->HitButton(GameObject::Find("pauseMenu")->transform().Find("b_exit")->gameObject());
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing()) << "from the pause menu";
+    EXPECT_EQ(analytics.Events("Ads").size(), 1u);
+    WatchToTheEnd();
+    WaitReal(1);
+
+    config->Victory();
+    Step(1);
+    config->HitButton(GameObject::Find("victoryMainPrefab")->transform().Find("panel/buttons/b_exit")->gameObject());
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing()) << "from the victory screen";
+    auto ads = analytics.Events("Ads");
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[1]["params"][0]["key"], "Interstitial");
+}
+
+TEST_F(OfferVideos, SurvivalBreaksForAnInterstitialWhenItsCountdownComesRound) {
+    Load("1Survival");
+    GameObject* label = GameObject::Find("t_adTimer");
+    ASSERT_TRUE(label);
+    auto* timer = label->GetComponent<shell::AdTimer>();
+    timer->timeTaken = kSurvivalAdBreakSeconds - 2.5f;
+    Step(1);
+    EXPECT_TRUE(timer->timerText->enabled()) << "the warning shows";
+    EXPECT_FALSE(AdNetwork::Current().fullScreenShowing());
+    StepSeconds(3);
+    EXPECT_TRUE(AdNetwork::Current().fullScreenShowing());
+    EXPECT_TRUE(analytics.Events("Ads").empty()) << "only the battles' AdCaller reports";
 }
 
 }  // namespace

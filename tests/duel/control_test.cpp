@@ -81,3 +81,36 @@ TEST_F(DuelTest, ATouchDrivesTheJoystickOfItsHalfAndTheMiddleLineNeither) {
 }
 
 }  // namespace sk::duel::test
+
+namespace sk::duel::test {
+
+TEST_F(DuelTest, HoldingUpChargesAJumpOnlyWhileRecentlyGrounded) {
+    BattleGameManager::Ensure()->OnePlayer = false;
+    OpenArena(BattleGameManager::kHealthBarMap);
+    Part("Perso 2")->SetActive(false);
+    Step(100);
+    PlayerDirection* aim = Part("bout")->GetComponent<PlayerDirection>();
+    aim->Devy = 1;
+    Step();
+    ASSERT_GT(aim->ColTime, 30);
+    EXPECT_EQ(aim->AbilityControl, 1);
+    EXPECT_NEAR(aim->lol, 1 / 41.0f, 1e-6f);
+    const float ground = Part("Corps")->transform().position().y;
+    float top = ground;
+    for (int step = 0; step < 100; ++step) {
+        Step();
+        top = std::max(top, Part("Corps")->transform().position().y);
+    }
+    EXPECT_GT(top - ground, 3) << "the jump should lift the fighter well clear of the ground";
+    // Long after the last ground contact nothing charges, and the aim can no longer point up.
+    aim->ColTime = 30;
+    aim->AbilityControl = 7;
+    Part("Perso")->transform().SetPosition({0, 12});  // in the air
+    Step();
+    EXPECT_EQ(aim->AbilityControl, 0);
+    aim->ColTime = 0;
+    Step(2);
+    EXPECT_EQ(aim->direction.y, 0);
+}
+
+}  // namespace sk::duel::test

@@ -1,10 +1,12 @@
 // The duel manager's rules (the map draw, the skin mask, the fighters' colours) and the menu.
 #include <set>
 
+#include "duel/duel_layers.h"
 #include "duel/duel_menu_config.h"
 #include "duel/game_begin_manager.h"
 #include "duel/player_direction.h"
 #include "duel_fixture.h"
+#include "platform/physics/physics2d.h"
 
 namespace sk::duel::test {
 
@@ -123,6 +125,27 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     EXPECT_EQ(DuelMenuConfig::MapCaption(31), "Map 31");
     // Two humans: neither fighter is steered by the computer.
     EXPECT_FALSE(GameObject::Find("bout2")->GetComponent<PlayerDirection>()->AI);
+}
+
+}  // namespace sk::duel::test
+
+
+namespace sk::duel::test {
+
+TEST_F(DuelTest, TheDuelsLayerRulesStayInTheDuel) {
+    OpenArena(0);
+    Step();
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(layers::kLeftBody, layers::kLeftWeapon));
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(layers::kIntangible, layers::kRightBody));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(layers::kLeftBody, layers::kRightBody));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(layers::kIntangible, layers::kGround));
+    engine->LoadScene(kArenaScene);  // the next round
+    Step(2);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(layers::kLeftBody, layers::kLeftWeapon));
+    SceneRegistry::Register("elsewhere", -1, [] {});
+    ASSERT_TRUE(engine->LoadSceneNow("elsewhere"));
+    for (int a = 0; a < 32; ++a)
+        for (int b = 0; b < 32; ++b) ASSERT_FALSE(Physics2D::GetIgnoreLayerCollision(a, b)) << a << " " << b;
 }
 
 }  // namespace sk::duel::test

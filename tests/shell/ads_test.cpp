@@ -9,6 +9,7 @@
 #include "platform/services/banner_view.h"
 #include "platform/services/interstitial_ad.h"
 #include "platform/services/rewarded_ad.h"
+#include "profile/currency.h"
 #include "shell/ad_caller.h"
 #include "shell/ad_network_manager.h"
 #include "shell/ad_timer.h"
@@ -186,7 +187,7 @@ TEST_F(ShellTest, TheFirstTrueFlagInOrderDecidesTheReward) {
 
 TEST_F(ShellTest, RewardsForScreensThatAreNotThereDoNothing) {
     int refreshed = 0;
-    RewardedVideoAdCaller::SetGoldGem = [&](int gold, int gem) { refreshed += gold == 0 && gem == 0; };
+    SetCurrencyDisplay([&] { ++refreshed; });
     GameObject* button = GameObject::Create("b_video");
     auto* caller = button->AddComponent<RewardedVideoAdCaller>();
     for (bool* flag : {&caller->Double, &caller->isSpin, &caller->isweaponRewarded, &caller->isdailyreward}) {
@@ -194,7 +195,7 @@ TEST_F(ShellTest, RewardsForScreensThatAreNotThereDoNothing) {
         *flag = true;
         caller->VideoWatches();
     }
-    RewardedVideoAdCaller::SetGoldGem = nullptr;
+    SetCurrencyDisplay(nullptr);
     EXPECT_EQ(refreshed, 1);  // the daily reward still refreshes the currencies
     EXPECT_EQ(PlayerProfile::GetInt("coins"), 0);
 

@@ -26,15 +26,14 @@ const char* SkillCaption(const std::string& key) {
 }
 }  // namespace
 
-GameObject* BuildCharacterPage(Transform* parent) {
+void BuildCharacterPage(Transform* p) {
     RegisterEffectTemplate();
-    GameObject* page = GameObject::Create(characterUpgrade::kObjectName, parent);
-    Transform* p = &page->transform();
-    Card("skillsBg", p, {-2.6f, -0.55f}, {11.4f, 7.4f}, Color::Bytes(34, 38, 56), O);
-    Text("t_skillsHeading", p, {-2.6f, 2.75f}, "SKILLS", 0.5f, Color::Bytes(255, 206, 90), O + 5);
+    GameObject* page = p->gameObject();
+    Card("skillsBg", p, {-2.6f, -0.4f}, {11.4f, 7.4f}, Color::Bytes(34, 38, 56), O);
+    Text("t_skillsHeading", p, {-2.6f, 2.9f}, "SKILLS", 0.5f, Color::Bytes(255, 206, 90), O + 5);
     int i = 0;
     for (const char* key : SkillKeys()) {
-        const float x = -6.6f + 2.65f * static_cast<float>(i % 4), y = 1.2f - 2.9f * static_cast<float>(i / 4);
+        const float x = -6.6f + 2.65f * static_cast<float>(i % 4), y = 1.35f - 2.9f * static_cast<float>(i / 4);
         Card(std::string("cell_") + key, p, {x, y}, {2.4f, 2.6f}, Color::Bytes(48, 54, 78), O + 4);
         SkillIcon(key, p, {x, y + 0.45f}, 1.2f, O + 8);
         Text(std::string("t_s_") + key, p, {x, y - 0.45f}, "0", 0.46f, kInk, O + 12);
@@ -42,7 +41,7 @@ GameObject* BuildCharacterPage(Transform* parent) {
         ++i;
     }
 
-    GameObject* panel = Card("levelPanel", p, {5.9f, -0.55f}, {4.8f, 7.4f}, Color::Bytes(44, 40, 60), O);
+    GameObject* panel = Card("levelPanel", p, {5.9f, -0.4f}, {4.8f, 7.4f}, Color::Bytes(44, 40, 60), O);
     Transform* c = &panel->transform();
     Text("levelCaption", c, {0, 3.0f}, "LEVEL", 0.4f, kMutedInk, O + 5);
     Text("t_charLevel", c, {0, 1.9f}, "1", 1.2f, Color::Bytes(255, 206, 90), O + 6);
@@ -54,7 +53,6 @@ GameObject* BuildCharacterPage(Transform* parent) {
 
     page->AddComponent<characterUpgrade>()->upgradeEffect = kEffectTemplate;
     SoundObject("s_skillUpgrade", p, Jingle::LevelUp);
-    return page;
 }
 
 }  // namespace sk::menu

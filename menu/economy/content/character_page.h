@@ -9,7 +9,8 @@ class Transform;
 
 namespace sk::menu {
 
-// Builds the page around local (0, 0) of `parent` (about 17 x 8 units, y from -4.6 to 3.2).
-GameObject* BuildCharacterPage(Transform* parent);
+// Fills the page object "100.Character" (`page`, placed by the menu) around its local (0, 0),
+// within x -8.5..8.5 and y -4.4..3.4.
+void BuildCharacterPage(Transform* page);
 
 }  // namespace sk::menu

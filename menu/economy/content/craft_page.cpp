@@ -18,14 +18,14 @@ namespace {
 using namespace art;
 constexpr int O = kPageOrder;
 constexpr float kColumns[] = {-6.3f, -3.5f, -0.7f};
-constexpr float kRows[] = {1.15f, -1.75f};
+constexpr float kRows[] = {1.35f, -1.55f};
 constexpr Vec2 kCardSize{2.6f, 2.7f};
 
 void RecipeCard(Transform* strip, const CraftRecipe& r, int index) {
     const int page = index / kRecipesPerPage, slot = index % kRecipesPerPage;
     const Vec2 at{kColumns[slot % 3] - mainCraftSystem::kPageWidth * static_cast<float>(page), kRows[slot / 3]};
     const Color body = r.itsResource ? Color::Bytes(52, 66, 92) : Color::Bytes(70, 58, 92);
-    GameObject* card = Pressable("recipe" + std::to_string(index), "CraftItem", strip, at, kCardSize, body, "", O + 10);
+    GameObject* card = Pressable("recipe" + std::to_string(index), "CraftItem", strip, at, kCardSize, body, "", O + 10, false);
     auto* item = card->AddComponent<craftItem>();
     item->targetFirst = index == 0;
     item->itsResource = r.itsResource;
@@ -47,12 +47,11 @@ void CostRow(Transform* panel, const std::string& key, const std::string& label,
 }
 }  // namespace
 
-GameObject* BuildCraftPage(Transform* parent) {
+void BuildCraftPage(Transform* p) {
     RegisterEffectTemplate();
-    GameObject* page = GameObject::Create(mainCraftSystem::kObjectName, parent);
-    Transform* p = &page->transform();
-    Card("craftBg", p, {-3.5f, -0.55f}, {9.6f, 7.4f}, Color::Bytes(34, 38, 56), O);
-    Text("t_craftHeading", p, {-3.5f, 2.75f}, "FORGE", 0.5f, Color::Bytes(255, 206, 90), O + 5);
+    GameObject* page = p->gameObject();
+    Card("craftBg", p, {-3.5f, -0.4f}, {9.6f, 7.4f}, Color::Bytes(34, 38, 56), O);
+    Text("t_craftHeading", p, {-3.5f, 2.9f}, "FORGE", 0.5f, Color::Bytes(255, 206, 90), O + 5);
 
     GameObject* strip = GameObject::Create("_CraftView", p);
     Transform* s = &strip->transform();
@@ -63,11 +62,11 @@ GameObject* BuildCraftPage(Transform* parent) {
     const auto recipes = CraftRecipes();
     for (size_t i = 0; i < recipes.size(); ++i) RecipeCard(s, recipes[i], static_cast<int>(i));
 
-    Arrow("b_craftListL", p, {-6.6f, -3.95f}, -1, O + 10);
-    Text("t_craftListNum", p, {-3.5f, -3.95f}, "1 / 3", 0.42f, kInk, O + 12);
-    Arrow("b_craftListR", p, {-0.4f, -3.95f}, 1, O + 10);
+    Arrow("b_craftListL", p, {-6.6f, -3.7f}, -1, O + 10);
+    Text("t_craftListNum", p, {-3.5f, -3.7f}, "1 / 3", 0.42f, kInk, O + 12);
+    Arrow("b_craftListR", p, {-0.4f, -3.7f}, 1, O + 10);
 
-    GameObject* panel = Card("costPanel", p, {5.2f, -0.55f}, {6.2f, 7.4f}, Color::Bytes(44, 40, 60), O);
+    GameObject* panel = Card("costPanel", p, {5.2f, -0.4f}, {6.2f, 7.4f}, Color::Bytes(44, 40, 60), O);
     Transform* c = &panel->transform();
     Text("t_costHeading", c, {0, 3.2f}, "COST", 0.42f, kMutedInk, O + 5);
     for (size_t i = 0; i < kMaterials.size(); ++i) {
@@ -82,7 +81,6 @@ GameObject* BuildCraftPage(Transform* parent) {
     system->createEffect = kEffectTemplate;
     SoundObject("s_click", p, Jingle::Click);
     SoundObject("s_blacksmith", p, Jingle::Anvil);
-    return page;
 }
 
 }  // namespace sk::menu

@@ -9,8 +9,8 @@ class Transform;
 
 namespace sk::menu {
 
-// Builds the page around local (0, 0) of `parent`, within about 17 x 8 units (y from -4.6 to
-// 3.2). Needs "_WeaponCollector" in the scene for the weapon icons.
-GameObject* BuildCraftPage(Transform* parent);
+// Fills the page object "200.Craft" (`page`, placed by the menu) around its local (0, 0), within
+// x -8.5..8.5 and y -4.4..3.4. Needs "_WeaponCollector" in the scene for the weapon icons.
+void BuildCraftPage(Transform* page);
 
 }  // namespace sk::menu

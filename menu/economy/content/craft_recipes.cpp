@@ -10,26 +10,26 @@ namespace {
 //                                                     wood iron rock powder lava diamond   gold  gem
 constexpr CraftRecipe kRecipes[] = {
     // page 1: plain weapons and the cheap goods
-    {"Long Sword", false, "9", {{20, 20, 10, 0, 0, 0}, 1500, 0}},
-    {"Pickaxe", false, "12", {{30, 40, 30, 0, 0, 0}, 3000, 0}},
-    {"Halberd", false, "14", {{45, 55, 40, 20, 0, 0}, 5000, 0}},
+    {"Long Sword", false, "9", {{12, 12, 6, 0, 0, 0}, 500, 0}},
+    {"Pickaxe", false, "12", {{15, 18, 15, 6, 0, 0}, 1000, 0}},
+    {"Halberd", false, "14", {{18, 22, 18, 12, 0, 0}, 1500, 0}},
     {"Lightning Rune", true, "lightningRune", {{0, 10, 0, 8, 0, 0}, 300, 0}},
     {"Star Rune", true, "starRune", {{0, 0, 10, 8, 0, 0}, 300, 0}},
     {"Scroll", true, "scrollUpgrade", {{15, 0, 15, 0, 0, 0}, 800, 0}},
     // page 2: blue weapons and the rarer runes
-    {"Storm Hammer", false, "16", {{40, 80, 60, 40, 20, 0}, 8000, 5}},
-    {"Tide Trident", false, "18", {{50, 100, 70, 60, 40, 10}, 11000, 10}},
-    {"Sky Scythe", false, "20", {{60, 120, 80, 80, 60, 25}, 15000, 15}},
+    {"Storm Hammer", false, "16", {{14, 21, 18, 14, 8, 0}, 2000, 0}},
+    {"Tide Trident", false, "18", {{18, 24, 21, 18, 14, 6}, 2500, 0}},
+    {"Sky Scythe", false, "20", {{21, 28, 21, 21, 21, 10}, 3000, 0}},
     {"Sun Rune", true, "sunRune", {{10, 0, 0, 0, 8, 0}, 400, 0}},
     {"Water Rune", true, "waterRune", {{10, 10, 0, 0, 0, 0}, 300, 0}},
     {"Fire Rune", true, "fireRune", {{0, 0, 0, 10, 10, 0}, 500, 0}},
     // page 3: magenta and red weapons
-    {"Amethyst Maul", false, "22", {{70, 150, 100, 100, 90, 40}, 20000, 20}},
-    {"Phantom Scythe", false, "24", {{80, 170, 110, 120, 110, 60}, 26000, 25}},
-    {"Inferno Axe", false, "26", {{90, 200, 130, 140, 140, 80}, 34000, 30}},
-    {"Titan Hammer", false, "29", {{100, 230, 150, 160, 170, 100}, 42000, 40}},
-    {"Blood Sword", false, "27", {{100, 220, 140, 150, 160, 90}, 38000, 35}},
-    {"Scroll", true, "scrollUpgrade", {{0, 0, 0, 20, 20, 10}, 1500, 0}},
+    {"Amethyst Maul", false, "22", {{14, 20, 16, 16, 16, 12}, 4000, 0}},
+    {"Phantom Scythe", false, "24", {{16, 23, 18, 18, 18, 14}, 5000, 0}},
+    {"Inferno Axe", false, "26", {{18, 25, 20, 20, 20, 16}, 6000, 0}},
+    {"Titan Hammer", false, "29", {{21, 29, 23, 23, 23, 18}, 7000, 0}},
+    {"Doom Pick", false, "34", {{23, 32, 26, 26, 26, 22}, 8500, 0}},
+    {"Ragnarok", false, "35", {{26, 36, 29, 29, 29, 26}, 10000, 0}},
 };
 }  // namespace
 

@@ -29,15 +29,16 @@ GameObject* Card(const std::string& name, Transform* parent, Vec2 at, Vec2 size,
 }
 
 GameObject* Pressable(const std::string& name, const std::string& tag, Transform* parent, Vec2 at, Vec2 size,
-                      Color face, const std::string& caption, int order) {
+                      Color face, const std::string& caption, int order, bool shine) {
     GameObject* b = Shape(name, parent, at, Sprite::RoundedBox(0.3f), face, size, order + 1);
     b->tag = tag;
     b->SetLayer(sk::arena::layers::kButtons);
     b->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size, .isTrigger = true});
     Transform* t = &b->transform();
     Shape("shadow", t, {0, -0.12f}, Sprite::RoundedBox(0.3f), Color(0, 0, 0, 0.45f), size, order);
-    Shape("shine", t, {0, size.y * 0.2f}, Sprite::RoundedBox(0.5f), Color(1, 1, 1, 0.22f),
-          {size.x * 0.86f, size.y * 0.34f}, order + 2);
+    if (shine)
+        Shape("shine", t, {0, size.y * 0.2f}, Sprite::RoundedBox(0.5f), Color(1, 1, 1, 0.22f),
+              {size.x * 0.86f, size.y * 0.34f}, order + 2);
     if (!caption.empty())
         Text("caption", t, {0, -0.02f}, caption, std::min(0.5f, size.y * 0.42f), Color::Bytes(30, 34, 44), order + 3);
     return b;

@@ -23,7 +23,7 @@ GameObject* Card(const std::string& name, Transform* parent, Vec2 at, Vec2 size,
 // A pressable object: tag `tag`, a trigger box of `size` on the buttons layer, its own rounded
 // sprite tinted `face` (gates tint this sprite), a shadow and a shine, and `caption` on it.
 GameObject* Pressable(const std::string& name, const std::string& tag, Transform* parent, Vec2 at, Vec2 size,
-                      Color face, const std::string& caption, int order);
+                      Color face, const std::string& caption, int order, bool shine = true);
 // A bold world text, centred on `at`.
 TextMesh* Text(const std::string& name, Transform* parent, Vec2 at, const std::string& text, float em, Color color,
                int order);

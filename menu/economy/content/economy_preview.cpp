@@ -19,8 +19,9 @@
 
 namespace sk::menu {
 namespace {
-// Puts the camera and the catalogues the pages read, then `page` under a board at the origin.
-void Preview(const std::function<void(Transform*)>& page) {
+// Puts the camera and the catalogues the pages read, then `page` into a page object `name` at
+// the origin.
+void Preview(const std::string& name, const std::function<void(Transform*)>& page) {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     auto* c = cam->AddComponent<Camera>();
@@ -30,18 +31,18 @@ void Preview(const std::function<void(Transform*)>& page) {
     Engine::Current().BeginBuild();
     arena::PlaceWeaponCollector();
     arena::PlaceSkinCollector();
-    GameObject* board = GameObject::Create("board");
+    GameObject* board = GameObject::Create(name);
     page(&board->transform());
 }
 }  // namespace
 
 void RegisterEconomyPreviews() {
-    SceneRegistry::Register("Preview.Craft", -1, [] { Preview([](Transform* t) { BuildCraftPage(t); }); });
-    SceneRegistry::Register("Preview.Character", -1, [] { Preview([](Transform* t) { BuildCharacterPage(t); }); });
-    SceneRegistry::Register("Preview.Skins", -1, [] { Preview([](Transform* t) { BuildSkinPage(t); }); });
-    SceneRegistry::Register("Preview.Shop", -1, [] { Preview([](Transform* t) { BuildWeaponOffers(t); }); });
+    SceneRegistry::Register("Preview.Craft", -1, [] { Preview("200.Craft", [](Transform* t) { BuildCraftPage(t); }); });
+    SceneRegistry::Register("Preview.Character", -1, [] { Preview("100.Character", [](Transform* t) { BuildCharacterPage(t); }); });
+    SceneRegistry::Register("Preview.Skins", -1, [] { Preview("300.Skins", [](Transform* t) { BuildSkinsPage(t); }); });
+    SceneRegistry::Register("Preview.Shop", -1, [] { Preview("0.OfferDay", [](Transform* t) { BuildWeaponOffers(t); }); });
     SceneRegistry::Register("Preview.Upgrade", -1, [] {
-        Preview([](Transform* t) {
+        Preview("0.weapon", [](Transform* t) {
             RegisterUpgradePanelTemplate();
             GameObject* panel = Prefabs::Instantiate(weaponUpgradePanel::kTemplate, {0, 0}, 0, t);
             if (panel) panel->SendMessage("SetUpgradePanel", std::string("1"));

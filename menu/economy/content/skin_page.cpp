@@ -15,20 +15,19 @@ namespace {
 using namespace art;
 using arena::art::Shape;
 constexpr int O = kPageOrder;
-constexpr Vec2 kCell{1.35f, 1.4f};
+constexpr Vec2 kCell{1.38f, 1.42f};
 
 GameObject* BuildCell() {
     // The cell's own sprite is the skin's head; the backing and labels hang under it.
-    GameObject* cell = Shape(kSkinCellTemplate, nullptr, {0, 0}, nullptr, Color::White(), {0.75f, 0.75f}, O + 14);
-    cell->transform().SetLocalScale({1, 1});
-    GameObject* hit = Pressable("backing", "Untagged", &cell->transform(), {0, -0.12f}, kCell, Color::Bytes(52, 58, 84), "",
-                                O + 8);
+    GameObject* cell = Shape(kSkinCellTemplate, nullptr, {0, 0}, nullptr, Color::White(), {0.6f, 0.6f}, O + 14);
+    GameObject* hit = Pressable("backing", "Untagged", &cell->transform(), {0, 0}, kCell, Color::Bytes(52, 58, 84), "",
+                                O + 8, false);
     cell->tag = "Skin";
     cell->SetLayer(hit->layer());
-    cell->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = kCell, .offset = {0, -0.12f}, .isTrigger = true});
+    cell->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = kCell, .isTrigger = true});
     auto* one = cell->AddComponent<skinOne>();
-    TextMesh* name = Text("name", &cell->transform(), {0, -0.47f}, "", 0.2f, kInk, O + 16);
-    TextMesh* cost = Text("cost", &cell->transform(), {0, 0.42f}, "", 0.2f, Color::Bytes(255, 206, 90), O + 16);
+    TextMesh* name = Text("name", &cell->transform(), {0, -0.52f}, "", 0.2f, kInk, O + 16);
+    TextMesh* cost = Text("cost", &cell->transform(), {0, 0.5f}, "", 0.2f, Color::Bytes(255, 206, 90), O + 16);
     one->skinNames = name->gameObject()->ref();
     one->skinCost = cost->gameObject()->ref();
     return cell;
@@ -47,35 +46,32 @@ void Preview(Transform* p, Vec2 at) {
 }
 }  // namespace
 
-GameObject* BuildSkinPage(Transform* parent) {
+void BuildSkinsPage(Transform* p) {
     if (!Prefabs::Has(kSkinCellTemplate)) Prefabs::Register(kSkinCellTemplate, BuildCell);
-    GameObject* page = GameObject::Create("300.Skins", parent);
-    Transform* p = &page->transform();
-    Card("skinsBg", p, {-2.9f, -0.55f}, {10.8f, 7.4f}, Color::Bytes(34, 38, 56), O);
-    Text("t_skinsHeading", p, {-2.9f, 2.75f}, "SKINS", 0.5f, Color::Bytes(255, 206, 90), O + 5);
+    Card("skinsBg", p, {-4.7f, -0.4f}, {8.4f, 7.4f}, Color::Bytes(34, 38, 56), O);
+    Text("t_skinsHeading", p, {-4.7f, 2.9f}, "SKINS", 0.5f, Color::Bytes(255, 206, 90), O + 5);
     Shape("pickSkin", p, {0, 9999}, Sprite::RoundedBox(0.18f), Color::Bytes(255, 206, 60), kCell + Vec2{0.24f, 0.24f}, O + 6);
     Shape("currentSkin", p, {0, 9999}, Sprite::RoundedBox(0.18f), Color::Bytes(90, 220, 120), kCell + Vec2{0.12f, 0.12f}, O + 7);
 
     GameObject* grid = GameObject::Create("skinsView", p);
-    grid->transform().SetLocalPosition({-7.7f, 1.6f});
+    grid->transform().SetLocalPosition({-7.7f, 1.75f});
     GameObject::Create("empty", &grid->transform());
 
-    GameObject* panel = Card("previewPanel", p, {5.4f, -0.55f}, {5.8f, 7.4f}, Color::Bytes(44, 40, 60), O);
+    GameObject* panel = Card("previewPanel", p, {3.7f, -0.4f}, {8.6f, 7.4f}, Color::Bytes(44, 40, 60), O);
     Transform* c = &panel->transform();
-    Preview(c, {-0.9f, 0.7f});
-    SkillIcon("maxHp", c, {1.4f, 1.6f}, 0.8f, O + 10, "hpBonusIcon");
-    Text("t_hpSkinBonus", c, {1.4f, 0.8f}, "+0", 0.5f, Color::Bytes(240, 90, 100), O + 12);
-    Text("hpCaption", c, {1.4f, 0.3f}, "HP", 0.3f, kMutedInk, O + 12);
+    Preview(c, {-2.0f, 0.8f});
+    SkillIcon("maxHp", c, {2.0f, 2.0f}, 1.0f, O + 10, "hpBonusIcon");
+    Text("t_hpSkinBonus", c, {2.0f, 1.0f}, "+0", 0.6f, Color::Bytes(240, 90, 100), O + 12);
+    Text("hpCaption", c, {2.0f, 0.35f}, "HIT POINTS", 0.28f, kMutedInk, O + 12);
 
-    GameObject* buy = Pressable("b_buySkin", "Untagged", c, {0, -2.45f}, {4.4f, 1.4f}, Color::Grey(), "", O + 10);
+    GameObject* buy = Pressable("b_buySkin", "Untagged", c, {2.0f, -1.9f}, {3.8f, 1.4f}, Color::Grey(), "", O + 10);
     Text("buyCaption", &buy->transform(), {-0.5f, 0.25f}, "BUY & WEAR", 0.34f, Color::Bytes(30, 34, 44), O + 14);
     arena::art::CurrencyIcon("gold", &buy->transform(), {-0.7f, -0.3f}, 0.42f, O + 14);
     Text("t_priceSkin", &buy->transform(), {0.2f, -0.3f}, "0", 0.34f, Color::Bytes(30, 34, 44), O + 14);
-    Pressable("b_useSkin", "Button", c, {0, -2.45f}, {4.4f, 1.4f}, Color::Bytes(90, 170, 240), "WEAR", O + 10);
+    Pressable("b_useSkin", "Button", c, {2.0f, -1.9f}, {3.8f, 1.4f}, Color::Bytes(90, 170, 240), "WEAR", O + 10);
 
     auto* select = grid->AddComponent<SelectSkin>();
     select->itemPrefab = kSkinCellTemplate;
-    return page;
 }
 
 }  // namespace sk::menu

@@ -11,8 +11,8 @@ namespace sk::menu {
 
 constexpr const char* kSkinCellTemplate = "skinCell";
 
-// Builds the page around local (0, 0) of `parent` (about 17 x 8 units, y from -4.6 to 3.2).
-// Needs "_SkinCollector" in the scene.
-GameObject* BuildSkinPage(Transform* parent);
+// Fills the page object "300.Skins" (`page`, placed by the menu) around its local (0, 0),
+// within x -8.5..8.5 and y -4.4..3.4. Needs "_SkinCollector" in the scene.
+void BuildSkinsPage(Transform* page);
 
 }  // namespace sk::menu

@@ -9,7 +9,7 @@ class Transform;
 namespace sk::menu {
 
 // Builds the row of the four offers (with `ShopMainMenu`, which draws them once a day) around
-// local (0, 0) of `parent`, about 17 x 5 units. Needs "_WeaponCollector" in the scene.
-GameObject* BuildWeaponOffers(Transform* parent);
+// local (0, 0) of `parent`, within x -8.5..8.5 and y -3.4..3.0. Needs "_WeaponCollector".
+void BuildWeaponOffers(Transform* parent);
 
 }  // namespace sk::menu

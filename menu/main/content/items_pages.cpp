@@ -2,6 +2,8 @@
 // the inventory grid, the characteristics panel and its buttons.
 #include <string>
 
+#include "menu/economy/content/upgrade_panel_template.h"
+#include "menu/economy/weapon_upgrade_panel.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
 #include "menu/main/item_selected.h"
@@ -74,6 +76,8 @@ void BuildItemsScreen(Transform* page, Menu& menu) {
 void BuildWeaponsPage(Transform* page, Menu& menu) {
     if (!Prefabs::Has(kCellTemplate)) Prefabs::Register(kCellTemplate, BuildCell);
     menu.itemPrefab = kCellTemplate;
+    RegisterUpgradePanelTemplate();
+    menu.upgradeWeaponPanel = weaponUpgradePanel::kTemplate;
 
     // The grid: five cells a row, four rows, from the top-left cell's centre.
     const Vec2 grid{-9.0f, 2.75f};
@@ -131,16 +135,6 @@ void BuildWeaponsPage(Transform* page, Menu& menu) {
     GameObject* equipSpot = GameObject::Create("equipSpot", page);
     equipSpot->transform().SetLocalPosition(Vec2{3.9f - 3.85f, 0.5f - 2.55f} - Vec2{5.93f, -0.85f});
     Button("b_equip", &equipSpot->transform(), {5.93f, -0.85f}, {3.0f, 1.0f}, kPlayGreen, "EQUIP", "", kPageOrder + 22);
-}
-
-void BuildCharacterPage(Transform* page) {
-    PlaceComingSoon(page, "HERO", "Level up your fighter and learn new skills", "fighter");
-}
-void BuildCraftPage(Transform* page) {
-    PlaceComingSoon(page, "CRAFT", "Forge new weapons from wood, iron and lava", "hammer");
-}
-void BuildSkinsPage(Transform* page) {
-    PlaceComingSoon(page, "SKINS", "Dress your fighter in a new look", "shirt");
 }
 
 }  // namespace sk::menu

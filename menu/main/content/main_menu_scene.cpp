@@ -12,6 +12,7 @@
 #include "arena/arena_layers.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
+#include "menu/content/reward_pages.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_header.h"
 #include "menu/main/content/menu_pages.h"
@@ -152,6 +153,9 @@ void BuildMainMenu() {
     BuildTabBar(*menu);
     BuildMenuHeader(*menu);
     menu->tutrialPanel = BuildTutorialPanel();
+    // Over everything, each on the day it comes up: the calendar over the daily reward.
+    BuildDailyRewardPanel();
+    BuildRewardCalendar();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/arena_layers.h"
+#include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite.h"
@@ -20,15 +21,7 @@ std::shared_ptr<Sprite> Poly(std::vector<Vec2> pts, float s, Vec2 shift = {}) {
     return Sprite::Polygon(pts);
 }
 
-std::shared_ptr<Sprite> StarShape(float outer, float inner) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        float a = (90 + 36 * static_cast<float>(i)) * kDeg2Rad;
-        float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({std::cos(a) * r, std::sin(a) * r});
-    }
-    return Sprite::Polygon(pts);
-}
+std::shared_ptr<Sprite> StarShape(float outer, float inner) { return arena::art::Star(outer, inner); }
 
 Color Darker(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 

@@ -24,6 +24,7 @@ void BuildStoryPage(Transform* page, Menu& menu);         // "0.Story": mode car
 void BuildMultiplayerPage(Transform* page);                // "100.Multiplayer": variants and FIGHT
 void BuildItemsScreen(Transform* page, Menu& menu);       // "200.Items": inner tabs and "ItemMenus"
 void BuildWeaponsPage(Transform* page, Menu& menu);       // "0.weapon" inside "ItemMenus"
+// "100.Character", "200.Craft" and "300.Skins" come from the economy pages (menu/economy/content).
 void BuildCharacterPage(Transform* page);                  // "100.Character"
 void BuildCraftPage(Transform* page);                      // "200.Craft"
 void BuildSkinsPage(Transform* page);                      // "300.Skins"

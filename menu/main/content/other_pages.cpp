@@ -1,6 +1,8 @@
 // The shop screen's frame, the information page, the spin wheel's page and the achievements.
 #include <string>
 
+#include "menu/content/reward_pages.h"
+#include "menu/economy/content/weapon_offers.h"
 #include "menu/main/button_achivements.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
@@ -56,9 +58,9 @@ void BuildShopScreen(Transform* page, Menu& menu) {
 
 void BuildShopPage(Transform* page, int index) {
     switch (index) {
-        case 0: PlaceComingSoon(page, "OFFER OF THE DAY", "A new bargain every day", "star"); break;
-        case 1: PlaceComingSoon(page, "CHESTS", "Weapons, runes and scrolls inside", "chest"); break;
-        case 2: PlaceComingSoon(page, "GOLD & GEMS", "Top up your purse", "gem"); break;
+        case 0: BuildWeaponOffers(page); break;
+        case 1: BuildChestOffers(page); break;
+        case 2: BuildFreeChests(page); break;
         default: PlaceComingSoon(page, "MORE", "Bundles and surprises", "shop"); break;
     }
 }
@@ -92,9 +94,7 @@ void BuildInfoPage(Transform* page) {
     Caption("gemReward", i, {1.1f, -1.15f}, "+40", 0.34f, kGold, kButtonOrder + 3);
 }
 
-void BuildSpinPage(Transform* page) {
-    PlaceComingSoon(page, "SPIN WHEEL", "Spin for gold, gems and materials", "wheel");
-}
+void BuildSpinPage(Transform* page) { BuildSpinWheel(page); }
 
 void BuildAchievementsPage(Transform* page) {
     Caption("title", page, {0, 4.05f}, "ACHIEVEMENTS", 0.8f, kInk, kPageOrder + 4);

@@ -79,6 +79,7 @@ Vec2 Joystick::DeviceDirection(bool& active) const {
 }
 
 void Joystick::UIFrame() {
+    InputSystem& in = Engine::Current().GetSystem<InputSystem>();
     if (finger_ >= 0) {
         direction_ = fingerDirection_;
         touching_ = true;
@@ -86,14 +87,22 @@ void Joystick::UIFrame() {
         bool active = false;
         direction_ = DeviceDirection(active);
         touching_ = active;
+        if (active) devicesSteer_ = true;
     }
-    InputSystem& in = Engine::Current().GetSystem<InputSystem>();
+    // A finger or the mouse pressed or dragged anywhere brings the stick back.
+    for (const Touch& t : in.touches())
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) devicesSteer_ = false;
     in.PublishAxis(this, horizontalAxisName, direction_.x);
     in.PublishAxis(this, verticalAxisName, direction_.y);
 }
 
+bool Joystick::shown() const {
+    if (hideWhileDevicesSteer && devicesSteer_) return false;
+    return touching_ || showWhenReleased;
+}
+
 void Joystick::DrawUI(Renderer& renderer) {
-    if (!touching_ && !showWhenReleased) return;
+    if (!shown()) return;
     float s = scaleFactor();
     if (!baseArt_) baseArt_ = Sprite::SoftCircle(0.6f);
     float d = 2 * baseRadius * s;

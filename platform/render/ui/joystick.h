@@ -31,6 +31,7 @@ public:
     Color baseColor{1, 1, 1, 0.35f};
     Color handleColor{1, 1, 1, 0.8f};
     bool showWhenReleased = true;       // false: drawn only while in use
+    bool hideWhileDevicesSteer = false; // true: not drawn once keys or a gamepad steer, until a touch or drag
     std::string horizontalAxisName = "Horizontal";   // "" publishes nothing
     std::string verticalAxisName = "Vertical";
     JoystickKeys keys = JoystickKeys::None;          // keyboard scheme that drives it
@@ -47,6 +48,7 @@ public:
     int fingerId() const { return finger_; }         // the finger holding it, or -1
     Vec2 baseCenter() const;            // pixels: the centre of the base now
     Vec2 handlePosition() const;        // pixels
+    bool shown() const;                 // drawn this frame
 
     bool IsRaycastTarget() const override { return true; }
     bool HandlesPointer() const override { return true; }
@@ -67,6 +69,7 @@ private:
     Vec2 fingerDirection_{};
     bool touching_ = false;
     int finger_ = -1;
+    bool devicesSteer_ = false;         // keys or a pad steered last, with no touch since
     Vec2 floatingCenter_{};             // pixels; where the finger went down
     std::shared_ptr<Sprite> baseArt_;
 };

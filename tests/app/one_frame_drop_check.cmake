@@ -1,0 +1,33 @@
+# A right click pressed and released within one frame, through --input, lets go of the weapon:
+# the hero walks onto its weapon and the DROP button shows; after the click it is gone.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${SKIRMORA} --headless --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
+set(walk "{\"frame\": 200, \"stick\": [1.0, -0.3]}\n{\"frame\": 250, \"stick\": [0.0, 0.0]}\n")
+file(WRITE ${WORK}/walk.jsonl "${walk}")
+file(WRITE ${WORK}/click.jsonl "${walk}{\"frame\": 300, \"button\": 1, \"down\": true}\n{\"frame\": 300, \"button\": 1, \"down\": false}\n")
+
+function(drop_button_shown script out)
+  file(COPY_FILE ${WORK}/fresh.db ${WORK}/run.db)
+  execute_process(COMMAND ${SKIRMORA} --headless --scene 1 --seed 1 --frames 330 --profile ${WORK}/run.db
+    --input ${WORK}/${script} --layout-report ${WORK}/layout.json RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "skirmora exited with ${rc} on ${script}")
+  endif()
+  file(READ ${WORK}/layout.json report)
+  string(FIND "${report}" "\"releaseButton\"" at)
+  if(at EQUAL -1)
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+drop_button_shown(walk.jsonl armed)
+if(NOT armed)
+  message(FATAL_ERROR "the hero did not pick its weapon up on the way: the check shows nothing")
+endif()
+drop_button_shown(click.jsonl still)
+if(still)
+  message(FATAL_ERROR "a one-frame right click did not drop the weapon")
+endif()
