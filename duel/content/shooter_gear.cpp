@@ -164,7 +164,7 @@ void BuildArc(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* 
                      kShotOrder - 2);
         SpriteObject("plumes", &a->transform(), {0, -0.68f}, Sprite::Box(), {0.18f, 0.16f},
                      weapons::SideColor(!right), kShotOrder - 2);
-        a->GetComponent<Rigidbody2D>()->SetGravityScale(0.5f);
+        a->GetComponent<Rigidbody2D>()->SetGravityScale(0.2f);
         auto* shot = a->AddComponent<arrow>();
         shot->rb = a->GetComponent<Rigidbody2D>();
         shot->shootExplosion = Effect("impact", nullptr, {0, 0}, {0.8f, 0.8f}, Color(1, 0.85f, 0.5f, 0.9f), 6);
@@ -404,16 +404,16 @@ void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer*
 }  // namespace
 
 const ShooterBuild& ArcTuning() {
-    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 2.4f, .SpeedUltime = 40,
-                                .speed = 2, .poolSize = 4, .bulletRadius = 0.11f, .bulletMass = 0.05f,
-                                .bulletDamage = 0.16f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
+    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.0f, .SpeedUltime = 40,
+                                .speed = 2, .poolSize = 4, .bulletRadius = 0.13f, .bulletMass = 0.05f,
+                                .bulletDamage = 0.32f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
 const ShooterBuild& PortalGunTuning() {
-    static const ShooterBuild b{.length = 0.9f, .width = 0.45f, .mass = 0.4f, .Speed = 2.0f, .SpeedUltime = 0,
-                                .speed = 2, .poolSize = 2, .bulletRadius = 0.3f, .bulletMass = 0.08f,
-                                .bulletDamage = 0.12f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
+    static const ShooterBuild b{.length = 0.9f, .width = 0.45f, .mass = 0.4f, .Speed = 2.6f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 2, .bulletRadius = 0.36f, .bulletMass = 0.08f,
+                                .bulletDamage = 0.3f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
