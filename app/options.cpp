@@ -62,7 +62,7 @@ std::string Usage() {
            "every object's transform, so that two runs can be compared, and the scene open at the\n"
            "end (scene_end); with --autoplay also the result (victory, defeat, or none when the\n"
            "frame limit came first) and its game seconds; a duel adds its rounds, each side's\n"
-           "wins and each round's game seconds.\n";
+           "wins, each round's game seconds and how it ended (round_ends).\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

@@ -147,8 +147,11 @@ void ChestAnimOpen::NewWeaponBonus(int templateNumber) {
 void ChestAnimOpen::AddWeaponItemHere(int numItem) {
     inventory::AddWeaponItemHere(numItem);
     wonTemplate = numItem;
-    // The calendar's chests run inside the main menu: its view follows the stored inventory.
-    if (GameObject* menu = GameObject::Find("Menu")) menu->SendMessage("UpdateItemsView");
+    // The calendar's chests run inside the main menu: its mirrors and view follow the stored keys.
+    if (GameObject* menu = GameObject::Find("Menu")) {
+        menu->SendMessage("LoadInventoryMirrors");
+        menu->SendMessage("UpdateItemsView");
+    }
 }
 
 GameObject* SpawnChest(const std::string& templateName, int chestType, bool onCamera) {

@@ -1,7 +1,9 @@
 // The in-world button the player pressed this frame: when the primary pointer went down, the
-// first object tagged "Button" among the colliders under it (a button drawn over the floor or a
-// fighter is still found, whichever collider the query names first).
+// object drawn on top among the tagged colliders under it (a button drawn over the floor, a
+// fighter or another screen is found whichever collider the query names first, and a pop-up's
+// buttons win over the screen under it).
 #pragma once
+#include <initializer_list>
 
 namespace sk {
 class GameObject;
@@ -10,8 +12,9 @@ class Transform;
 
 namespace sk::arena {
 
-// Null when the pointer did not go down this frame or hit no button; with `within`, only
-// buttons inside that object count.
-GameObject* TappedButton(const Transform* within = nullptr);
+// Null when the pointer did not go down this frame or hit no object with one of `tags`; with
+// `within`, only objects inside that one count.
+GameObject* TopTapped(std::initializer_list<const char*> tags, const Transform* within = nullptr);
+inline GameObject* TappedButton(const Transform* within = nullptr) { return TopTapped({"Button"}, within); }
 
 }  // namespace sk::arena

@@ -8,6 +8,7 @@
 #include "duel/skinad.h"
 #include "duel/survival_course.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -34,9 +35,11 @@ void ForEachNamed(const char* name, Fn fn) {
     for (const auto& o : Engine::Current().objects())
         if (o && !o->destroyPending() && o->name == name) fn(*o);
 }
+// A panel button shows or hides; hidden, it takes no taps either.
 void ShowSprite(GameObject& g, bool on) {
     g.SetActive(true);
     if (auto* s = g.GetComponent<SpriteRenderer>()) s->SetEnabled(on);
+    for (Collider2D* c : g.GetComponents<Collider2D>()) c->SetEnabled(on);
 }
 void DeactivateCleared() {
     for (const auto& o : Engine::Current().objects())

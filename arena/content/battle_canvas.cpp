@@ -55,7 +55,7 @@ public:
     Ref<Joystick> joystick;
     Ref<Image> ring;
     void LateUpdate() override {
-        if (joystick && ring) ring->SetEnabled(joystick->shown());
+        if (joystick && ring) ring->SetEnabled(joystick->shown() && joystick->gameObject()->activeInHierarchy());
     }
 };
 

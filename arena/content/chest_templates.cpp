@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "arena/arena_layers.h"
 #include "arena/chest_anim_open.h"
 #include "arena/chest_anim_scroll_in_game.h"
 #include "arena/content/battle_screens.h"
 #include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "arena/get_resources.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
@@ -217,7 +219,7 @@ ChestScreen ChestFrame(const std::string& name, const std::string& title) {
     GameObject* root = GameObject::Create(name);
     FitToView(root, kLayout);
     Transform* t = &root->transform();
-    Dim(t, {0, 0}, 0.75f, kChestOrder);
+    ModalDim(t, 0.75f, kChestOrder);
     Title("title", t, {0, 4.9f}, title, 1.1f, Color::Bytes(255, 248, 220), kChestOrder + 60);
     GameObject* prize = GameObject::Create("prize", t);
     prize->transform().SetLocalPosition({0, 0.1f});
@@ -253,6 +255,15 @@ GameObject* BuildScrollChest() {
 }
 
 }  // namespace
+
+GameObject* ModalDim(Transform* parent, float alpha, int order) {
+    GameObject* dim = Dim(parent, {0, 0}, alpha, order);
+    dim->name = "popupBack";
+    dim->tag = "Button";
+    dim->SetLayer(layers::kButtons);
+    dim->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {120, 60}, .isTrigger = true});
+    return dim;
+}
 
 void FitToView(GameObject* root, Vec2 laidOutFor) {
     if (Camera* cam = Camera::main()) {

@@ -32,9 +32,9 @@ const StoryOpponent kTable[] = {
     {7, 11, 155, true},  // 11
     {8, 12, 175, true},  // 12 (reserve)
     {8, 13, 180, true},  // 13
-    {9, 14, 185, true},  // 14
-    {9, 15, 190, true},  // 15
-    {10, 16, 210, true},  // 16 (reserve)
+    {9, 15, 195, true},  // 14
+    {10, 16, 205, true},  // 15
+    {10, 17, 225, true},  // 16 (reserve)
 };
 constexpr int kRows = sizeof(kTable) / sizeof(kTable[0]);
 }  // namespace

@@ -6,6 +6,8 @@
 #include "duel/content/arena_canvas.h"
 #include "duel/content/duel_hud.h"
 #include "duel/content/fighter_gear.h"
+#include "duel/content/survival_panel.h"
+#include "duel/barre.h"
 #include "duel/content/stickman.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
@@ -203,6 +205,7 @@ void BuildDuelArena() {
     GameObject* scores[3] = {begin->ScoreGauche->gameObject(), begin->ScoreDroite->gameObject(), dash->gameObject()};
     DuelHud hud = PlaceDuelHud(&camObj->transform(), scores);
     PlaceRatingPrompt(&hud.root->transform());
+    SurvivalPanel panel = PlaceSurvivalPanel(&hud.root->transform());
     // The end message and the skin notice keep their place on screen with the display.
     for (GameObject* g : {end, notice}) g->transform().SetParent(&hud.root->transform(), false);
     begin->BarreGauche = hud.barFrame[0];
@@ -210,6 +213,8 @@ void BuildDuelArena() {
     for (bool right : {false, true}) {
         EquipFighter(right ? p2 : p1, right, hud.gauge[right]);
         WireHits(right, hud.bar[!right]);
+        hud.bar[right]->scoreText = panel.scoreText;
+        hud.bar[right]->bestScoreText = panel.bestScoreText;
     }
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
 }

@@ -4,8 +4,8 @@
 
 #include "duel/barre.h"
 #include "duel/duel_layers.h"
+#include "duel/view_anchor.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -15,20 +15,11 @@
 namespace sk::duel {
 namespace {
 
-constexpr float kBaseSize = 11.69f;  // the camera size the layout is drawn for
 constexpr int kHudOrder = 190;
-constexpr float kBarY = 10.35f, kBarX = 9.8f, kBarWidth = 12.5f, kBarHeight = 0.95f;
-constexpr float kGaugeY = 9.45f, kGaugeWidth = 5.5f, kGaugeHeight = 0.4f;
-
-// Keeps the display the same size on screen while the camera zooms.
-class HudZoom final : public Component {
-    void LateUpdate() override {
-        if (Camera* cam = Camera::main()) {
-            const float k = cam->orthographicSize / kBaseSize;
-            transform().SetLocalScale({k, k});
-        }
-    }
-};
+// In units of a camera of size 10: below the top banner's strip, clear of the HOME button in the
+// corner, the victory counters between the bars.
+constexpr float kBarY = 7.45f, kBarX = 7.9f, kBarWidth = 10.2f, kBarHeight = 0.8f;
+constexpr float kGaugeY = 6.7f, kGaugeWidth = 4.7f, kGaugeHeight = 0.34f;
 
 // Slides the rating prompt in from below once it shows.
 class SlideIn final : public Component {
@@ -77,7 +68,7 @@ TextMesh* Caption(const std::string& name, Transform* parent, Vec2 at, float hei
 DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
     DuelHud hud;
     hud.root = GameObject::Create("DuelHud", camera);
-    hud.root->AddComponent<HudZoom>();
+    hud.root->AddComponent<ViewAnchor>();
     Transform* root = &hud.root->transform();
     const Color sideColor[2] = {Color(0.3f, 0.8f, 1), Color(1, 0.45f, 0.4f)};
     for (int side = 0; side < 2; ++side) {
@@ -100,12 +91,12 @@ DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
         Box("rim", &gaugeFrame->transform(), {0, 0}, {1 + 0.2f / kGaugeWidth, 1.4f}, Color(0, 0, 0, 0.6f), kHudOrder);
         hud.gauge[side] = Box("gauge", &gaugeFrame->transform(), {-0.5f, 0}, {0, 1}, sideColor[side], kHudOrder + 2);
     }
-    // The counters sit between the bars, on the same line.
-    const float x[3] = {-1.7f, 1.7f, 0};
+    const float x[3] = {-1.3f, 1.3f, 0};
     for (int i = 0; i < 3; ++i)
         if (GameObject* s = scores[i]) {
             s->transform().SetParent(root, false);
-            s->transform().SetLocalPosition({x[i], kBarY - 2.0f});
+            s->transform().SetLocalPosition({x[i], kBarY - 0.05f});
+            if (auto* t = s->GetComponent<TextMesh>()) t->characterSize = 1.2f;
         }
     return hud;
 }

@@ -1,7 +1,8 @@
 // The duel's heads-up display, hung under the arena camera and kept the same size on screen
 // whatever the camera's zoom: both health bars along the top (each drains toward its outer
-// end), the victory counters between them, each side's charge gauge under its bar, the rating
-// prompt and the "new skin" notice's place.
+// end, either side of the victory counters), each side's charge gauge under its bar, and the
+// rating prompt. Whatever else must keep its place on screen (the end message) hangs under its
+// root.
 #pragma once
 
 namespace sk {
@@ -22,7 +23,7 @@ struct DuelHud {
 };
 
 // Builds the display under `camera`; the victory counters `scores` (left, right, the dash
-// between them) move into it.
+// between them) move into it, between the bars.
 DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]);
 
 // The rating prompt "Rate" with its answers "Yes" and "No", hidden until a zone shows it.

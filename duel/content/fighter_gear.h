@@ -15,7 +15,7 @@ class Sword;
 
 // The sword's tuning (scene values of the hand weapon).
 struct SwordBuild {
-    float length = 2.5f, width = 0.2f, mass = 0.5f;
+    float length = 2.5f, width = 0.2f, mass = 2;
     float handLimit = 25;           // degrees the blade turns in the hand either way
     float speed2 = 14;              // dash speed
     float DAMAGE = 0.04f;

@@ -54,7 +54,7 @@ GameObject* RewardPanel(const char* name, Transform* parent, const std::string& 
     GameObject* root = arena::PayoutDisplay(name, parent, 2.6f, order + 10);
     arena::FitToView(root, kPanelLayout);
     Transform* t = &root->transform();
-    Dim(t, {0, 0}, 0.55f, order);
+    arena::ModalDim(t, 0.55f, order);
     Card(t, {0, 0.1f}, {23, 11.8f}, kPanel, order + 1);
     Title("title", t, {0, 4.65f}, title, 1.0f, kGold, order + 30);
     return root;
@@ -145,8 +145,9 @@ Transform* PageContent(Transform* page, const char* name) {
 }
 
 // The page's inner tab names it.
-void OfferRow(const char* name, Transform* page, const std::vector<OfferDef>& offers) {
+void OfferRow(const char* name, Transform* page, const std::vector<OfferDef>& offers, const char* footnote) {
     Transform* t = PageContent(page, name);
+    Label("footnote", t, {0, -5.6f}, footnote, 0.5f, Color(1, 1, 1, 0.6f), kPageOrder + 10);
     const float pitch = 6.7f;
     const float first = -pitch * static_cast<float>(offers.size() - 1) / 2;
     for (size_t i = 0; i < offers.size(); ++i) {
@@ -189,7 +190,7 @@ GameObject* BuildRewardCalendar(Transform* parent) {
     calendar->ChestOpen = arena::kMenuChest;
     Transform* t = &root->transform();
     // Laid out around the medium-rectangle banner, which takes the bottom middle of the view.
-    Dim(t, {0, 0}, 0.6f, kCalendarOrder);
+    arena::ModalDim(t, 0.6f, kCalendarOrder);
     Card(t, {0, 2.4f}, {24.4f, 6.2f}, kPanel, kCalendarOrder + 1);
     Title("title", t, {0, 4.55f}, "REWARD CALENDAR", 0.85f, kGold, kCalendarOrder + 30);
     GameObject* selecter = Shape("daySelecter", t, {0, 9999}, Sprite::RoundedBox(0.2f), Color::Bytes(120, 255, 140, 200),
@@ -277,12 +278,13 @@ void BuildSpinWheel(Transform* page) {
     blocker->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {200, 100}, .isTrigger = true});
 }
 
-void BuildOfferOfTheDay(Transform* page) {
+void BuildFreeChests(Transform* page) {
     RegisterRewardTemplates();
-    OfferRow("offersOfTheDay", page,
+    OfferRow("freeChests", page,
                     {{"offerFreeMaterials", "MATERIALS", 1, 30, 0},
                      {"offerFreeRunes", "RUNES", 2, 2, 0},
-                     {"offerFreeGems", "GEMS", 3, 5, 0}});
+                     {"offerFreeGems", "GEMS", 3, 5, 0}},
+             "A chest taken today is back tomorrow");
 }
 
 void BuildChestOffers(Transform* page) {
@@ -291,7 +293,8 @@ void BuildChestOffers(Transform* page) {
                     {{"offerChestMaterials", "MATERIALS", 1, 0, 15},
                      {"offerChestRunes", "RUNES", 2, 0, 20},
                      {"offerChestScroll", "SCROLL", 4, 0, 25},
-                     {"offerChestWeapon", "WEAPON", -1, 0, 40}});
+                     {"offerChestWeapon", "WEAPON", -1, 0, 40}},
+             "Each chest opens on the spot");
 }
 
 }  // namespace sk::menu

@@ -20,8 +20,8 @@ GameObject* BuildRewardCalendar(Transform* parent = nullptr);
 // Fills the page object "400.Ruletka" (it gets the Spin): the wheel "spinCircle", the spin
 // buttons "b_spin" / "b_freeSpin" on "spinCostPlane", and the input blocker "blockBottons".
 void BuildSpinWheel(Transform* page);
-// The shop's offers of the day (free once a day) and its priced chests, each a "b_shopItem".
-void BuildOfferOfTheDay(Transform* page);
+// The shop's free chests (each once a day) and its priced chests, each offer a "b_shopItem".
+void BuildFreeChests(Transform* page);
 void BuildChestOffers(Transform* page);
 
 }  // namespace sk::menu

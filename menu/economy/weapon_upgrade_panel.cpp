@@ -38,7 +38,10 @@ void weaponUpgradePanel::SetUpgradePanel(std::string ss) {
         if (g->name == ss) cell = g;
     auto* from = cell->GetComponent<SpriteRenderer>();
     GameObject* icon = Part("weaponIconUpgrade");
-    if (auto* to = icon ? icon->GetComponent<SpriteRenderer>() : nullptr; from && to) to->sprite = from->sprite;
+    if (auto* to = icon ? icon->GetComponent<SpriteRenderer>() : nullptr; from && to) {
+        to->sprite = from->sprite;
+        to->color = from->color;
+    }
     itemName = ss;
     const std::string code = PlayerProfile::ItemCodeText(itemName);
     runeReq = RuneReq(ParseItemCode(code, INT32_MAX).level);

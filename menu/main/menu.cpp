@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "arena/battle_services.h"
+#include "arena/tapped_button.h"
 #include "arena/weapon_collector.h"
 #include "menu/button_click_effect.h"
 #include "menu/economy/character_upgrade.h"
@@ -16,10 +17,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
-#include "platform/input/input.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics2d.h"
-#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/input_field.h"
@@ -112,6 +110,7 @@ const MessageTable* Menu::messages() const {
     static const MessageTable table{
         {"HitButton", &Menu::HitButton},
         {"UpdateItemsView", &Menu::UpdateItemsView},
+        {"LoadInventoryMirrors", &Menu::LoadInventoryMirrors},  // after a chest issued an item
         {"AddWeaponItem", &Menu::AddWeaponItem},
         {"StoryModeType", &Menu::StoryModeType},
     };
@@ -182,23 +181,11 @@ void Menu::Update() {
 }
 
 void Menu::Tapped() {
-    if (!Input::GetMouseButtonDown(0)) return;
-    Camera* cam = Camera::main();
-    if (!cam) return;
-    Vec2 world = cam->ScreenToWorldPoint(Input::mousePosition());
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(world, Vec2{}, Physics2D::Infinity)) {
-        GameObject* g = hit.gameObject();
-        if (!g) continue;
-        if (g->CompareTag("Button")) {
-            HitButton(g);
-        } else if (g->CompareTag("Item")) {
-            SelectItem(g);
-        } else {
-            continue;
-        }
-        if (clickSound) clickSound->Play();
-        return;
-    }
+    GameObject* g = arena::TopTapped({"Button", "Item"});
+    if (!g) return;
+    if (g->CompareTag("Button")) HitButton(g);
+    else SelectItem(g);
+    if (clickSound) clickSound->Play();
 }
 
 void Menu::SelectItem(GameObject* cell) {

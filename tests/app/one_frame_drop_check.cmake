@@ -2,7 +2,7 @@
 # the hero walks onto its weapon and the DROP button shows; after the click it is gone.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SKIRMORA} --headless --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
 set(walk "{\"frame\": 200, \"stick\": [1.0, -0.3]}\n{\"frame\": 250, \"stick\": [0.0, 0.0]}\n")
 file(WRITE ${WORK}/walk.jsonl "${walk}")
 file(WRITE ${WORK}/click.jsonl "${walk}{\"frame\": 300, \"button\": 1, \"down\": true}\n{\"frame\": 300, \"button\": 1, \"down\": false}\n")

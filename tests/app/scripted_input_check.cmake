@@ -6,10 +6,15 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+# Every run is on one day: a profile's first visit of it shows the daily reward over the menu.
 function(play out profile script frames)
   file(WRITE ${WORK}/${script}.jsonl "${ARGN}")
   execute_process(COMMAND ${SKIRMORA} --headless --frames ${frames} --seed 3 --profile ${WORK}/${profile}.db
+<<<<<<< HEAD
                           --scene MainMenu --input ${WORK}/${script}.jsonl
+=======
+                          --date 2026-01-15 --input ${WORK}/${script}.jsonl
+>>>>>>> main
     OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${script}: skirmora exited with ${rc}: ${stdout} ${stderr}")
@@ -18,7 +23,7 @@ function(play out profile script frames)
   set(${out} ${scene_end} PARENT_SCOPE)
 endfunction()
 
-play(end fresh play 30 "{\"frame\": 5, \"press\": \"b_play\"}\n")
+play(end fresh play 30 "{\"frame\": 2, \"press\": \"b_destroyParent\"}\n{\"frame\": 5, \"press\": \"b_play\"}\n")
 if(NOT end STREQUAL "1")
   message(FATAL_ERROR "PLAY on a new profile reached \"${end}\", not story level 1")
 endif()
@@ -36,6 +41,8 @@ endif()
 
 file(WRITE ${WORK}/veteran.json "{\"format\": \"skirmora-profile\", \"version\": 1, \"keys\": [
   {\"key\": \"firstStart\", \"kind\": \"int\", \"value\": 1},
+  {\"key\": \"dailyRew5\", \"kind\": \"int\", \"value\": 15},
+  {\"key\": \"weekDay4\", \"kind\": \"int\", \"value\": 15},
   {\"key\": \"StoryLevel\", \"kind\": \"string\", \"value\": \"12\"},
   {\"key\": \"items\", \"kind\": \"string\", \"value\": \"1\"},
   {\"key\": \"lastItem\", \"kind\": \"int\", \"value\": 1},

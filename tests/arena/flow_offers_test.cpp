@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "shell/persistent_services.h"
 #include "tests/arena/flow_fixture.h"
 #include "tests/services/analytics_file.h"
+#include "tests/support/local_ads.h"
 
 namespace sk::arena::test {
 namespace {
@@ -196,33 +198,15 @@ class OfferVideos : public Offers {
 protected:
     void SetUp() override {
         Offers::SetUp();
-        Device::SetSystemMemoryOverride(4096);
-        Network::SetOverride(NetworkReachability::ViaLocalArea);
-        AdNetwork& net = AdNetwork::Current();
-        net.SetLoadLatency(0.1f);
-        net.SetAdLength(1);
-        net.SetFillRate(1);
-        shell::CreatePersistentServices();
-        WaitReal(0.5f);
+        ads.emplace(*engine);
     }
     void TearDown() override {
-        Network::SetOverride(std::nullopt);
-        Device::SetSystemMemoryOverride(-1);
+        ads.reset();
         Offers::TearDown();
     }
-    // Real seconds (the advertisements run on them) in frames of 1/60 s.
-    void WaitReal(float s) { engine->Run(static_cast<int>(std::ceil(s * 60)) + 1, 1.0f / 60); }
-    void WatchToTheEnd() {
-        AdNetwork& net = AdNetwork::Current();
-        ASSERT_TRUE(net.fullScreenShowing());
-        WaitReal(1.1f);
-        InputSystem& in = engine->GetSystem<InputSystem>();
-        Vec2 p = net.closeButtonRect().center();
-        in.SimulateTouch(0, TouchPhase::Began, p);
-        Step(1);
-        in.SimulateTouch(0, TouchPhase::Ended, p);
-        WaitReal(0.5f);
-    }
+    void WatchToTheEnd() { ASSERT_TRUE(sk::test::LocalTestAds::WatchToTheEnd(*engine)); }
+    void WaitReal(float s) { sk::test::WaitReal(*engine, s); }
+    std::optional<sk::test::LocalTestAds> ads;
     sk::test::AnalyticsFile analytics;  // the battles' events go to a file of the test's own
 };
 

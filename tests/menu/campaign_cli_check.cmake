@@ -2,24 +2,27 @@
 # balancing notes read, a summary line, and a profile rich enough that spending must show.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-# A first start, then enough gems for a level-up and gold for a skin.
+# A first start, then enough gems for a level-up and gold for a skin; the day's reward and the
+# calendar of 14 March are taken already, so nothing else pays before the first battle.
 execute_process(COMMAND ${SKIRMORA} --headless --scene Preview.Craft --frames 1 --profile ${WORK}/p.db OUTPUT_QUIET RESULT_VARIABLE rc)
 file(WRITE ${WORK}/rich.json "{\"format\":\"skirmora-profile\",\"version\":1,\"keys\":[
 {\"key\":\"1\",\"kind\":\"string\",\"value\":\"1;0;0;0;0;0;0;0;0\"},
 {\"key\":\"StoryLevel\",\"kind\":\"string\",\"value\":\"1\"},
 {\"key\":\"charLevel\",\"kind\":\"int\",\"value\":1},
+{\"key\":\"dailyRew5\",\"kind\":\"int\",\"value\":14},
 {\"key\":\"firstStart\",\"kind\":\"int\",\"value\":1},
 {\"key\":\"gem\",\"kind\":\"int\",\"value\":40},
 {\"key\":\"gold\",\"kind\":\"int\",\"value\":3000},
 {\"key\":\"items\",\"kind\":\"string\",\"value\":\"1\"},
 {\"key\":\"lastItem\",\"kind\":\"int\",\"value\":1},
 {\"key\":\"s0\",\"kind\":\"int\",\"value\":1},
-{\"key\":\"weapon\",\"kind\":\"string\",\"value\":\"1\"}]}")
+{\"key\":\"weapon\",\"kind\":\"string\",\"value\":\"1\"},
+{\"key\":\"weekDay4\",\"kind\":\"int\",\"value\":14}]}")
 execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/p.db --import-profile ${WORK}/rich.json OUTPUT_QUIET RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the fixture profile could not be imported (${rc})")
 endif()
-execute_process(COMMAND ${SKIRMORA} --headless --campaign 3 --seed 4 --profile ${WORK}/p.db
+execute_process(COMMAND ${SKIRMORA} --headless --campaign 3 --seed 4 --date 2026-03-14 --profile ${WORK}/p.db
   OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the campaign exited with ${rc}: ${out}")

@@ -1,6 +1,7 @@
 # The economy pages through the real executable and scripted input, from a profile with enough
 # of everything: craft a Long Sword, equip it, upgrade it with star runes, level up the hero and
-# buy the Viking skin; the exported profile shows each of them.
+# buy the Viking skin; the exported profile shows each of them. The profile has taken the daily
+# reward and seen the calendar of 14 March, the day the run plays, so no pop-up covers the pages.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/p.db --import-profile ${FIXTURES}/economy_profile.json
@@ -8,7 +9,7 @@ execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/p.db --import-profile ${FI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the fixture profile could not be imported (${rc})")
 endif()
-execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --profile ${WORK}/p.db --input ${FIXTURES}/economy_input.jsonl --frames 135
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --date 2026-03-14 --profile ${WORK}/p.db --input ${FIXTURES}/economy_input.jsonl --frames 135
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR err MATCHES "skipped")
   message(FATAL_ERROR "the scripted run failed (${rc}): ${out} ${err}")

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "arena/chest_anim_open.h"
+#include "arena/tapped_button.h"
+#include "platform/physics/box_collider.h"
 #include "menu/daily_reward_on_button.h"
 #include "menu/weekly_reward.h"
 #include "platform/render/sprite_renderer.h"
@@ -108,7 +110,7 @@ dailyRewardOnButton* FindOffer(const std::string& key) {
 }
 
 TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerFreeMaterials");
     ASSERT_TRUE(offer);
@@ -122,17 +124,17 @@ TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
     StepSeconds(1.7f);
     EXPECT_GE(PlayerProfile::GetInt("wood"), 15);
 
-    Object::Destroy(GameObject::Find("0.OfferDay"));
+    Object::Destroy(GameObject::Find("200.Resources"));
     Step(1);
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());  // the menu loaded again the same day
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());  // the menu loaded again the same day
     Step(1);
     EXPECT_FALSE(FindOffer("offerFreeMaterials"));
     EXPECT_TRUE(FindOffer("offerFreeRunes"));
 
-    Object::Destroy(GameObject::Find("0.OfferDay"));
+    Object::Destroy(GameObject::Find("200.Resources"));
     Today(2026, 3, 15);
     Step(1);
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());
     Step(1);
     EXPECT_TRUE(FindOffer("offerFreeMaterials")) << "back the next day";
 }
@@ -160,13 +162,42 @@ TEST_F(RewardsTest, APricedOfferIsRefusedWithoutTheGemsAndSpendsThemWhenTheyAreT
 }
 
 TEST_F(RewardsTest, AnOfferSlidSidewaysIsTakenAndPutBack) {
-    BuildOfferOfTheDay(&GameObject::Create("0.OfferDay")->transform());
+    BuildFreeChests(&GameObject::Create("200.Resources")->transform());
     Step(1);
     dailyRewardOnButton* offer = FindOffer("offerFreeGems");
     offer->transform().SetLocalPosition({3, 0});
     Step(1);
     EXPECT_TRUE(Chest());
     EXPECT_EQ(PlayerProfile::OfferDay("offerFreeGems"), 14);
+}
+
+// Records what a press finds, as the menu's tap handling asks.
+class TapProbe final : public Component {
+public:
+    std::string found;
+    void Update() override {
+        if (GameObject* g = arena::TopTapped({"Button"})) found = g->name;
+    }
+};
+
+TEST_F(RewardsTest, APopUpTakesThePressesMeantForTheMenuUnderIt) {
+    GameObject* under = GameObject::Create("b_play");
+    under->tag = "Button";
+    under->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {30, 20}, .isTrigger = true});
+    under->AddComponent<SpriteRenderer>()->sortingOrder = 150;
+    auto* probe = GameObject::Create("probe")->AddComponent<TapProbe>();
+    Step(1);
+    Tap(under);
+    EXPECT_EQ(probe->found, "b_play");
+
+    BuildDailyRewardPanel();
+    Step(1);
+    probe->found.clear();
+    Tap(under);
+    EXPECT_EQ(probe->found, "popupBack") << "the panel's sheet, which no button row answers";
+    probe->found.clear();
+    Tap(GameObject::Find("DailyReward")->transform().Find("buttons/b_destroyParent")->gameObject());
+    EXPECT_EQ(probe->found, "b_destroyParent") << "its own buttons still work";
 }
 
 }  // namespace

@@ -141,6 +141,29 @@ TEST_F(JoystickTest, KeysAndGamepadDriveItFromADesktop) {
     EXPECT_NEAR(stick->horizontal(), 0, 1e-5);
 }
 
+// A stick that hides while devices steer: gone from the screen once keys or a pad move it, back
+// at the next touch, and drawn as usual when it does not ask to hide.
+TEST_F(JoystickTest, HidesWhileKeysOrAPadSteerAndReturnsOnATouch) {
+    EXPECT_TRUE(stick->shown());
+    stick->hideWhileDevicesSteer = true;
+    stick->keys = JoystickKeys::WASD;
+    in.SimulateKey(Key::D, true);
+    Step();
+    in.SimulateKey(Key::D, false);
+    Step();
+    EXPECT_FALSE(stick->shown()) << "still hidden after the keys let go";
+    Touch(0, TouchPhase::Began, {900, 900});  // anywhere: the player is back on the screen
+    Step();
+    EXPECT_TRUE(stick->shown());
+    Touch(0, TouchPhase::Ended, {900, 900});
+    in.SimulateGamepadStick(0, GamepadStick::Left, {1, 0});
+    stick->gamepadIndex = 0;
+    Step();
+    EXPECT_FALSE(stick->shown());
+    stick->hideWhileDevicesSteer = false;
+    EXPECT_TRUE(stick->shown());
+}
+
 TEST_F(JoystickTest, HoldKeyAndButtonKeepACentredStickTouched) {
     stick->keys = JoystickKeys::WASD;
     stick->holdKey = Key::LeftShift;

@@ -1,8 +1,8 @@
 // The shop screen's frame, the information page, the spin wheel's page and the achievements.
 #include <string>
 
-#include "menu/economy/content/weapon_offers.h"
 #include "menu/content/reward_pages.h"
+#include "menu/economy/content/weapon_offers.h"
 #include "menu/main/button_achivements.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
@@ -60,7 +60,7 @@ void BuildShopPage(Transform* page, int index) {
     switch (index) {
         case 0: BuildWeaponOffers(page); break;
         case 1: BuildChestOffers(page); break;
-        case 2: BuildOfferOfTheDay(page); break;  // the free and priced daily goods
+        case 2: BuildFreeChests(page); break;
         default: PlaceComingSoon(page, "MORE", "Bundles and surprises", "shop"); break;
     }
 }
