@@ -9,15 +9,6 @@
 
 namespace sk::shell {
 
-GameObject* Place(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* g = GameObject::Create(name, parent);
-    auto* rt = g->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return g;
-}
-
 Text* Label(GameObject* obj, const std::string& s, float size, Color c, bool bold) {
     auto* t = obj->AddComponent<Text>();
     t->text = s;
@@ -29,7 +20,7 @@ Text* Label(GameObject* obj, const std::string& s, float size, Color c, bool bol
 
 Button* CaptionButton(const std::string& name, Transform* parent, Vec2 pos, Vec2 size, const std::string& caption,
                       Color color, float fontSize) {
-    GameObject* obj = Place(name, parent, {0.5f, 0.5f}, pos, size);
+    GameObject* obj = RectTransform::CreatePinned(name, parent, {0.5f, 0.5f}, pos, size);
     auto* img = obj->AddComponent<Image>();
     img->sprite = Sprite::RoundedBox(0.25f);
     img->color = color;

@@ -1,4 +1,4 @@
-// Building blocks of the shell's screen-space pages: a placed rectangle, a label, a rounded
+// Building blocks of screen-space pages (over RectTransform::CreatePinned): a label and a rounded
 // button with a caption.
 #pragma once
 #include <string>
@@ -15,8 +15,6 @@ class Transform;
 
 namespace sk::shell {
 
-// An object with a RectTransform anchored and pivoted at `anchor`, `pos` from it, `size` big.
-GameObject* Place(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size);
 Text* Label(GameObject* obj, const std::string& s, float size, Color c = Color::White(), bool bold = false);
 // A rounded button of `size` centred `pos` from the parent's centre, with a bold caption.
 Button* CaptionButton(const std::string& name, Transform* parent, Vec2 pos, Vec2 size, const std::string& caption,

@@ -37,8 +37,8 @@ void BuildEventsCheck() {
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     Transform* c = &canvas->transform();
 
-    Label(Place("title", c, {0.5f, 0.5f}, {0, 330}, {1600, 90}), "Events check", 64, Color::White(), true);
-    auto* status = Label(Place("status", c, {0.5f, 0.5f}, {0, 230}, {1600, 110}), "", 32, Color(1, 1, 1, 0.85f));
+    Label(RectTransform::CreatePinned("title", c, {0.5f, 0.5f}, {0, 330}, {1600, 90}), "Events check", 64, Color::White(), true);
+    auto* status = Label(RectTransform::CreatePinned("status", c, {0.5f, 0.5f}, {0, 230}, {1600, 110}), "", 32, Color(1, 1, 1, 0.85f));
 
     Button* inter = CaptionButton("b_interstitial", c, {0, 80}, {760, 120}, "Show interstitial", Color::Bytes(70, 120, 220));
     inter->onClick.AddListener([] { AdCaller::callads(); });

@@ -57,10 +57,10 @@ GameObject* Splash(Transform* canvas) {
     panel->AddComponent<RectTransform>()->Stretch();
     Fill(panel, Color::White(), Sprite::Gradient(Color::Bytes(40, 48, 84), Color::Bytes(14, 16, 30)));
     Transform* p = &panel->transform();
-    Fill(Place("glow", p, {0.5f, 0.5f}, {0, 70}, {900, 900}), Color(1, 0.8f, 0.3f, 0.12f), Sprite::SoftCircle());
-    Label(Place("title", p, {0.5f, 0.5f}, {0, 90}, {1400, 200}), "SKIRMORA", 160, kGold, true)->outline = 6;
-    Label(Place("tagline", p, {0.5f, 0.5f}, {0, -50}, {1400, 80}), "stick fighters, real physics", 44, kMuted);
-    Label(Place("loading", p, {0.5f, 0.5f}, {0, -300}, {1400, 60}), "Loading...", 34, kInk);
+    Fill(RectTransform::CreatePinned("glow", p, {0.5f, 0.5f}, {0, 70}, {900, 900}), Color(1, 0.8f, 0.3f, 0.12f), Sprite::SoftCircle());
+    Label(RectTransform::CreatePinned("title", p, {0.5f, 0.5f}, {0, 90}, {1400, 200}), "SKIRMORA", 160, kGold, true)->outline = 6;
+    Label(RectTransform::CreatePinned("tagline", p, {0.5f, 0.5f}, {0, -50}, {1400, 80}), "stick fighters, real physics", 44, kMuted);
+    Label(RectTransform::CreatePinned("loading", p, {0.5f, 0.5f}, {0, -300}, {1400, 60}), "Loading...", 34, kInk);
     panel->AddComponent<translateLanguages>();
     return panel;
 }
@@ -70,17 +70,17 @@ GameObject* PolicyCard(Transform* canvas, PriviacyPoicyPanel* gate) {
     panel->AddComponent<RectTransform>()->Stretch();
     Fill(panel, Color::White(), Sprite::Gradient(Color::Bytes(40, 48, 84), Color::Bytes(14, 16, 30)));
     Transform* p = &panel->transform();
-    Fill(Place("shadow", p, {0.5f, 0.5f}, {8, -12}, {1240, 780}), Color(0, 0, 0, 0.35f), Sprite::RoundedBox(0.08f));
-    GameObject* card = Place("card", p, {0.5f, 0.5f}, {0, 0}, {1240, 780});
+    Fill(RectTransform::CreatePinned("shadow", p, {0.5f, 0.5f}, {8, -12}, {1240, 780}), Color(0, 0, 0, 0.35f), Sprite::RoundedBox(0.08f));
+    GameObject* card = RectTransform::CreatePinned("card", p, {0.5f, 0.5f}, {0, 0}, {1240, 780});
     Fill(card, Color::Bytes(243, 236, 222), Sprite::RoundedBox(0.08f));
     Transform* c = &card->transform();
-    Label(Place("title", c, {0.5f, 0.5f}, {0, 290}, {1100, 100}), "Privacy policy", 64, Color::Bytes(40, 48, 84), true);
-    Label(Place("text", c, {0.5f, 0.5f}, {0, 100}, {1060, 260}),
+    Label(RectTransform::CreatePinned("title", c, {0.5f, 0.5f}, {0, 290}, {1100, 100}), "Privacy policy", 64, Color::Bytes(40, 48, 84), true);
+    Label(RectTransform::CreatePinned("text", c, {0.5f, 0.5f}, {0, 100}, {1060, 260}),
           "Skirmora keeps your progress and settings on this computer. It counts how the game is played "
           "(levels started, won and lost) in a local file and shows advertisements from a test network. "
           "Nothing leaves the machine unless you turn on a service in the settings.",
           34, Color::Bytes(60, 66, 92));
-    Label(Place("ask", c, {0.5f, 0.5f}, {0, -60}, {1060, 60}), "Please read and accept the privacy policy to play.", 32,
+    Label(RectTransform::CreatePinned("ask", c, {0.5f, 0.5f}, {0, -60}, {1060, 60}), "Please read and accept the privacy policy to play.", 32,
           Color::Bytes(90, 96, 120));
     Ref<PriviacyPoicyPanel> g = gate;
     CaptionButton("b_policy", c, {-400, -250}, {340, 110}, "READ POLICY", Color::Bytes(70, 120, 220), 34)
@@ -108,7 +108,7 @@ void BuildFirstScene() {
     gate->_splashPanel = Splash(c);
     gate->_ppPanel = PolicyCard(c, gate);
     // The advertising strip under the splash: the persistent banner shows there.
-    gate->adpanel = Place("adpanel", c, {0.5f, 0}, {0, 0}, {1920, 120});
+    gate->adpanel = RectTransform::CreatePinned("adpanel", c, {0.5f, 0}, {0, 0}, {1920, 120});
 }
 }  // namespace
 

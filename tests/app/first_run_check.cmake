@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY ${WORK})
 
 function(run out frames script)
   file(WRITE ${WORK}/run.jsonl "${script}")
-  execute_process(COMMAND ${SKIRMORA} --headless --frames ${frames} --seed 5 --profile ${WORK}/fresh.db
+  execute_process(COMMAND ${SKIRMORA} --headless --frames ${frames} --seed 5 --date 2026-01-15 --profile ${WORK}/fresh.db
                           --input ${WORK}/run.jsonl
     OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -32,8 +32,8 @@ if(NOT seen STREQUAL "firstScene firstScene")
   message(FATAL_ERROR "a plain start without accepting the policy went \"${seen}\"")
 endif()
 
-# Accept, the splash, the menu (about 3.5 s later), then PLAY.
-run(seen 320 "{\"frame\": 5, \"press\": \"b_accept\"}\n{\"frame\": 300, \"press\": \"b_play\"}\n")
+# Accept, the splash, the menu (about 3.5 s later) with the day's reward over it, then PLAY.
+run(seen 320 "{\"frame\": 5, \"press\": \"b_accept\"}\n{\"frame\": 296, \"press\": \"b_destroyParent\"}\n{\"frame\": 300, \"press\": \"b_play\"}\n")
 if(NOT seen STREQUAL "firstScene 1")
   message(FATAL_ERROR "accept, splash, menu, PLAY went \"${seen}\", not to story level 1")
 endif()

@@ -10,11 +10,7 @@ file(MAKE_DIRECTORY ${WORK})
 function(play out profile script frames)
   file(WRITE ${WORK}/${script}.jsonl "${ARGN}")
   execute_process(COMMAND ${SKIRMORA} --headless --frames ${frames} --seed 3 --profile ${WORK}/${profile}.db
-<<<<<<< HEAD
-                          --scene MainMenu --input ${WORK}/${script}.jsonl
-=======
-                          --date 2026-01-15 --input ${WORK}/${script}.jsonl
->>>>>>> main
+                          --scene MainMenu --date 2026-01-15 --input ${WORK}/${script}.jsonl
     OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${script}: skirmora exited with ${rc}: ${stdout} ${stderr}")
