@@ -1,5 +1,6 @@
 #include "app/game_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -75,7 +76,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         } else if (!options.headless) {
-            last += std::chrono::microseconds(16667);  // keep real time at 60 frames a second
+            // Keep real time at 60 frames a second; a slow machine plays slower, never in bursts.
+            last = std::max(last + std::chrono::microseconds(16667), std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
             std::this_thread::sleep_until(last);
         }
         if (player) {
@@ -88,9 +90,10 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
         auto workBegin = std::chrono::steady_clock::now();
-        if (!AdNetwork::PumpWhilePaused(dt)) engine.Frame(dt);
+        bool stepped = !AdNetwork::PumpWhilePaused(dt);
+        if (stepped) engine.Frame(dt);
         double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count();
-        if (recorder) recorder->AfterFrame(frames, engine);
+        if (recorder && stepped) recorder->AfterFrame(frames, engine);  // a paused frame read no input
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
         if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;

@@ -4,7 +4,7 @@
 //   {"frame": 30, "tap": [640, 360]}          taps a point of a 1280x720 view, y down from the top
 //   {"frame": 30, "tap": [640, 360], "hold": 12}   ... and lifts the finger 12 frames later (1)
 //   {"frame": 30, "key": "d", "down": true}   presses (or with false releases) a key
-//   {"frame": 30, "stick": [1.0, 0.0]}        sets the on-screen joystick until changed
+//   {"frame": 30, "stick": [1.0, 0.0]}        sets the on-screen joystick until changed ([0, 0] lets go)
 //   {"frame": 30, "button": 1, "down": true}  the secondary mouse button (drops the weapon)
 //   {"frame": 30, "text": "Ann"}              types text into the focused field
 //   {"seed": 7, "scene": "MainMenu"}          (first line, optional) the run a recording came from

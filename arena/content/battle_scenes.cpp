@@ -289,6 +289,7 @@ void BuildBattle(const SceneDef& s) {
         PlaceReviveOffer();
         PlaceLevelCaption();
         PlaceStoryOffers(s.level, *config);
+        PlaceOnlineUnlockNotice();
     }
     if (config->survival) PlaceKillCounter();
     if (lesson) {

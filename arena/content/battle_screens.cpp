@@ -477,6 +477,20 @@ GameObject* PlaceLevelCaption() {
     return g;
 }
 
+GameObject* PlaceOnlineUnlockNotice() {
+    Camera* cam = Camera::main();
+    GameObject* holder = GameObject::Create("onlineUnlockedSpot", cam ? &cam->gameObject()->transform() : nullptr);
+    holder->transform().SetLocalPosition({0, 3.3f});
+    GameObject* notice = GameObject::Create("t_onlineUnlocked", &holder->transform());
+    notice->transform().SetLocalPosition({0, 999});
+    Transform* t = &notice->transform();
+    constexpr int kNoticeOrder = 1300;
+    Shape("band", t, {0, 0}, Sprite::Capsule(6), Color::Bytes(40, 150, 70, 235), {15, 2.2f}, kNoticeOrder);
+    Title("title", t, {0, 0.3f}, "MULTIPLAYER UNLOCKED!", 0.9f, Color::Bytes(255, 236, 140), kNoticeOrder + 2);
+    art::Label("line", t, {0, -0.55f}, "Find it in the main menu", 0.45f, Color::White(), kNoticeOrder + 2);
+    return notice;
+}
+
 GameObject* PlaceKillCounter() {
     Camera* cam = Camera::main();
     GameObject* group = GameObject::Create("killCounter", cam ? &cam->gameObject()->transform() : nullptr);

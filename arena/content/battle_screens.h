@@ -55,6 +55,9 @@ GameObject* PlacePauseMenu();
 GameObject* PlaceReviveOffer();
 // The story caption "LEVEL n" (levelTextNum) that slides across the view at the start.
 GameObject* PlaceLevelCaption();
+// "t_onlineUnlocked": the notice that multiplayer is open, waiting out of view on the camera
+// until the victory that reaches story level 11 gives it its component.
+GameObject* PlaceOnlineUnlockNotice();
 // "t_death": the survival kill counter on the camera.
 GameObject* PlaceKillCounter();
 // A bobbing "grab it" hint over the hero's weapon until the hero holds a weapon.

@@ -20,12 +20,12 @@ const AchievementGoal kGoals[] = {
     {"ach4", "StoryLevel", 65, 34000, 55, "Reach story level 66"},
     {"ach5", "StoryLevel", 80, 50000, 75, "Reach story level 81"},
     {"ach6", "StoryLevel", 100, 100000, 100, "Reach story level 101"},
-    {"ach7", "SurvDeath", 4, 3000, 10, "Survival: beat 5 in one run"},
-    {"ach8", "SurvDeath", 9, 6000, 15, "Survival: beat 10 in one run"},
-    {"ach9", "SurvDeath", 14, 10000, 20, "Survival: beat 15 in one run"},
-    {"ach10", "SurvDeath", 19, 15000, 30, "Survival: beat 20 in one run"},
-    {"ach11", "SurvDeath", 24, 30000, 50, "Survival: beat 25 in one run"},
-    {"ach12", "SurvDeath", 34, 50000, 70, "Survival: beat 35 in one run"},
+    {"ach7", "SurvDeath", 4, 3000, 10, "Beat 5 in one survival"},
+    {"ach8", "SurvDeath", 9, 6000, 15, "Beat 10 in one survival"},
+    {"ach9", "SurvDeath", 14, 10000, 20, "Beat 15 in one survival"},
+    {"ach10", "SurvDeath", 19, 15000, 30, "Beat 20 in one survival"},
+    {"ach11", "SurvDeath", 24, 30000, 50, "Beat 25 in one survival"},
+    {"ach12", "SurvDeath", 34, 50000, 70, "Beat 35 in one survival"},
 };
 
 }  // namespace

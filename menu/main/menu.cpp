@@ -9,6 +9,8 @@
 #include "menu/button_click_effect.h"
 #include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
+#include "menu/economy/content/economy_art.h"
+#include "menu/economy/menu_controls.h"
 #include "menu/main/button_achivements.h"
 #include "menu/menu_objects.h"
 #include "menu/today.h"
@@ -18,6 +20,9 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/input_field.h"
@@ -40,6 +45,8 @@ constexpr Vec2 kEquipHidden{-10000, -3};
 constexpr Vec2 kItemsMarkerShown{2.71f, 2.16f};
 constexpr Vec2 kItemsMarkerHidden{2.71f, 999};
 constexpr int kSpinPrice = 12;
+constexpr float kCellIcon = 1.45f;     // world units across an inventory cell's picture
+constexpr int kCellIconOrder = 153;    // above the cell's tile
 
 constexpr Color kTabInk = Color::Bytes(77, 76, 76);
 constexpr Color kTabInkChosen = Color::Bytes(143, 20, 3);
@@ -86,12 +93,6 @@ float PageY(const std::string& name, std::initializer_list<const char*> tabs) {
     return -1;
 }
 
-// Scales a weapon picture to fit an inventory cell, keeping its shape.
-void FitIcon(SpriteRenderer& icon, Vec2 drawn) {
-    constexpr float kCellIcon = 1.1f;
-    float longest = std::max(drawn.x, drawn.y);
-    if (longest > 0) icon.size = drawn * (kCellIcon / longest);
-}
 
 void SetButtonsPressable(const std::vector<Ref<GameObject>>& buttons, bool on) {
     for (const auto& b : buttons)
@@ -206,6 +207,7 @@ void Menu::OpenResourcesShop() {
     Board(-100);
     SetLocal(Named("ShopMenu"), {0, 200});
     MoveOnto(Named("shopButtonSelect"), Named("b_resources"));
+    ColourTabs(pressBtnshop, Named("b_resources"));  // the tabs' labels agree with the frame
     MoveOnto(bg_buttonMain.get(), Named("b_shop"));
 }
 
@@ -227,9 +229,11 @@ bool Menu::SpinRows(GameObject* button) {
             log::Warn("menu: there is no spin wheel on \"400.Ruletka\"; nothing was spent");
         }
     } else if (name == "b_spinMenu") {
+        MoveOnto(bg_buttonMain.get(), button);
         Board(400);
     } else if (name == "b_achievements") {
         SetLocal(Named("redMarkerAchi"), {-9999, 9999});
+        MoveOnto(bg_buttonMain.get(), button);
         Board(500);
     } else if (name == "b_achi") {
         if (auto* achievement = button->GetComponent<buttonAchivements>()) achievement->GetAchiv();
@@ -247,6 +251,7 @@ void Menu::HitButton(GameObject* button) {
         arena::services::WatchRewardedVideo(button);
         PlayerProfile::SetInt("spine", TodayDayOfMonth());
     } else if (name == "b_info") {
+        MoveOnto(bg_buttonMain.get(), button);
         Board(300);
     } else if (name == "b_sound") {
         AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
@@ -490,19 +495,11 @@ void Menu::UpdateItemsView() {
             return;
         }
         cell->name = n;
-        GameObject* weapon2 = nullptr;
-        if (GameObject* tmpl = catalogue ? catalogue->Template(code.templateNumber) : nullptr)
-            if (Transform* w2 = tmpl->transform().Find("weap2")) weapon2 = w2->gameObject();
-        auto* icon = cell->GetComponent<SpriteRenderer>();
-        auto* picture = weapon2 ? weapon2->GetComponent<SpriteRenderer>() : nullptr;
-        if (icon && picture) {
-            icon->sprite = picture->sprite;
-            icon->color = picture->color;
-            FitIcon(*icon, picture->drawnSize());
-        }
+        // The weapon's picture, laid across the cell; the rarity tint colours the cell's own parts.
+        GameObject* icon = art::WeaponIcon("icon", &cell->transform(), {0, 0}, code.templateNumber, kCellIcon, kCellIconOrder);
         if (std::optional<Color> tint = TierTint(TierOf(code)))
             for (SpriteRenderer* s : cell->GetComponentsInChildren<SpriteRenderer>(true))
-                if (s != icon) s->color = *tint;
+                if (!icon || !s->transform().IsChildOf(&icon->transform())) s->color = *tint;
     }
     if (weapSelect) MoveOnto(weapSelect.get(), ChildNamed(view, weapon));
 }

@@ -93,7 +93,7 @@ public:
     void SimulateGamepadRemoved(int pad);
     void SimulateFocus(bool focused);
     // Sets the first player's on-screen stick (the one WASD or pad 0 drive) to `direction` until
-    // the next call: replays of recorded play steer through it.
+    // the next call; (0, 0) gives it back to the keys and the pad. Replays steer through it.
     void SimulateStick(Vec2 direction);
     // The direction last set by SimulateStick; false while none was set.
     bool scriptedStick(Vec2& direction) const;

@@ -225,6 +225,12 @@ void PhysicsWorld::SyncTransforms() {
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->body_->IsEnabled()) continue;
         const Transform& t = rb->transform();
+        // Game code moved the object since physics last wrote it: the body jumps there. An
+        // unchanged stamp means nothing in its chain was touched (re-parenting touches too),
+        // and the pose needs no look.
+        uint64_t stamp = t.stamp();
+        if (stamp == rb->seenStamp_) continue;
+        rb->seenStamp_ = stamp;
         int depth = 0;
         for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
         if (depth != rb->depth_) {  // re-parented
@@ -232,11 +238,6 @@ void PhysicsWorld::SyncTransforms() {
             rb->underBody_ = rb->HasBodyAbove();
             bodiesUnsorted_ = true;
         }
-        // Game code moved the object since physics last wrote it: the body jumps there. An
-        // unchanged stamp means nothing in its chain was touched, and the pose needs no look.
-        uint64_t stamp = t.stamp();
-        if (stamp == rb->seenStamp_) continue;
-        rb->seenStamp_ = stamp;
         Vec2 p = t.position();
         float r = t.rotation();
         if (!SamePosition(p, rb->lastPos_) || !SameAngle(r, rb->lastRot_)) rb->PushTransform();

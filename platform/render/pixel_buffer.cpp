@@ -12,6 +12,7 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 
 PixelBuffer::PixelBuffer(int w, int h, Color fill) : width(std::max(0, w)), height(std::max(0, h)) {
     rgba.resize(static_cast<size_t>(width) * height * 4);
     const uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if (px[0] == 0 && px[1] == 0 && px[2] == 0 && px[3] == 0) return;  // resize cleared it already
     for (size_t i = 0; i < rgba.size(); i += 4) std::copy(px, px + 4, rgba.begin() + i);
 }
 

@@ -67,9 +67,19 @@ bool Renderer::Open(const RenderConfig& config) {
             Close();
             return false;
         }
+        // SDL's software renderer draws into the window's surface, which SDL would otherwise back
+        // with an OpenGL texture: a GL driver loaded (tens of megabytes, and time) only to copy
+        // pixels that X can take directly. The environment may still ask for it.
+        auto plainSurface = [] { SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT); };
+        // Naming a driver turns SDL's command batching off unless asked for; the game's draw
+        // calls then wait on the drawing itself. Queued, they are drawn when the frame is shown.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (driver && SDL_strcasecmp(driver, "software") == 0) plainSurface();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
             log::Warn("Renderer: no accelerated renderer (", SDL_GetError(), "); drawing in software");
+            plainSurface();
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!renderer_) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -151,7 +152,7 @@ public:
     }
 
     PixelBuffer Rasterise(int w, int h) const override {
-        PixelBuffer out(w + 2 * kPad, h + 2 * kPad, Color(1, 1, 1, 0));
+        PixelBuffer out(w + 2 * kPad, h + 2 * kPad);  // every pixel is written below
         const Vec2 half = FrameHalf(w, h);
         const float fx = half.x / (w / 2.0f), fy = half.y / (h / 2.0f);
         // Colour by row: its bytes, the alpha byte of a fully covered pixel, and its alpha.
@@ -173,26 +174,40 @@ public:
             p[2] = row.bytes[2];
             p[3] = alpha == 1 ? row.bytes[3] : alpha == 0 ? 0 : Byte(alpha * row.alpha);
         };
-        // Most pixels lie well inside or outside the shape: blocks of them are settled by one
-        // distance at their centre, and only blocks the edge may cross are worked per pixel.
-        constexpr int kBlock = 8;
+        // Most pixels lie well inside or outside the shape: a block of them is settled by one
+        // distance at its centre, blocks the edge may cross are split in four, and only the
+        // smallest ones near the edge are worked pixel by pixel.
         const float slope = std::sqrt(fx * fx + fy * fy);
         const float guard = 0.55f * slope + 1e-4f * 2 * std::max(half.x, half.y);
-        for (int j0 = 0; j0 < out.height; j0 += kBlock) {
-            int j1 = std::min(out.height, j0 + kBlock);
-            for (int i0 = 0; i0 < out.width; i0 += kBlock) {
-                int i1 = std::min(out.width, i0 + kBlock);
-                float cx = (i0 + i1) / 2.0f - kPad - w / 2.0f;
-                float cy = h / 2.0f - ((j0 + j1) / 2.0f - kPad);
-                float rx = (i1 - i0) / 2.0f * fx, ry = (j1 - j0) / 2.0f * fy;
-                int inside = Uniform({cx * fx, cy * fy}, std::sqrt(rx * rx + ry * ry), half, guard);
-                for (int j = j0; j < j1; ++j) {
-                    float py = h / 2.0f - (j + 0.5f - kPad);
-                    for (int i = i0; i < i1; ++i)
-                        put(i, j, inside > 0 ? 1.0f : inside < 0 ? 0.0f : Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
-                }
+        auto fill = [&](auto& self, int i0, int j0, int i1, int j1) -> void {
+            if (i0 >= i1 || j0 >= j1) return;
+            float cx = (i0 + i1) / 2.0f - kPad - w / 2.0f;
+            float cy = h / 2.0f - ((j0 + j1) / 2.0f - kPad);
+            float rx = (i1 - i0) / 2.0f * fx, ry = (j1 - j0) / 2.0f * fy;
+            int inside = Uniform({cx * fx, cy * fy}, std::sqrt(rx * rx + ry * ry), half, guard);
+            if (inside == 0 && (i1 - i0 > 2 || j1 - j0 > 2)) {
+                int im = (i0 + i1 + 1) / 2, jm = (j0 + j1 + 1) / 2;
+                self(self, i0, j0, im, jm);
+                self(self, im, j0, i1, jm);
+                self(self, i0, jm, im, j1);
+                self(self, im, jm, i1, j1);
+                return;
             }
-        }
+            for (int j = j0; j < j1; ++j) {
+                if (inside != 0) {
+                    const Row& row = rows[static_cast<size_t>(j)];
+                    uint8_t px[4] = {row.bytes[0], row.bytes[1], row.bytes[2], inside > 0 ? row.bytes[3] : uint8_t{0}};
+                    for (uint8_t* p = out.at(i0, j); p < out.at(i1, j); p += 4) std::memcpy(p, px, 4);
+                    continue;
+                }
+                float py = h / 2.0f - (j + 0.5f - kPad);
+                for (int i = i0; i < i1; ++i) put(i, j, Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
+            }
+        };
+        constexpr int kBlock = 32;
+        for (int j0 = 0; j0 < out.height; j0 += kBlock)
+            for (int i0 = 0; i0 < out.width; i0 += kBlock)
+                fill(fill, i0, j0, std::min(out.width, i0 + kBlock), std::min(out.height, j0 + kBlock));
         return out;
     }
 };
@@ -396,9 +411,12 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
         best->lastUsed = now;
         return best;
     }
-    // A new level is made a step or two larger than asked, so that a growing size reuses it.
-    constexpr float kHeadroom = 1.2f;
-    if (w > 24 || h > 24) {
+    // Art asked for larger than before is growing (a zoom, a resize): its new level is made a
+    // step larger than asked, so that the next steps reuse it.
+    constexpr float kHeadroom = 1.1f;
+    bool growing = false;
+    for (auto& [size, l] : levels) growing |= l.texture.valid() && size.first < w && size.second < h;
+    if (growing && (w > 24 || h > 24)) {
         w = Bucket(std::fabs(drawnPx.x) * kHeadroom, art_->MaxWidth());
         h = Bucket(std::fabs(drawnPx.y) * kHeadroom, art_->MaxHeight());
         it = levels.find({w, h});

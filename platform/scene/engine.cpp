@@ -30,6 +30,7 @@ Engine::~Engine() {
     objects_.clear();
     systemOrder_.clear();
     systems_.clear();
+    systemIndex_.clear();
     g_current = previous_;
 }
 

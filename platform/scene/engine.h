@@ -38,19 +38,22 @@ public:
     // Runs `frames` frames of `seconds` each; for tests and headless runs.
     void Run(int frames, float seconds = 1.0f / 60.0f);
 
-    // Systems, created on first request.
+    // Systems, created on first request. Asked for many times a frame: found by a short scan of
+    // per-type keys rather than a search by type name.
     template <typename S> S& GetSystem() {
-        auto it = systems_.find(typeid(S));
-        if (it != systems_.end()) return static_cast<S&>(*it->second);
+        if (S* found = FindSystem<S>()) return *found;
         auto owned = std::make_unique<S>();
         S& ref = *owned;
         systems_.emplace(typeid(S), std::move(owned));
         systemOrder_.push_back(&ref);
+        systemIndex_.push_back({detail::TypeKey<S>(), &ref});
         return ref;
     }
     template <typename S> S* FindSystem() {
-        auto it = systems_.find(typeid(S));
-        return it == systems_.end() ? nullptr : static_cast<S*>(it->second.get());
+        const void* key = detail::TypeKey<S>();
+        for (const auto& [k, system] : systemIndex_)
+            if (k == key) return static_cast<S*>(system);
+        return nullptr;
     }
 
     // Batches: while one is open (building a scene or a template), Awake/OnEnable of new
@@ -143,6 +146,7 @@ private:
     Engine* previous_;  // the engine that was current before this one
     std::map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
+    std::vector<std::pair<const void*, System*>> systemIndex_;  // by detail::TypeKey
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Component*> components_;  // creation order; null where destroyed

@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -10,6 +11,7 @@ namespace sk {
 namespace {
 bool Mirrors(Vec2 s) { return s.x * s.y < 0; }
 float SafeDiv(float a, float b) { return std::fabs(b) < 1e-8f ? 0.0f : a / b; }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 namespace {
@@ -41,6 +43,8 @@ const Transform::WorldPose& Transform::World() const {
     uint64_t now = stamp();
     if (world_.stamp == now) return world_;
     WorldPose& w = world_;
+    const float rotationBefore = w.rotation;
+    const bool derived = w.stamp != 0;
     if (!parent_) {
         w.position = localPosition_;
         w.rotation = localRotation_;
@@ -52,8 +56,12 @@ const Transform::WorldPose& Transform::World() const {
         w.rotation = p.rotation + (Mirrors(p.scale) ? -localRotation_ : localRotation_);
         w.scale = Vec2::Scale(p.scale, localScale_);
     }
-    w.turn = Rotation2::FromDegrees(w.rotation);
-    w.hasInverse = false;
+    // Bodies that only slide (and every static parent) keep their angle: the cosine and sine
+    // stay as they were, bit for bit.
+    if (!derived || !SameBits(w.rotation, rotationBefore)) {
+        w.turn = Rotation2::FromDegrees(w.rotation);
+        w.hasInverse = false;
+    }
     w.stamp = now;
     return w;
 }

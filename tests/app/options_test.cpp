@@ -7,8 +7,9 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     ParseResult r = ParseOptions({"--headless", "--autoplay", "--scene", "1Survival", "--frames", "600", "--seed", "7",
-                                  "--screenshot", "a.png", "--profile", "/tmp/p.db"});
+                                  "--screenshot", "a.png", "--profile", "/tmp/p.db", "--stats"});
     ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.stats);
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.scene, "1Survival");

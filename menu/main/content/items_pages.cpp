@@ -2,6 +2,9 @@
 // the inventory grid, the characteristics panel and its buttons.
 #include <string>
 
+#include "menu/economy/content/character_page.h"
+#include "menu/economy/content/craft_page.h"
+#include "menu/economy/content/skin_page.h"
 #include "menu/economy/content/upgrade_panel_template.h"
 #include "menu/economy/weapon_upgrade_panel.h"
 #include "menu/main/content/menu_art.h"
@@ -23,14 +26,12 @@ using namespace look;
 constexpr const char* kCellTemplate = "itemCell";
 constexpr float kCell = 1.36f;
 
-// One cell of the inventory grid: tapped by its tag "Item"; its own sprite becomes the weapon's
-// picture, its tile takes the rarity tint.
+// One cell of the inventory grid: tapped by its tag "Item"; the menu adds the weapon's picture
+// ("icon") and tints the "tile" by rarity.
 GameObject* BuildCell() {
     GameObject* cell = GameObject::Create("itemCell");
     cell->tag = "Item";
     cell->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {kCell, kCell}, .isTrigger = true});
-    auto* icon = cell->AddComponent<SpriteRenderer>();
-    icon->sortingOrder = kButtonOrder + 3;
     Box("tile", &cell->transform(), {0, 0}, {kCell, kCell}, Color(1, 1, 1, 0.1f), kButtonOrder + 1, 0.18f);
     return cell;
 }
@@ -49,7 +50,7 @@ void BuildItemsScreen(Transform* page, Menu& menu) {
         const char* name;
         const char* label;
     };
-    const Tab tabs[] = {{"b_weapons", "WEAPONS"}, {"b_character", "HERO"}, {"b_craft", "CRAFT"}, {"b_skin", "SKINS"}};
+    const Tab tabs[] = {{"b_weapons", "WEAPONS"}, {"b_character", "SKILLS"}, {"b_craft", "CRAFT"}, {"b_skin", "SKINS"}};
     GameObject* select = Box("itemButtonSelect", page, {-6.3f, kInnerTabY}, {4.2f, 1.1f}, kGold, kButtonOrder - 1, 0.4f);
     (void)select;
     float x = -6.3f;
@@ -95,7 +96,7 @@ void BuildWeaponsPage(Transform* page, Menu& menu) {
     equipped->transform().SetLocalPosition({0, 9999});
     Box("badge", &equipped->transform(), {0.46f, 0.46f}, {0.42f, 0.42f}, kPlayGreen, kButtonOrder + 5, 0.5f);
     Caption("tick", &equipped->transform(), {0.46f, 0.44f}, "E", 0.3f, kInk, kButtonOrder + 6);
-    Button("b_additem", page, {-6.0f, -3.75f}, {4.2f, 1.0f}, kCardLight, "NEW WEAPON", "plus", kButtonOrder);
+    Button("b_additem", page, {-6.0f, -3.75f}, {4.8f, 1.0f}, kCardLight, "NEW WEAPON", "plus", kButtonOrder);
 
     // The characteristics panel and its legend share one spot; each hides by moving far away.
     GameObject* spot = GameObject::Create("panelSpot", page);
@@ -120,21 +121,21 @@ void BuildWeaponsPage(Transform* page, Menu& menu) {
                           {"FLIGHT", "t_fly"},     {"WEIGHT", "t_weight"}, {"FIRE", "t_fireDmg"}, {"LIFE STEAL", "t_lifeSteal"}};
     for (int i = 0; i < 8; ++i) {
         float x = i < 4 ? -2.75f : 2.75f;
-        float y = 1.35f - 1.05f * static_cast<float>(i % 4);
-        Box("row", p, {x, y}, {5.2f, 0.85f}, Color(0, 0, 0, 0.22f), kPageOrder + 11, 0.4f);
+        float y = 1.5f - 0.9f * static_cast<float>(i % 4);
+        Box("row", p, {x, y}, {5.2f, 0.76f}, Color(0, 0, 0, 0.22f), kPageOrder + 11, 0.4f);
         auto* label = Caption(std::string("label_") + stats[i].value, p, {x - 2.4f, y}, stats[i].label, 0.32f, kMutedInk,
                               kPageOrder + 12);
         label->anchor = TextAnchor::MiddleLeft;
         auto* value = Caption(stats[i].value, p, {x + 2.4f, y}, "", 0.4f, kInk, kPageOrder + 12);
         value->anchor = TextAnchor::MiddleRight;
     }
-    Button("b_upgrade", p, {0, -2.55f}, {3.3f, 1.0f}, kAccent, "UPGRADE", "hammer", kPageOrder + 12);
-    Button("b_delete", p, {3.85f, -2.55f}, {3.0f, 1.0f}, Color::Red(), "DELETE", "", kPageOrder + 12);
+    Button("b_upgrade", p, {0, -2.4f}, {3.4f, 0.95f}, kAccent, "UPGRADE", "hammer", kPageOrder + 12);
+    Button("b_delete", p, {3.85f, -2.4f}, {3.0f, 0.95f}, Color::Red(), "DELETE", "", kPageOrder + 12);
 
     // "b_equip" appears at local (5.93, -0.85) of its spot, left of the panel's buttons.
     GameObject* equipSpot = GameObject::Create("equipSpot", page);
-    equipSpot->transform().SetLocalPosition(Vec2{3.9f - 3.85f, 0.5f - 2.55f} - Vec2{5.93f, -0.85f});
-    Button("b_equip", &equipSpot->transform(), {5.93f, -0.85f}, {3.0f, 1.0f}, kPlayGreen, "EQUIP", "", kPageOrder + 22);
+    equipSpot->transform().SetLocalPosition(Vec2{3.9f - 3.85f, 0.5f - 2.4f} - Vec2{5.93f, -0.85f});
+    Button("b_equip", &equipSpot->transform(), {5.93f, -0.85f}, {3.0f, 0.95f}, kPlayGreen, "EQUIP", "", kPageOrder + 22);
 }
 
 }  // namespace sk::menu

@@ -4,12 +4,13 @@
 // "400.Ruletka", "500.Achievements"), and one builder per page fills it (menu_pages.h). Inner
 // boards ("ItemMenus", "ShopMenu", "storyView") hold their pages the same way, by local y. The
 // tab bar and the header stay on the camera; everything else slides with the board. A new page
-// replaces its builder's "coming soon" card and keeps its page object's name and place.
+// gets an empty page object (or an inner board slot) of its own and its builder fills it.
 #include "menu/main/content/main_menu_scene.h"
 
 #include <string>
 
 #include "arena/arena_layers.h"
+#include "arena/content/scene_art.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
 #include "menu/content/reward_pages.h"
@@ -31,6 +32,7 @@
 namespace sk::menu {
 namespace {
 using namespace look;
+using arena::art::Shape;
 
 constexpr float kViewHalfHeight = 6.0f;
 constexpr float kTabY = -5.3f;
@@ -116,9 +118,8 @@ GameObject* BuildTutorialPanel() {
     Caption("title", &card->transform(), {0, 0.8f}, "WELCOME, FIGHTER!", 0.7f, kGold, kPopupOrder + 4);
     Caption("line", &card->transform(), {0, -0.2f}, "Your first battle is waiting.", 0.42f, kInk, kPopupOrder + 4, false);
     Caption("line2", &card->transform(), {0, -0.9f}, "Tap PLAY to start.", 0.42f, kInk, kPopupOrder + 4, false);
-    GameObject* arrow = Box("arrow", t, {0, -2.55f}, {0.5f, 0.7f}, kGold, kPopupOrder + 3, 0.4f);
-    Icon("arrowRight", &arrow->transform(), {0, -0.4f}, 0.6f, kGold, kPopupOrder + 3);
-    arrow->transform().Find("chevron")->SetLocalRotation(-90);
+    Shape("arrow", t, {0, -2.75f}, Sprite::Polygon({{-0.45f, 0.35f}, {0.45f, 0.35f}, {0, -0.3f}}), kGold, {0, 0},
+          kPopupOrder + 3);
     return panel;
 }
 
@@ -147,7 +148,7 @@ void BuildMainMenu() {
     BuildMultiplayerPage(PageAt(b, 100, "Multiplayer"));
     BuildItemsScreen(PageAt(b, 200, "Items"), *menu);
     BuildInfoPage(PageAt(b, 300, "Info"));
-    BuildSpinPage(PageAt(b, 400, "Ruletka"));
+    BuildSpinWheel(PageAt(b, 400, "Ruletka"));
     BuildAchievementsPage(PageAt(b, 500, "Achievements"));
 
     BuildTabBar(*menu);
@@ -160,6 +161,9 @@ void BuildMainMenu() {
 
 }  // namespace
 
-void RegisterMainMenu() { SceneRegistry::Register(Menu::kSceneName, Menu::kBuildIndex, BuildMainMenu); }
+void RegisterMainMenu() {
+    RegisterRewardTemplates();
+    SceneRegistry::Register(Menu::kSceneName, Menu::kBuildIndex, BuildMainMenu);
+}
 
 }  // namespace sk::menu

@@ -21,8 +21,6 @@ std::shared_ptr<Sprite> Poly(std::vector<Vec2> pts, float s, Vec2 shift = {}) {
     return Sprite::Polygon(pts);
 }
 
-std::shared_ptr<Sprite> StarShape(float outer, float inner) { return arena::art::Star(outer, inner); }
-
 Color Darker(Color c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
 // A stick figure: head, body and limbs, as the fighters look.
@@ -53,14 +51,16 @@ TextMesh* Caption(const std::string& name, Transform* parent, Vec2 at, const std
 
 GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 size, Color face, const std::string& label,
                    const std::string& iconName, int order, Color ink) {
-    GameObject* b = Box(name, parent, at, size, face, order + 1, 0.3f);
+    // Corners of about a third of a unit, whatever the button's size.
+    const float corner = std::min(0.3f, 0.7f / std::min(size.x, size.y));
+    GameObject* b = Box(name, parent, at, size, face, order + 1, corner);
     b->tag = "Button";
     b->SetLayer(arena::layers::kButtons);
     b->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = size, .isTrigger = true});
     Transform* t = &b->transform();
-    // Icon and label centred together; caps of the bold face run about 0.66 em wide.
+    // Icon and label centred together; caps of the bold face run about 0.72 em wide.
     float em = std::min(0.62f, size.y * 0.42f);
-    float textWidth = static_cast<float>(label.size()) * em * 0.66f;
+    float textWidth = static_cast<float>(label.size()) * em * 0.72f;
     if (textWidth > size.x - 0.4f) {
         em *= (size.x - 0.4f) / textWidth;
         textWidth = size.x - 0.4f;
@@ -69,14 +69,14 @@ GameObject* Button(const std::string& name, Transform* parent, Vec2 at, Vec2 siz
     float gap = iconName.empty() || label.empty() ? 0 : 0.25f;
     float left = -(iconSize + gap + textWidth) / 2;
     Caption("label", t, {left + iconSize + gap + textWidth / 2, -0.03f}, label, em, ink, order + 4);
-    Box("shadow", t, {0, -0.14f}, size, Darker(face, 0.5f), order, 0.3f);
-    Box("shine", t, {0, size.y * 0.22f}, {size.x - 0.4f, size.y * 0.34f}, Color(1, 1, 1, 0.18f), order + 2, 0.5f);
+    Box("shadow", t, {0, -0.14f}, size, Darker(face, 0.5f), order, corner);
+    if (size.y < 2) Box("shine", t, {0, size.y * 0.22f}, {size.x - 0.4f, size.y * 0.34f}, Color(1, 1, 1, 0.18f), order + 2, 0.5f);
     if (!iconName.empty()) Icon(iconName, t, {left + iconSize / 2, 0}, iconSize, ink, order + 3);
     return b;
 }
 
 void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int order) {
-    const Color gold = kGold, darkGold = Color::Bytes(206, 142, 24);
+    const Color gold = kGold;
     auto shape = [&](const char* part, Vec2 off, std::shared_ptr<Sprite> sprite, Color col, Vec2 size, int o = 0) {
         Shape(part, p, at + off * s, std::move(sprite), col, size * s, order + o);
     };
@@ -117,13 +117,8 @@ void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int ord
         shape("shackle", {0, 0.14f}, Sprite::Ring(0.22f), c, {0.5f, 0.56f});
         shape("body", {0, -0.14f}, Sprite::RoundedBox(0.2f), c, {0.66f, 0.5f}, 1);
         shape("hole", {0, -0.12f}, Sprite::Circle(), Color(0, 0, 0, 0.5f), {0.12f, 0.12f}, 2);
-    } else if (n == "gold") {
-        shape("edge", {0, 0}, Sprite::Circle(), darkGold, {0.9f, 0.9f});
-        shape("face", {0, 0}, Sprite::Circle(), gold, {0.7f, 0.7f}, 1);
-        shape("mark", {0, 0}, Sprite::RoundedBox(0.3f), darkGold, {0.14f, 0.42f}, 2);
-    } else if (n == "gem") {
-        poly("gem", {{-0.42f, 0.12f}, {-0.24f, 0.38f}, {0.24f, 0.38f}, {0.42f, 0.12f}, {0, -0.42f}}, Color::Bytes(70, 220, 160));
-        poly("shine", {{-0.2f, 0.3f}, {0.02f, 0.3f}, {-0.12f, 0.08f}}, Color(1, 1, 1, 0.6f), 1);
+    } else if (n == "gold" || n == "gem") {
+        arena::art::CurrencyIcon(n, p, at, s, order);
     } else if (n == "arrowLeft" || n == "arrowRight") {
         float d = n == "arrowLeft" ? -1.0f : 1.0f;
         poly("chevron", {{-0.16f * d, 0.42f}, {0.3f * d, 0}, {-0.16f * d, -0.42f}, {-0.32f * d, -0.3f}, {0.02f * d, 0}, {-0.32f * d, 0.3f}}, c);
@@ -150,13 +145,14 @@ void Icon(const std::string& n, Transform* p, Vec2 at, float s, Color c, int ord
         shape("thumb", {-0.3f, -0.08f}, Sprite::Capsule(0.5f), Darker(c, 0.85f), {0.14f, 0.34f}, 1);
     } else if (n == "speaker") {
         poly("cone", {{-0.42f, -0.14f}, {-0.2f, -0.14f}, {0.06f, -0.38f}, {0.06f, 0.38f}, {-0.2f, 0.14f}, {-0.42f, 0.14f}}, c);
-        shape("wave", {0.16f, 0}, Sprite::Ring(0.2f), c, {0.5f, 0.5f});
-        shape("wave2", {0.16f, 0}, Sprite::Ring(0.14f), c, {0.82f, 0.82f});
+        for (int i = 0; i < 3; ++i)
+            shape("bar", {0.18f + 0.13f * static_cast<float>(i), 0}, Sprite::RoundedBox(0.5f), c,
+                  {0.07f, 0.2f + 0.16f * static_cast<float>(i)});
     } else if (n == "heart") {
         for (float x : {-0.2f, 0.2f}) shape("lobe", {x, 0.12f}, Sprite::Circle(), c, {0.5f, 0.5f});
         poly("tip", {{-0.44f, 0.06f}, {0.44f, 0.06f}, {0, -0.46f}}, c);
     } else if (n == "star") {
-        Shape("star", p, at, StarShape(0.48f * s, 0.2f * s), c, {0, 0}, order);
+        Shape("star", p, at, arena::art::Star(0.48f * s, 0.2f * s), c, {0, 0}, order);
     } else if (n == "chest") {
         shape("box", {0, -0.12f}, Sprite::RoundedBox(0.15f), Color::Bytes(150, 90, 40), {0.86f, 0.5f});
         shape("lid", {0, 0.22f}, Sprite::RoundedBox(0.45f), Color::Bytes(176, 108, 50), {0.86f, 0.3f});

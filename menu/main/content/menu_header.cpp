@@ -21,7 +21,7 @@ using namespace look;
 
 constexpr float kBarHeight = 110;
 constexpr float kPillY = -18;
-constexpr float kPillHeight = 74;
+constexpr float kPillHeight = 74;  // currency pills
 const Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kMiddle{0.5f, 0.5f};
 
 Image* UiImage(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, std::shared_ptr<Sprite> sprite,
@@ -77,9 +77,10 @@ void CurrencyPill(Menu& menu, Transform* bar, float right, float width, const st
     });
 }
 
+// One figure of the record line under the name: a small caption and its value.
 void RecordEntry(Transform* bar, float x, const std::string& caption, const std::string& valueName, Color color) {
-    UiText(valueName + "Caption", bar, kTopLeft, {x, -14}, {150, 34}, caption, 24, kMutedInk);
-    UiText(valueName, bar, kTopLeft, {x, -46}, {150, 50}, "0", 40, color);
+    UiText(valueName + "Caption", bar, kTopLeft, {x, -70}, {80, 30}, caption, 22, kMutedInk, TextAnchor::MiddleLeft);
+    UiText(valueName, bar, kTopLeft, {x + 78, -66}, {70, 36}, "0", 30, color, TextAnchor::MiddleLeft);
 }
 
 }  // namespace
@@ -101,33 +102,34 @@ void BuildMenuHeader(Menu& menu) {
     back->raycastTarget = false;
     Transform* bar = &barObj->transform();
 
-    // The name: an avatar and the field the player types into.
-    UiImage("avatar", bar, kTopLeft, {20, -15}, {80, 80}, Sprite::Circle(), kAccent);
-    UiImage("avatarHead", bar, kTopLeft, {46, -24}, {28, 28}, Sprite::Circle(), kInk);
-    UiImage("avatarBody", bar, kTopLeft, {36, -56}, {48, 28}, Sprite::Capsule(0.5f), kInk);
-    GameObject* field = RectTransform::CreatePinned("InputField", bar, kTopLeft, {112, kPillY}, {390, kPillHeight});
+    // The left corner: an avatar, the name the player types, and the multiplayer record under it.
+    // The middle of the bar stays free for the advertising banner.
+    UiImage("avatar", bar, kTopLeft, {18, -15}, {80, 80}, Sprite::Circle(), kAccent);
+    UiImage("avatarHead", bar, kTopLeft, {44, -24}, {28, 28}, Sprite::Circle(), kInk);
+    UiImage("avatarBody", bar, kTopLeft, {34, -56}, {48, 28}, Sprite::Capsule(0.5f), kInk);
+    GameObject* field = RectTransform::CreatePinned("InputField", bar, kTopLeft, {110, -8}, {420, 54});
     auto* fieldBack = field->AddComponent<Image>();
     fieldBack->sprite = Sprite::RoundedBox(0.3f);
     fieldBack->color = Color(1, 1, 1, 0.92f);
     auto* input = field->AddComponent<InputField>();
     input->placeholder = "Your name";
     input->characterLimit = 16;
-    input->fontSize = 36;
+    input->fontSize = 32;
     input->textColor = kBackground;
+    RecordEntry(bar, 112, "RANK", "t_rankPlace", kGold);
+    RecordEntry(bar, 262, "WINS", "t_wins", Color::Bytes(120, 230, 140));
+    RecordEntry(bar, 400, "LOST", "t_lose", Color::Bytes(240, 120, 110));
 
-    RecordEntry(bar, 530, "RANK", "t_rankPlace", kGold);
-    RecordEntry(bar, 680, "WINS", "t_wins", Color::Bytes(120, 230, 140));
-    RecordEntry(bar, 830, "LOSSES", "t_lose", Color::Bytes(240, 120, 110));
+    CurrencyPill(menu, bar, -18, 250, "DiamondText", false);
+    CurrencyPill(menu, bar, -284, 300, "CoinText", true);
 
-    CurrencyPill(menu, bar, -20, 290, "DiamondText", false);
-    CurrencyPill(menu, bar, -330, 330, "CoinText", true);
-
-    // The challenge duel has its own menu; the entry is always on the bar.
-    GameObject* duel = RectTransform::CreatePinned("b_challenge", bar, kTopRight, {-690, kPillY}, {240, kPillHeight});
+    // The challenge duel has its own menu; its entry hangs under the purse on every screen, over
+    // whatever pop-up the board shows.
+    GameObject* duel = RectTransform::CreatePinned("b_challenge", bar, kTopRight, {-18, -124}, {190, 62});
     auto* duelFace = duel->AddComponent<Image>();
     duelFace->sprite = Sprite::Capsule(0.3f);
     duelFace->color = Color::Bytes(196, 52, 60);
-    UiText("label", &duel->transform(), kMiddle, {0, 0}, {220, 60}, "DUEL", 38, kInk);
+    UiText("label", &duel->transform(), kMiddle, {0, 0}, {180, 56}, "DUEL", 32, kInk);
     Ref<Menu> owner = &menu;
     duel->AddComponent<sk::Button>()->onClick.AddListener([owner] {
         if (owner) owner->ChallengeMode();

@@ -1,7 +1,8 @@
-// The pages of the main menu's board, one builder each. Every builder fills an empty page
-// object that the scene has already placed at its board position and named after it, and
-// returns nothing: later pages (crafting, runes, skills, shop offers, skins, the spin wheel,
-// daily rewards) replace the builders that only put up a "coming soon" card.
+// The pages of the main menu's board, one builder each. Every builder here fills an empty page
+// object that the scene has already placed at its board position and named after it. The pages
+// of the economy (skills, crafting, skins, weapon offers) and of the rewards (spin wheel, offers
+// of the day, chests) have builders of their own (menu/economy/content, menu/content); the
+// screens below place them on their inner boards.
 #pragma once
 
 namespace sk {
@@ -24,17 +25,9 @@ void BuildStoryPage(Transform* page, Menu& menu);         // "0.Story": mode car
 void BuildMultiplayerPage(Transform* page);                // "100.Multiplayer": variants and FIGHT
 void BuildItemsScreen(Transform* page, Menu& menu);       // "200.Items": inner tabs and "ItemMenus"
 void BuildWeaponsPage(Transform* page, Menu& menu);       // "0.weapon" inside "ItemMenus"
-// "100.Character", "200.Craft" and "300.Skins" come from the economy pages (menu/economy/content).
-void BuildCharacterPage(Transform* page);                  // "100.Character"
-void BuildCraftPage(Transform* page);                      // "200.Craft"
-void BuildSkinsPage(Transform* page);                      // "300.Skins"
 void BuildShopScreen(Transform* page, Menu& menu);        // "-100.Shop": inner tabs and "ShopMenu"
-void BuildShopPage(Transform* page, int index);            // the four pages of "ShopMenu"
+void BuildEarningPage(Transform* page);                    // "300.Other": where gold and gems come from
 void BuildInfoPage(Transform* page);                       // "300.Info"
-void BuildSpinPage(Transform* page);                       // "400.Ruletka"
 void BuildAchievementsPage(Transform* page);               // "500.Achievements"
-
-// A card saying what a page will hold, for pages that are not in the game yet.
-void PlaceComingSoon(Transform* page, const char* title, const char* line, const char* iconName, float y = 0);
 
 }  // namespace sk::menu

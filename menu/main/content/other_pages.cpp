@@ -22,22 +22,12 @@ std::string Thousands(int n) {
 }
 }  // namespace
 
-void PlaceComingSoon(Transform* page, const char* title, const char* line, const char* iconName, float y) {
-    GameObject* card = Card("comingSoon", page, {0, y}, {12, 5.6f}, kCard, kPageOrder);
-    Transform* t = &card->transform();
-    Icon(iconName, t, {0, 1.0f}, 2.0f, kMutedInk, kPageOrder + 2);
-    Caption("title", t, {0, -0.7f}, title, 0.7f, kInk, kPageOrder + 2);
-    Caption("line", t, {0, -1.5f}, line, 0.38f, kMutedInk, kPageOrder + 2, false);
-    Box("soonBadge", t, {0, -2.3f}, {3.2f, 0.7f}, kAccent, kPageOrder + 2, 0.5f);
-    Caption("soon", t, {0, -2.32f}, "COMING SOON", 0.3f, kInk, kPageOrder + 3);
-}
-
 void BuildShopScreen(Transform* page, Menu& menu) {
     struct Tab {
         const char* name;
         const char* label;
     };
-    const Tab tabs[] = {{"b_offerDay", "DAILY OFFER"}, {"b_chests", "CHESTS"}, {"b_resources", "GOLD & GEMS"}, {"b_other", "MORE"}};
+    const Tab tabs[] = {{"b_offerDay", "WEAPONS"}, {"b_chests", "CHESTS"}, {"b_resources", "DAILY GOODS"}, {"b_other", "EARN"}};
     Box("shopButtonSelect", page, {-6.3f, kInnerTabY}, {4.2f, 1.1f}, kGold, kButtonOrder - 1, 0.4f);
     float x = -6.3f;
     for (const Tab& t : tabs) {
@@ -48,20 +38,30 @@ void BuildShopScreen(Transform* page, Menu& menu) {
     if (auto* label = menu.pressBtnshop.front()->transform().GetChild(0)->gameObject()->GetComponent<TextMesh>())
         label->color = Color::Bytes(143, 20, 3);
     GameObject* board = GameObject::Create("ShopMenu", page);
-    const char* pages[] = {"0.OfferDay", "100.Chests", "200.Resources", "300.Other"};
-    for (int i = 0; i < 4; ++i) {
-        GameObject* g = GameObject::Create(pages[i], &board->transform());
-        g->transform().SetLocalPosition({0, -100.0f * static_cast<float>(i)});
-        BuildShopPage(&g->transform(), i);
-    }
+    auto sub = [&](const char* name, float y) {
+        GameObject* g = GameObject::Create(name, &board->transform());
+        g->transform().SetLocalPosition({0, y});
+        return &g->transform();
+    };
+    BuildWeaponOffers(sub("0.OfferDay", 0));
+    BuildChestOffers(sub("100.Chests", -100));
+    BuildFreeChests(sub("200.Resources", -200));  // the free daily goods
+    BuildEarningPage(sub("300.Other", -300));
 }
 
-void BuildShopPage(Transform* page, int index) {
-    switch (index) {
-        case 0: BuildWeaponOffers(page); break;
-        case 1: BuildChestOffers(page); break;
-        case 2: BuildFreeChests(page); break;
-        default: PlaceComingSoon(page, "MORE", "Bundles and surprises", "shop"); break;
+// Gold and gems are earned, not bought: the page says where they come from.
+void BuildEarningPage(Transform* page) {
+    GameObject* card = Card("earnCard", page, {0, -0.2f}, {13, 6.4f}, kCard, kPageOrder);
+    Transform* t = &card->transform();
+    Icon("gold", t, {-1.0f, 2.1f}, 1.3f, kInk, kPageOrder + 2);
+    Icon("gem", t, {1.0f, 2.1f}, 1.3f, kInk, kPageOrder + 2);
+    Caption("title", t, {0, 0.9f}, "EARN GOLD & GEMS", 0.65f, kGold, kPageOrder + 2);
+    const char* lines[] = {"Win story and multiplayer battles", "Claim your achievements", "Collect the daily reward",
+                           "Spin the wheel"};
+    float y = 0.0f;
+    for (const char* line : lines) {
+        Caption("way", t, {0, y}, line, 0.4f, kInk, kPageOrder + 2, false);
+        y -= 0.72f;
     }
 }
 
@@ -94,8 +94,6 @@ void BuildInfoPage(Transform* page) {
     Caption("gemReward", i, {1.1f, -1.15f}, "+40", 0.34f, kGold, kButtonOrder + 3);
 }
 
-void BuildSpinPage(Transform* page) { BuildSpinWheel(page); }
-
 void BuildAchievementsPage(Transform* page) {
     Caption("title", page, {0, 4.05f}, "ACHIEVEMENTS", 0.8f, kInk, kPageOrder + 4);
     for (int i = 0; i < AchievementGoalCount(); ++i) {
@@ -105,7 +103,7 @@ void BuildAchievementsPage(Transform* page) {
                                kButtonOrder);
         b->tag = "Untagged";  // the achievement's own start decides
         Transform* t = &b->transform();
-        auto* caption = Caption("goal", t, {0, 0.5f}, goal.caption, 0.27f, kInk, kButtonOrder + 4);
+        auto* caption = Caption("goal", t, {-0.15f, 0.45f}, goal.caption, 0.25f, kInk, kButtonOrder + 4);
         (void)caption;
         GameObject* reward = GameObject::Create("reward", t);
         reward->transform().SetLocalPosition({0, -0.35f});
@@ -115,7 +113,7 @@ void BuildAchievementsPage(Transform* page) {
         Icon("gem", r, {0.45f, 0}, 0.45f, kInk, kButtonOrder + 4);
         Caption("gems", r, {1.15f, 0}, std::to_string(goal.gems), 0.3f, Color::Bytes(120, 240, 180), kButtonOrder + 4);
         GameObject* lock = GameObject::Create("lock", t);
-        lock->transform().SetLocalPosition({1.95f, 0.7f});
+        lock->transform().SetLocalPosition({2.05f, 0.78f});
         Box("shade", &lock->transform(), {0, 0}, {0.62f, 0.62f}, Color(0, 0, 0, 0.45f), kButtonOrder + 5, 0.5f);
         Icon("lock", &lock->transform(), {0, 0}, 0.42f, kMutedInk, kButtonOrder + 6);
         auto* a = b->AddComponent<buttonAchivements>();

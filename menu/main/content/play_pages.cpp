@@ -4,6 +4,7 @@
 
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
+#include "menu/main/button_zfix.h"
 #include "menu/main/menu.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -54,14 +55,16 @@ void BuildStoryPage(Transform* page, Menu& menu) {
     GameObject* right = Button("b_arrowRight", page, {7.7f, 0.6f}, {1.7f, 1.7f}, kCardLight, "", "arrowRight", kButtonOrder);
     Caption("modeHint", page, {0, -3.05f}, "Use the arrows to choose a mode", 0.32f, kMutedInk, kPageOrder + 4, false);
     // PLAY draws above the first-start hint's shade, so a new player sees what to press.
-    Button("b_play", page, {0, -3.85f}, {5.6f, 1.3f}, kPlayGreen, "PLAY", "play", kPopupOrder + 20);
+    Button("b_play", page, {0, -3.85f}, {5.6f, 1.3f}, kPlayGreen, "PLAY", "play", kPopupOrder + 20)
+        ->AddComponent<ButtonZfix>()->scale = 1.06f;
+
     menu.btnsMain.push_back(left);
     menu.btnsMain.push_back(right);
 }
 
 void BuildMultiplayerPage(Transform* page) {
-    Caption("title", page, {0, 4.05f}, "MULTIPLAYER", 0.8f, kInk, kPageOrder + 4);
-    Caption("subtitle", page, {0, 3.35f}, "Fight other players' champions and climb the rank", 0.36f, kMutedInk,
+    Caption("title", page, {0, 4.2f}, "MULTIPLAYER", 0.8f, kInk, kPageOrder + 4);
+    Caption("subtitle", page, {0, 3.55f}, "Fight other players' champions and climb the rank", 0.36f, kMutedInk,
             kPageOrder + 4, false);
     struct Variant {
         const char* name;
@@ -75,10 +78,10 @@ void BuildMultiplayerPage(Transform* page) {
         {"b_5players", 0, "5 FIGHTERS", "Everyone against everyone", "crowd"},
         {"b_5noweapon", 6.3f, "BARE HANDS", "Five fighters, no weapons", "fist"},
     };
-    GameObject* frame = Box("multiplayerSelect", page, {variants[0].x, 0.55f}, {5.9f, 5.5f}, kGold, kPageOrder + 1, 0.12f);
+    GameObject* frame = Box("multiplayerSelect", page, {variants[0].x, 0.55f}, {5.9f, 5.5f}, kGold, kPageOrder + 1, 0.14f);
     Caption("chosen", &frame->transform(), {0, -2.52f}, "SELECTED", 0.3f, kBackground, kPageOrder + 2);
     for (const Variant& v : variants) {
-        GameObject* b = Button(v.name, page, {v.x, 0.55f}, {5.5f, 4.7f}, kCard, "", "", kButtonOrder);
+        GameObject* b = Button(v.name, page, {v.x, 0.55f}, {5.5f, 4.6f}, kCard, "", "", kButtonOrder);
         Transform* t = &b->transform();
         Icon(v.iconName, t, {0, 0.55f}, 2.2f, kInk, kButtonOrder + 3);
         Caption("title", t, {0, -1.15f}, v.title, 0.55f, kGold, kButtonOrder + 4);

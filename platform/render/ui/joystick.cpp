@@ -55,8 +55,8 @@ Vec2 Joystick::DeviceDirection(bool& active) const {
     active = (holdKey != Key::None && in.GetKey(holdKey)) ||
              (gamepadIndex >= 0 && holdButton != GamepadButton::Count && in.GetGamepadButton(gamepadIndex, holdButton));
     Vec2 scripted;
-    if ((keys == JoystickKeys::WASD || gamepadIndex == 0) && in.scriptedStick(scripted)) {
-        active = active || scripted.SqrLength() > 0;
+    if ((keys == JoystickKeys::WASD || gamepadIndex == 0) && in.scriptedStick(scripted) && scripted.SqrLength() > 0) {
+        active = true;
         return Shape(scripted);
     }
     if (keys != JoystickKeys::None) {
