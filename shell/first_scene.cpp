@@ -13,8 +13,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/canvas_parts.h"
+#include "shell/check_internet.h"
 #include "shell/dont_destroy_on_load_script.h"
 #include "shell/priviacy_poicy_panel.h"
+#include "shell/screen_fit.h"
 #include "shell/translate_languages.h"
 
 namespace sk::shell {
@@ -96,11 +98,18 @@ void BuildFirstScene() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = Color::Bytes(14, 16, 30);
+    cam->AddComponent<CameraSetting>();
     Music();
+    // The connectivity probe runs for the whole game (it fetches only when its page is set).
+    GameObject* probe = GameObject::Create("CheckInternet");
+    probe->AddComponent<CheckInternet>();
+    probe->AddComponent<DontDestroyOnLoadScript>();
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->matchWidthOrHeight = 0.5f;
+    canvas->AddComponent<privacypolicy>()->canvasRez = scaler;
     Transform* c = &canvas->transform();
 
     GameObject* host = GameObject::Create("PrivacyGate");

@@ -2,17 +2,14 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/services/application.h"
-#include "platform/services/settings.h"
-#include "platform/services/url_opener.h"
 #include "profile/player_profile.h"
+#include "shell/app_links.h"
 
 namespace sk::shell {
 
 const MessageTable PriviacyPoicyPanel::kMessages{{"acceptBtn", &PriviacyPoicyPanel::acceptBtn},
                                                  {"exitBtn", &PriviacyPoicyPanel::exitBtn},
                                                  {"priviacyPolicy", &PriviacyPoicyPanel::priviacyPolicy}};
-
-std::string PrivacyUrl() { return Settings::Get("privacyUrl", "https://skirmora.example/privacy"); }
 
 void PriviacyPoicyPanel::ShowSplash(bool splash) {
     if (GameObject* p = _ppPanel.get()) p->SetActive(!splash);
@@ -29,6 +26,6 @@ void PriviacyPoicyPanel::acceptBtn() {
 
 void PriviacyPoicyPanel::exitBtn() { Application::Quit(); }
 
-void PriviacyPoicyPanel::priviacyPolicy() { UrlOpener::Open(PrivacyUrl()); }
+void PriviacyPoicyPanel::priviacyPolicy() { OpenPrivacyPolicy(); }
 
 }  // namespace sk::shell

@@ -1,8 +1,6 @@
 // The privacy-policy gate of the start scene: until the player has accepted once ("PolicyPanel"
 // non-zero) the policy panel shows and the splash waits behind it.
 #pragma once
-#include <string>
-
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -25,8 +23,5 @@ private:
     void Awake() override;
     void ShowSplash(bool splash);
 };
-
-// The privacy-policy address players are sent to (setting "privacyUrl").
-std::string PrivacyUrl();
 
 }  // namespace sk::shell
