@@ -45,7 +45,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
 
     arena::SetAutoplay(options.autoplay);
     duel::SetDuelLaunch({.autoplay = options.autoplay, .map = options.duelMap, .aiLeft = options.aiLeft,
-                         .aiRight = options.aiRight, .rounds = options.rounds});
+                         .aiRight = options.aiRight, .rounds = options.rounds, .weaponLeft = options.weaponLeft,
+                         .weaponRight = options.weaponRight});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
     if (!engine.LoadSceneNow(firstScene)) {

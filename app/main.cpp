@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/campaign.h"
+#include "app/duel_league.h"
 #include "app/game_loop.h"
 #include "app/input_script.h"
 #include "app/options.h"
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
     app::RegisterScenes();
     if (o.campaign > 0) {
         int code = app::RunCampaign(o, seed);
+        PlayerProfile::Use(nullptr);
+        return code;
+    }
+    if (o.duelLeague > 0) {
+        int code = app::RunDuelLeague(o, seed);
         PlayerProfile::Use(nullptr);
         return code;
     }

@@ -11,6 +11,13 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 // "YYYY-MM-DD", a day that exists in the calendar.
+// "L" or "L,R", each a whole number from 0 to `max`; "L" sets both.
+bool ParsePair(const std::string& text, int max, int& left, int& right) {
+    const size_t comma = text.find(',');
+    const std::string l = text.substr(0, comma), r = comma == std::string::npos ? l : text.substr(comma + 1);
+    return ParseNumber(l, left) && ParseNumber(r, right) && left >= 0 && left <= max && right >= 0 && right <= max;
+}
+
 bool ParseDate(const std::string& text, Date& out) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     if (!ParseNumber(text.substr(0, 4), out.year) || !ParseNumber(text.substr(5, 2), out.month) ||
@@ -50,6 +57,10 @@ std::string Usage() {
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
            "  --rounds N          a headless duel stops after N rounds (default 1)\n"
+           "  --duel-weapons L[,R] force the duel weapons by code (1 sword, 4 gun, 15 bomb, 21 sniper,\n"
+           "                      26 bazouka; 0 draws one at random every round); L,R sets the sides apart\n"
+           "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
+           "                      pair of duel weapons; a JSON line per pair and a league table\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
            "                      (daily rewards, the calendar and the free spin follow it)\n"
            "  --input FILE        replay the input events of FILE (one JSON object a line,\n"
@@ -109,10 +120,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--ai-level") {
             if (auto* v = value("a level, or two as L,R")) {
-                size_t comma = v->find(',');
-                std::string left = v->substr(0, comma), right = comma == std::string::npos ? left : v->substr(comma + 1);
                 int l = 0, rr = 0;
-                if (!ParseNumber(left, l) || !ParseNumber(right, rr) || l < 0 || l > 9 || rr < 0 || rr > 9)
+                if (!ParsePair(*v, 9, l, rr))
                     r.error = "--ai-level needs a level from 0 to 9, or two as L,R, not \"" + *v + "\"";
                 else o.aiLeft = l, o.aiRight = rr;
             }
@@ -121,6 +130,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 int n = 0;
                 if (!ParseNumber(*v, n) || n < 1) r.error = "--rounds needs a whole number of rounds from 1, not \"" + *v + "\"";
                 else o.rounds = n;
+            }
+        } else if (a == "--duel-weapons") {
+            if (auto* v = value("a weapon code, or two as L,R")) {
+                int l = 0, rr = 0;
+                if (!ParsePair(*v, 31, l, rr))
+                    r.error = "--duel-weapons needs a weapon code from 0 to 31, or two as L,R, not \"" + *v + "\"";
+                else o.weaponLeft = l, o.weaponRight = rr;
+            }
+        } else if (a == "--duel-league") {
+            if (auto* v = value("a number of rounds")) {
+                if (!ParseNumber(*v, o.duelLeague) || o.duelLeague < 1)
+                    r.error = "--duel-league needs a positive whole number of rounds, not \"" + *v + "\"";
             }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
@@ -167,6 +188,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--export-profile and --import-profile cannot be used together";
     else if (o.campaign > 0 && !o.headless)
         r.error = "--campaign runs only with --headless";
+    else if (o.duelLeague > 0 && !o.headless)
+        r.error = "--duel-league runs only with --headless";
     return r;
 }
 

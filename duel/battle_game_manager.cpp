@@ -52,6 +52,8 @@ void BattleGameManager::Awake() {
     if (launch.map >= 0) map = launch.map;
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
+    if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;
+    if (launch.weaponRight >= 0) weaponR = launch.weaponRight;
     clickSound = sounds::Click();
     ButtonPress1 = sounds::ButtonPress();
     successSound = sounds::Success();

@@ -12,6 +12,8 @@ struct DuelLaunch {
     int aiLeft = -1;         // level of the left fighter's computer opponent, -1: the menu's
     int aiRight = -1;        // and of the right one's
     int rounds = 1;          // rounds a headless duel plays before it stops
+    int weaponLeft = -1;     // forced weapon code of the left fighter (0: random), -1: the menu's
+    int weaponRight = -1;    // and of the right one
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).

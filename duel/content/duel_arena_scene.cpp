@@ -6,6 +6,7 @@
 #include "duel/content/arena_canvas.h"
 #include "duel/content/duel_hud.h"
 #include "duel/content/fighter_gear.h"
+#include "duel/content/shooter_gear.h"
 #include "duel/content/survival_panel.h"
 #include "duel/barre.h"
 #include "duel/content/stickman.h"
@@ -17,6 +18,8 @@
 #include "duel/round_clock.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
+#include "duel/weapon_manager.h"
+#include "duel/weapons/sword.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/random.h"
@@ -210,12 +213,17 @@ void BuildDuelArena() {
     for (GameObject* g : {end, notice}) g->transform().SetParent(&hud.root->transform(), false);
     begin->BarreGauche = hud.barFrame[0];
     begin->BarreDroite = hud.barFrame[1];
+    // Every weapon waits on both fighters; the weapon manager keeps one per side this round.
+    auto* weapons = GameObject::Create(WeaponManager::kObjectName)->AddComponent<WeaponManager>();
     for (bool right : {false, true}) {
-        EquipFighter(right ? p2 : p1, right, hud.gauge[right]);
+        if (Sword* sword = EquipFighter(right ? p2 : p1, right, hud.gauge[right]))
+            weapons->slots[WeaponManager::kSword].objects[right].push_back(sword->gameObject());
+        EquipShooters(right ? p2 : p1, right, hud.gauge[right], *weapons);
         WireHits(right, hud.bar[!right]);
         hud.bar[right]->scoreText = panel.scoreText;
         hud.bar[right]->bestScoreText = panel.bestScoreText;
     }
+    weapons->Choose();  // now, so that the round's weapons are in place when the scene opens
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
 }
 

@@ -31,6 +31,15 @@ Text* Row(Transform* c, float y, DuelMenuConfig* config, void (DuelMenuConfig::*
     return caption;
 }
 
+// A side's weapon row, on the left or right half of the screen above the play button.
+Text* WeaponRow(Transform* c, bool right, DuelMenuConfig* config, void (DuelMenuConfig::*change)(int)) {
+    const float x = right ? 520 : -520, y = -340;
+    Text* caption = ui::Label(right ? "weaponR" : "weaponB", c, {0.5f, 0.5f}, {x, y}, {360, 90}, "", 40);
+    ui::LabelButton("less", c, {0.5f, 0.5f}, {x - 240, y}, {100, 90}, "<", [config, change] { (config->*change)(-1); });
+    ui::LabelButton("more", c, {0.5f, 0.5f}, {x + 240, y}, {100, 90}, ">", [config, change] { (config->*change)(1); });
+    return caption;
+}
+
 // A still stickman in the round's colour beside the settings: the versus screen's preview.
 void PreviewFighter(const char* name, Vec2 at, float facing) {
     GameObject* root = GameObject::Create(name);
@@ -109,6 +118,8 @@ void BuildDuelMenu() {
     ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -110}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
     Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -230}, {640, 90}, "Survival: coming soon", [] {});
     survival->interactable = false;
+    config->weaponTextB = WeaponRow(c, false, config, &DuelMenuConfig::ChangeWeaponB);
+    config->weaponTextR = WeaponRow(c, true, config, &DuelMenuConfig::ChangeWeaponR);
 
     ui::LabelButton("play", c, {0.5f, 0}, {0, 130}, {420, 130}, "PLAY", [config] { config->Play(); },
                     Color(0.2f, 0.65f, 0.3f, 0.95f));

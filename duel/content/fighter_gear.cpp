@@ -21,9 +21,6 @@
 #include "platform/scene/game_object.h"
 
 namespace sk::duel {
-namespace {
-
-constexpr int kBladeOrder = 18, kFxOrder = 40;
 
 GameObject* SpriteObject(const char* name, Transform* parent, Vec2 at, std::shared_ptr<Sprite> art, Vec2 size, Color c,
                          int order) {
@@ -36,6 +33,10 @@ GameObject* SpriteObject(const char* name, Transform* parent, Vec2 at, std::shar
     r->sortingOrder = order;
     return g;
 }
+
+namespace {
+
+constexpr int kBladeOrder = 18, kFxOrder = 40;
 
 GameObject* MakeShield(GameObject* fighter, bool right) {
     GameObject* shield = SpriteObject(right ? "Shield d" : "Shield", &fighter->transform(), {0, 3}, Sprite::SoftCircle(0.7f),
@@ -125,6 +126,7 @@ Sword* EquipFighter(GameObject* fighter, bool right, SpriteRenderer* gauge) {
     sword->SwordCharge = bar;
     sword->Gaz = flame;
     sword->ImageIsReady = gauge;
+    blade->SetActive(false);  // until the round's weapon choice switches it on
     sword->Jambe1 = GameObject::Find(PartName("Jambe", right));
     sword->Jambe2 = GameObject::Find(PartName("Jambe 2", right));
     if (aim) {

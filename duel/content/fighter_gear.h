@@ -1,17 +1,27 @@
-// What each duel fighter carries beyond its body: the weapon in its hand (the sword, until
-// weapon selection arrives) and the shield bubble its shield charge raises; and the wiring of
+// What each duel fighter carries beyond its body: the sword in its hand (inactive until the
+// round's weapon choice) and the shield bubble its shield charge raises; and the wiring of
 // each weapon's hits to the other fighter's torso and health bar.
 #pragma once
+#include <memory>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
 
 namespace sk {
 class GameObject;
+class Sprite;
 class SpriteRenderer;
+class Transform;
 }  // namespace sk
 
 namespace sk::duel {
 
 class barre;
 class Sword;
+
+// A child object drawn with `art` at `at` under `parent` (no parent: a scene root).
+GameObject* SpriteObject(const char* name, Transform* parent, Vec2 at, std::shared_ptr<Sprite> art, Vec2 size, Color c,
+                         int order);
 
 // The sword's tuning (scene values of the hand weapon).
 struct SwordBuild {

@@ -323,6 +323,15 @@ struct KeyValueStore::Impl {
             Close(false);
             return damage ? Verdict::Damaged : Verdict::Unwritable;
         }
+        // Writes are not tried at open when nothing changes, so ask: a file SQLite will only read
+        // (a later format in its header) although the system would let it write is damaged.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            const bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(paths::FolderOf(path).c_str(), W_OK) == 0;
+            why = writable ? "its header does not allow writing" : "it is read-only";
+            cache.clear();
+            Close(false);
+            return writable ? Verdict::Damaged : Verdict::Unwritable;
+        }
         return Verdict::Ok;
     }
 

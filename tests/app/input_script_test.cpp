@@ -101,7 +101,7 @@ protected:
         EXPECT_TRUE(engine.LoadSceneNow("TrainingRoom"));
         InputSystem& in = engine.GetSystem<InputSystem>();
         for (long f = 0; f < frames; ++f) {
-            if (player) EXPECT_EQ(player->Feed(f, engine, in), "");
+            if (player) { EXPECT_EQ(player->Feed(f, engine, in), ""); }
             if (recorder) Play(f, engine, in);
             engine.Frame(1.0f / 60);
             if (recorder) recorder->AfterFrame(f, engine);

@@ -35,11 +35,18 @@ protected:
         PlayerProfile::Use(nullptr);
     }
 
-    // Opens the arena on map index `map` with the computer steering the sides asked for.
+    // Opens the arena on map index `map` with the computer steering the sides asked for; both
+    // fighters hold the sword unless the launch forces other weapons.
     void OpenArena(int map, DuelLaunch launch = {}) {
         launch.map = map;
+        if (launch.weaponLeft < 0) launch.weaponLeft = 1;
+        if (launch.weaponRight < 0) launch.weaponRight = 1;
         SetDuelLaunch(launch);
-        if (BattleGameManager* m = BattleGameManager::instance.get()) m->map = map;
+        if (BattleGameManager* m = BattleGameManager::instance.get()) {
+            m->map = map;
+            m->weaponB = launch.weaponLeft;
+            m->weaponR = launch.weaponRight;
+        }
         ASSERT_TRUE(engine->LoadSceneNow(kArenaScene));
     }
     // Frames of one physics step each.

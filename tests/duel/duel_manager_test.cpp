@@ -5,6 +5,7 @@
 #include "duel/duel_menu_config.h"
 #include "duel/game_begin_manager.h"
 #include "duel/player_direction.h"
+#include "duel/weapon_manager.h"
 #include "duel_fixture.h"
 #include "platform/physics/physics2d.h"
 
@@ -110,6 +111,8 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     ASSERT_TRUE(BattleGameManager::instance);
     const bool barsAtStart = BattleGameManager::instance->HealthBar;
     config->ToggleHealthBars();
+    config->ChangeWeaponB(1);   // random, then the sword
+    config->ChangeWeaponR(-1);  // random, back round to the last weapon in the game
     config->Play();
     Step(2);
     BattleGameManager* m = BattleGameManager::instance.get();
@@ -120,6 +123,10 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     EXPECT_EQ(m->AiLevel, 9);
     EXPECT_EQ(m->map, 23);
     EXPECT_EQ(m->HealthBar, !barsAtStart);
+    EXPECT_EQ(m->weaponB, WeaponManager::kSword);
+    EXPECT_EQ(m->weaponR, WeaponManager::LiveCodes().back());
+    EXPECT_TRUE(Part("Sword"));
+    EXPECT_TRUE(Part(std::string(WeaponManager::WeaponName(m->weaponR)) + " d"));
     EXPECT_EQ(DuelMenuConfig::MapCaption(21), "Random");
     EXPECT_EQ(DuelMenuConfig::MapCaption(20), "Map 21");
     EXPECT_EQ(DuelMenuConfig::MapCaption(31), "Map 31");

@@ -168,9 +168,9 @@ TEST_F(Board, SpinNeedsTwelveGemsAndAWheel) {
         Wheel* wheel = c.wheel ? page->AddComponent<Wheel>() : nullptr;
         menu.HitButton(GameObject::Create("b_spin"));
         EXPECT_EQ(PlayerProfile::GetInt("gem"), c.gemsAfter) << c.gems << c.wheel;
-        if (wheel) EXPECT_EQ(wheel->spins, c.spins);
+        if (wheel) { EXPECT_EQ(wheel->spins, c.spins); }
         EXPECT_EQ(BoardX(), c.board);
-        if (c.board == -100) EXPECT_EQ(Local("ShopMenu").y, 200);
+        if (c.board == -100) { EXPECT_EQ(Local("ShopMenu").y, 200); }
         Step(1);
         EXPECT_EQ(TextOf("DiamondText"), std::to_string(c.gemsAfter));
     }

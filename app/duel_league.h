@@ -1,0 +1,15 @@
+// The duel balance report, a balancing tool: for every pair of duel weapons in the game, the
+// computer plays the other computer for N rounds (half of them with the sides swapped), one
+// JSON line per pair; then a league table of every weapon's win rate, median round length and
+// how its rounds ended.
+#pragma once
+#include <cstdint>
+
+#include "app/options.h"
+
+namespace sk::app {
+
+// Plays options.duelLeague rounds for every pair; returns the process exit code.
+int RunDuelLeague(const Options& options, uint64_t seed);
+
+}  // namespace sk::app

@@ -1,0 +1,350 @@
+#include "duel/content/shooter_gear.h"
+
+#include <memory>
+#include <string>
+
+#include "duel/content/fighter_gear.h"
+#include "duel/content/stickman.h"
+#include "duel/destroyer_manager.h"
+#include "duel/duel_layers.h"
+#include "duel/player_direction.h"
+#include "duel/weapon_collision_manager.h"
+#include "duel/weapon_manager.h"
+#include "duel/duel_sounds.h"
+#include "duel/weapons/bazouka.h"
+#include "duel/weapons/bomb.h"
+#include "duel/weapons/gun.h"
+#include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/bomb_blast_manager.h"
+#include "duel/weapons/projectiles/explosion.h"
+#include "duel/weapons/projectiles/gun_shell.h"
+#include "duel/weapons/ready_indicator.h"
+#include "duel/weapons/sniper.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace sk::duel {
+namespace {
+
+constexpr int kGunOrder = 18, kShotOrder = 30, kFxOrder = 40;
+constexpr int kBulletLifetime = 150;   // steps: a bullet lost in the sky comes back to the pool
+
+int WeaponLayer(bool right) { return right ? layers::kRightWeapon : layers::kLeftWeapon; }
+
+// A short-lived effect (flash, smoke, impact), inactive until shown.
+GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Color c, int steps) {
+    GameObject* fx = SpriteObject(name, parent, at, Sprite::SoftCircle(0.3f), size, c, kFxOrder);
+    fx->AddComponent<DestroyerManager>()->timeToDesactive = steps;
+    fx->SetActive(false);
+    return fx;
+}
+
+WeaponCollisionManager* HitOf(GameObject* g, bool right, Rigidbody2D* rb, GameObject* tip, float damage, float push) {
+    auto* hit = g->AddComponent<WeaponCollisionManager>();
+    hit->BlueObject = !right;
+    hit->RedObject = right;
+    hit->AttackOnlyEnnemy = true;
+    hit->Membre = rb;
+    hit->PlayerBout = tip;
+    hit->DAMAGE = damage;
+    hit->chocpowerWeapon = hit->chocpowerTete = hit->chocpowerMember = hit->chocpowerSmallMember = push;
+    return hit;
+}
+
+// A projectile under the fighter, inactive: a round body that flies straight and fast.
+GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
+                       float mass, Color c, float damage, float push) {
+    GameObject* g = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),
+                                 {radius * 2, radius * 2}, c, kShotOrder);
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    auto* rb = g->AddComponent<Rigidbody2D>(
+        Rigidbody2DDef{.mass = mass, .drag = 0, .angularDrag = 0.5f, .gravityScale = 0.15f, .continuous = true});
+    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
+    HitOf(g, right, rb, tip, damage, push);
+    g->AddComponent<DestroyerManager>()->timeToDesactive = kBulletLifetime;
+    // A bright rim makes the small shot readable against any sky.
+    SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Ring(0.3f), {radius * 2.6f, radius * 2.6f},
+                 weapons::SideColor(!right), kShotOrder - 1);
+    return g;
+}
+
+GameObject* Bullet(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                   Color c) {
+    GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius, b.bulletMass, c, b.bulletDamage, b.bulletPush);
+    auto* shot = g->AddComponent<ball>();
+    shot->shootExplosion = Effect("impact", nullptr, {0, 0}, {0.9f, 0.9f}, Color(1, 0.8f, 0.3f, 0.9f), 6);
+    g->SetActive(false);
+    return g;
+}
+
+// The weapon's body on a free hinge at the hand: its barrel points along its own up axis, so
+// the aiming force turns it towards the aim.
+GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                       Rigidbody2D*& rb) {
+    GameObject* g = GameObject::Create(name, &fighter->transform());
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    g->transform().SetPosition(tip->transform().position());
+    rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
+    HingeJoint2DDef hinge;
+    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    g->AddComponent<HingeJoint2D>(hinge);
+    return g;
+}
+
+// A pale rim behind the weapon's body keeps it readable while it is dark (cooling down).
+void Rim(GameObject* weapon, Vec2 at, Vec2 size, std::shared_ptr<Sprite> art) {
+    SpriteObject("rim", &weapon->transform(), at, std::move(art), size + Vec2{0.12f, 0.12f}, Color(0.92f, 0.92f, 0.9f),
+                 kGunOrder - 1);
+}
+
+template <typename W>
+void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbody2D* rb, const ShooterBuild& b) {
+    w->PlayerOneOrTwo = right;
+    w->isBlue = !right;
+    w->rb = rb;
+    w->speed = b.speed;
+    w->ImageIsReady = gauge;
+    if (aim) {
+        w->leftJoystick = aim->leftJoystick;
+        w->rightJoystick = aim->rightJoystick;
+        w->DirPlayer = aim;
+    }
+}
+
+void BuildGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = GunTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Shoot", right), fighter, right, tip, b, rb);
+    // A pistol: a grip at the hand, a thick slide along the aim, a dark muzzle.
+    SpriteObject("poignee", &g->transform(), {0.12f, 0.1f}, Sprite::RoundedBox(0.3f), {0.3f, 0.22f},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder);
+    Rim(g, {0, b.length / 2}, {b.width, b.length}, Sprite::RoundedBox(0.25f));
+    GameObject* slide = SpriteObject("gunsprite", &g->transform(), {0, b.length / 2}, Sprite::RoundedBox(0.25f),
+                                     {b.width, b.length}, weapons::SideColor(!right), kGunOrder + 1);
+    SpriteObject("bouche", &g->transform(), {0, b.length}, Sprite::Box(), {b.width * 0.6f, 0.12f},
+                 Color(0.1f, 0.1f, 0.12f), kGunOrder + 2);
+    auto* gun = g->AddComponent<Gun>();
+    Wire(gun, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    gun->Speed = b.Speed;
+    gun->gunsprite = slide->GetComponent<SpriteRenderer>();
+    gun->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.7f, 0.9f}, Color(1, 0.9f, 0.4f), 4);
+    gun->Fumer = Effect("Fumer", &g->transform(), {0, b.length + 0.4f}, {1.1f, 1.1f}, Color(0.6f, 0.6f, 0.6f, 0.7f),
+                        Gun::kReloadSteps);
+    for (int i = 0; i < b.poolSize; ++i)
+        gun->arrow.push_back(Bullet(PartName("balle", right), fighter, right, tip, b, Color(1, 0.95f, 0.6f)));
+    Ref<GameObject>* spread[3] = {&gun->SuperBullet, &gun->SuperBullet1, &gun->SuperBullet2};
+    for (Ref<GameObject>* r : spread) {
+        GameObject* s = Projectile(PartName("SuperBullet", right), fighter, right, tip, b.bulletRadius * 1.6f,
+                                   b.bulletMass * 1.5f, Color(1, 0.5f, 0.15f), b.ultimateDamage, b.ultimatePush);
+        s->AddComponent<ball>()->shootExplosion =
+            Effect("impact", nullptr, {0, 0}, {1.4f, 1.4f}, Color(1, 0.55f, 0.2f, 0.9f), 8);
+        s->SetActive(false);
+        *r = s;
+        slot.pools[right].push_back(s);
+    }
+    for (const Ref<GameObject>& bullet : gun->arrow) slot.pools[right].push_back(bullet);
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = SniperTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Sniper", right), fighter, right, tip, b, rb);
+    // A rifle: a stock behind the hand, a long thin barrel, a scope on top.
+    SpriteObject("crosse", &g->transform(), {0, -0.25f}, Sprite::RoundedBox(0.3f), {0.3f, 0.6f},
+                 Color(0.35f, 0.24f, 0.14f), kGunOrder);
+    Rim(g, {0, b.length / 2}, {b.width, b.length}, Sprite::Box());
+    GameObject* barrel = SpriteObject("gunsprite", &g->transform(), {0, b.length / 2}, Sprite::Box(),
+                                      {b.width, b.length}, weapons::SideColor(!right), kGunOrder + 1);
+    SpriteObject("lunette", &g->transform(), {-0.16f, b.length * 0.35f}, Sprite::Capsule(0.3f), {0.14f, 0.5f},
+                 Color(0.12f, 0.12f, 0.15f), kGunOrder + 2);
+    auto* rifle = g->AddComponent<Sniper>();
+    Wire(rifle, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    rifle->Speed = b.Speed;
+    rifle->SpeedUltime = b.SpeedUltime;
+    rifle->gunsprite = barrel->GetComponent<SpriteRenderer>();
+    rifle->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.5f, 1.1f}, Color(1, 1, 0.7f), 4);
+    for (int i = 0; i < b.poolSize; ++i)
+        rifle->arrow.push_back(Bullet(PartName("balle sniper", right), fighter, right, tip, b, Color(1, 1, 1)));
+    // The stun shell: a violet capsule.
+    GameObject* shell = Projectile(PartName("SuperBullet sniper", right), fighter, right, tip, b.bulletRadius * 1.8f,
+                                   b.bulletMass * 2, Color(0.7f, 0.3f, 1), b.ultimateDamage, b.ultimatePush);
+    shell->AddComponent<GunShell>();
+    shell->SetActive(false);
+    rifle->SuperBullet = shell;
+    slot.pools[right].push_back(shell);
+    for (const Ref<GameObject>& bullet : rifle->arrow) slot.pools[right].push_back(bullet);
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+// A blast under the fighter, inactive: a kinematic circle that grows from `start` and pushes the
+// opposing fighter once, with its ring.
+GameObject* Blast(GameObject* fighter, bool right, GameObject* tip, float start, float damage, float push) {
+    GameObject* g = SpriteObject("explosion", &fighter->transform(), {0, 0}, Sprite::SoftCircle(0.5f), {0.3f, 0.3f},
+                                 Color(1, 0.6f, 0.15f, 0.85f), kFxOrder);
+    g->SetLayer(WeaponLayer(right));
+    g->tag = "arme";
+    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.isKinematic = true});
+    auto* circle = g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.15f});
+    HitOf(g, right, rb, tip, damage, push);
+    auto* blast = g->AddComponent<explosion>();
+    blast->collision = circle;
+    blast->startTaille = blast->taille = start;
+    g->AddComponent<DestroyerManager>()->timeToDesactive = 12;
+    GameObject* ring = SpriteObject("KnockBack", &g->transform(), {0, 0}, Sprite::Ring(0.12f), {0.42f, 0.42f},
+                                    Color(1, 0.95f, 0.7f, 0.9f), kFxOrder + 1);
+    ring->AddComponent<DestroyerManager>()->timeToDesactive = 8;
+    ring->SetActive(false);
+    g->AddComponent<explsionActiveKnockBack>()->KnockBack = ring;
+    g->SetActive(false);
+    return g;
+}
+
+GameObject* Rocket(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                   float size, float blastStart, float blastDamage) {
+    GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius * size, b.bulletMass * size, Color(0.3f, 0.4f, 0.25f),
+                               b.bulletDamage, b.bulletPush);
+    // The warhead, an orange tip towards the flight (the rocket flies along its -y).
+    SpriteObject("ogive", &g->transform(), {0, -b.bulletRadius * size * 0.6f}, Sprite::Circle(),
+                 Vec2{1, 1} * b.bulletRadius * size * 1.2f, Color(1, 0.5f, 0.1f), kShotOrder + 1);
+    g->AddComponent<ball>()->shootExplosion = Blast(fighter, right, tip, blastStart, blastDamage, b.ultimatePush);
+    g->GetComponent<Rigidbody2D>()->SetGravityScale(0.05f);
+    g->SetActive(false);
+    return g;
+}
+
+void BuildBazouka(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = BazoukaTuning();
+    GameObject* g = GameObject::Create(PartName("Bazouka", right), &fighter->transform());
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    g->transform().SetPosition(tip->transform().position());
+    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
+    // The tube hangs from the hand along -y: the aiming force turns that end to the aim.
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, -b.length / 2}});
+    HingeJoint2DDef hinge;
+    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    hinge.useLimits = true;
+    auto* joint = g->AddComponent<HingeJoint2D>(hinge);
+    GameObject* glow = SpriteObject("gunsprite", &g->transform(), {0, -b.length / 2}, Sprite::SoftCircle(0.2f),
+                                    {b.width * 2.2f, b.length * 1.15f}, Color::White(), kGunOrder - 2);
+    Rim(g, {0, -b.length / 2}, {b.width, b.length}, Sprite::RoundedBox(0.2f));
+    SpriteObject("tube", &g->transform(), {0, -b.length / 2}, Sprite::RoundedBox(0.2f), {b.width, b.length},
+                 weapons::SideColor(!right) * Color(0.55f, 0.55f, 0.55f, 1), kGunOrder + 1);
+    SpriteObject("bouche", &g->transform(), {0, -b.length}, Sprite::Box(), {b.width * 1.2f, 0.16f},
+                 Color(0.1f, 0.1f, 0.12f), kGunOrder + 2);
+    SpriteObject("poignee", &g->transform(), {0.2f, -0.25f}, Sprite::RoundedBox(0.3f), {0.16f, 0.4f},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder + 2);
+    auto* launcher = g->AddComponent<Bazouka>();
+    Wire(launcher, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    launcher->SpeedBull = b.Speed;
+    launcher->mainHing = joint;
+    launcher->gunsprite = glow->GetComponent<SpriteRenderer>();
+    launcher->MuzzleFlash = Effect("flash", &g->transform(), {0, -b.length - 0.3f}, {0.8f, 0.8f}, Color(1, 0.8f, 0.3f), 4);
+    launcher->SuperShootParticle =
+        Effect("SuperShootParticle", &g->transform(), {0, -b.length - 0.5f}, {1.8f, 1.8f}, Color(1, 0.6f, 0.2f), 10);
+    for (int i = 0; i < b.poolSize; ++i)
+        launcher->arrow.push_back(Rocket(PartName("roquette", right), fighter, right, tip, b, 1, 2, b.bulletDamage / 4));
+    GameObject* heavy = Rocket(PartName("SuperBullet bazouka", right), fighter, right, tip, b, 1.6f, 4, b.ultimateDamage);
+    launcher->SuperBullet = heavy;
+    for (const Ref<GameObject>& r : launcher->arrow) slot.pools[right].push_back(r);
+    slot.pools[right].push_back(heavy);
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = BombTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Bomb", right), fighter, right, tip, b, rb);
+    const float r = b.width / 2;
+    // The bomb in hand: a ball on a short handle with a fuse in the side's colour.
+    SpriteObject("manche", &g->transform(), {0, b.length / 2 - r}, Sprite::Box(), {0.1f, b.length - 2 * r},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder - 1);
+    Rim(g, {0, b.length - r}, {b.width, b.width}, Sprite::Circle());
+    GameObject* ballSprite = SpriteObject("gunsprite", &g->transform(), {0, b.length - r}, Sprite::Circle(),
+                                          {b.width, b.width}, Color::Black(), kGunOrder + 1);
+    SpriteObject("meche", &g->transform(), {0.1f, b.length + 0.05f}, Sprite::Capsule(0.35f), {0.1f, 0.28f},
+                 weapons::SideColor(!right), kGunOrder + 2);
+    auto* thrower = g->AddComponent<bomb>();
+    Wire(thrower, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    thrower->Speed = b.Speed;
+    thrower->gunsprite = ballSprite->GetComponent<SpriteRenderer>();
+    for (int i = 0; i < b.poolSize; ++i) {
+        GameObject* shell = Projectile(PartName("bombe", right), fighter, right, tip, b.bulletRadius, b.bulletMass,
+                                       Color(0.12f, 0.12f, 0.14f), b.bulletDamage, b.bulletPush);
+        shell->GetComponent<Rigidbody2D>()->SetGravityScale(1);
+        shell->GetComponent<Rigidbody2D>()->SetAngularDrag(0.5f);
+        SpriteObject("meche", &shell->transform(), {0, b.bulletRadius}, Sprite::Capsule(0.35f), {0.08f, 0.22f},
+                     Color(1, 0.7f, 0.2f), kShotOrder + 1);
+        shell->GetComponent<DestroyerManager>()->timeToDesactive = b.fuse;
+        auto* blast = shell->AddComponent<BombBlastManager>();
+        blast->Explosion = Blast(fighter, right, tip, 3, b.ultimateDamage, b.ultimatePush);
+        blast->source = thrower->source;
+        blast->PowerAbilityEXPLOSE = sounds::Dash();
+        shell->SetActive(false);
+        thrower->SuperBullet.push_back(shell);
+        slot.pools[right].push_back(shell);
+    }
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+}  // namespace
+
+const ShooterBuild& BombTuning() {
+    static const ShooterBuild b{.length = 0.8f, .width = 0.55f, .mass = 0.5f, .Speed = 1.6f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 3, .bulletRadius = 0.3f, .bulletMass = 0.25f,
+                                .bulletDamage = 0.08f, .bulletPush = 0.5f, .ultimateDamage = 0.5f,
+                                .ultimatePush = 1.5f, .fuse = 70};
+    return b;
+}
+
+const ShooterBuild& BazoukaTuning() {
+    static const ShooterBuild b{.length = 1.5f, .width = 0.36f, .mass = 0.6f, .Speed = 2.2f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 4, .bulletRadius = 0.16f, .bulletMass = 0.08f,
+                                .bulletDamage = Bazouka::kRocketDamage, .bulletPush = 0.6f, .ultimateDamage = 0.1f,
+                                .ultimatePush = 1.0f};
+    return b;
+}
+
+const ShooterBuild& GunTuning() {
+    static const ShooterBuild b{.length = 1.1f, .width = 0.36f, .mass = 0.4f, .Speed = 2.0f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 6, .bulletRadius = 0.14f, .bulletMass = 0.05f,
+                                .bulletDamage = 0.14f, .bulletPush = 0.6f, .ultimateDamage = 0.15f,
+                                .ultimatePush = 1.2f};
+    return b;
+}
+
+const ShooterBuild& SniperTuning() {
+    static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
+                                .speed = 2, .poolSize = 5, .bulletRadius = 0.16f, .bulletMass = 0.05f,
+                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.5f, .ultimateDamage = 0.2f,
+                                .ultimatePush = 0.5f};
+    return b;
+}
+
+void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager) {
+    GameObject* tip = GameObject::Find(PartName("bout", right));
+    if (!fighter || !tip) return;
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    BuildGun(fighter, right, tip, gauge, manager.slots[WeaponManager::kGun]);
+    BuildSniper(fighter, right, tip, gauge, manager.slots[WeaponManager::kSniper]);
+    BuildBazouka(fighter, right, tip, gauge, manager.slots[WeaponManager::kBazouka]);
+    BuildBomb(fighter, right, tip, gauge, manager.slots[WeaponManager::kBomb]);
+    engine.EndBuild();
+}
+
+}  // namespace sk::duel

@@ -1,0 +1,73 @@
+#include "duel/weapon_manager.h"
+
+#include <algorithm>
+
+#include "duel/battle_game_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/scene/game_object.h"
+
+namespace sk::duel {
+
+const std::vector<int>& WeaponManager::LiveCodes() {
+    static const std::vector<int> codes{kSword, kGun, kBomb, kSniper, kBazouka};
+    return codes;
+}
+
+bool WeaponManager::IsLive(int code) {
+    const std::vector<int>& live = LiveCodes();
+    return std::find(live.begin(), live.end(), code) != live.end();
+}
+
+const char* WeaponManager::WeaponName(int code) {
+    switch (code) {
+        case kSword: return "Sword";
+        case kGun: return "Gun";
+        case kBomb: return "bomb";
+        case kSniper: return "Sniper";
+        case kBazouka: return "Bazouka";
+        default: return "none";
+    }
+}
+
+// Sets `choose` to a random index for a random side and returns the code the side holds.
+int WeaponManager::PickFor(int forced, int& choose, const char* side) const {
+    if (forced >= 1 && forced <= kCodes && !IsLive(forced)) {
+        log::Info("duel: the ", side, " weapon code ", forced, " is not in the game yet; drawing one at random");
+        forced = 0;
+    }
+    if (forced != 0) return forced >= 1 && forced <= kCodes ? forced : 0;
+    const std::vector<int>& live = LiveCodes();
+    const int code = live[Random::RangeInt(0, static_cast<int>(live.size()))];
+    choose = code - 1;
+    return code;
+}
+
+void WeaponManager::Choose() {
+    if (chosen_) return;
+    chosen_ = true;
+    Choose1 = Choose2 = kNone;
+    if (!SkinChoose) SkinChoose = BattleGameManager::instance;
+    BattleGameManager* m = SkinChoose.get();
+    const int weaponB = m ? m->weaponB : 0, weaponR = m ? m->weaponR : 0;
+    held_[0] = PickFor(weaponB, Choose1, "left");
+    held_[1] = PickFor(weaponR, Choose2, "right");
+    if (Choose1 != kNone && Choose2 != kNone && m && m->RandomSameWeapon) {
+        Choose2 = Choose1;
+        held_[1] = held_[0];
+    }
+    for (int code = 1; code <= kCodes; ++code)
+        for (int side : {0, 1}) {
+            const bool on = held_[side] == code;
+            for (const Ref<GameObject>& g : slots[code].objects[side])
+                if (GameObject* o = g.get()) {
+                    if (on) o->SetActive(true);
+                    else Object::Destroy(o);
+                }
+            if (on) continue;
+            for (const Ref<GameObject>& g : slots[code].pools[side])
+                if (GameObject* o = g.get()) Object::Destroy(o);
+        }
+}
+
+}  // namespace sk::duel

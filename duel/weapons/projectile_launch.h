@@ -1,0 +1,20 @@
+// Launching a pre-made projectile from a weapon: it takes the weapon's position and rotation
+// (turned by `turn` degrees), is switched on (off and on first when `restart`, so its own
+// components start over), and gets `impulse` in its own axes: it flies along the weapon.
+#pragma once
+#include "platform/core/math.h"
+
+namespace sk {
+class GameObject;
+class Transform;
+}  // namespace sk
+
+namespace sk::duel::weapons {
+
+// Shows a short-lived effect (a muzzle flash) again from its start.
+void Flash(GameObject* effect);
+
+void LaunchProjectile(GameObject* projectile, const Transform& from, Vec2 impulse, float turn = 0, bool restart = false);
+
+
+}  // namespace sk::duel::weapons
