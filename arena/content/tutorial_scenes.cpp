@@ -75,7 +75,7 @@ GameObject* Hint(const char* name, Transform* canvas, const std::string& title, 
 }
 
 GameObject* TapPrompt(const char* name, Transform* canvas) {
-    GameObject* g = RectTransform::CreatePinned(name, canvas, {0.5f, 0.5f}, {0, 60}, {1300, 90});
+    GameObject* g = RectTransform::CreatePinned(name, canvas, {0.5f, 0}, {0, 300}, {1300, 90});  // just over the hint
     Text* t = shell::Label(g, Touch() ? "TAP TO CONTINUE" : "CLICK OR PRESS ENTER TO CONTINUE", 54, Color::White(), true);
     t->outline = 4;
     return g;
