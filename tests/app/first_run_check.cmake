@@ -1,6 +1,7 @@
 # A newcomer's first start through the real executable: a plain start opens the start scene with
 # the privacy policy; accepting it shows the splash, which hands over to the menu; PLAY opens the
-# first battle. A second start skips the policy. Each first-time moment is reported once.
+# first battle. A second start skips the policy; the first battle's lesson stops the game until
+# its hint is tapped through. Each first-time moment is reported once.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -14,7 +15,9 @@ function(run out frames script)
   endif()
   string(JSON first GET "${stdout}" scene)
   string(JSON end GET "${stdout}" scene_end)
+  string(JSON seconds GET "${stdout}" game_seconds)
   set(${out} "${first} ${end}" PARENT_SCOPE)
+  set(game_seconds ${seconds} PARENT_SCOPE)
 endfunction()
 
 function(count_first_time key expected)
@@ -42,6 +45,18 @@ endif()
 run(seen 260 "{\"frame\": 250, \"press\": \"b_story\"}\n")
 if(NOT seen STREQUAL "firstScene MainMenu")
   message(FATAL_ERROR "a second start went \"${seen}\", not through the splash to the menu")
+endif()
+# The lesson: walk along the arrow (the opponent comes, time stops), then Return on the prompt.
+file(COPY_FILE ${WORK}/fresh.db ${WORK}/before.db)
+set(walk "{\"frame\": 230, \"press\": \"b_play\"}\n{\"frame\": 290, \"key\": \"d\", \"down\": true}\n{\"frame\": 390, \"key\": \"d\", \"down\": false}\n")
+run(seen 1100 "${walk}")
+set(frozen ${game_seconds})
+file(COPY_FILE ${WORK}/before.db ${WORK}/fresh.db)
+run(seen 1100 "${walk}{\"frame\": 1000, \"key\": \"return\", \"down\": true}\n{\"frame\": 1001, \"key\": \"return\", \"down\": false}\n")
+string(REGEX REPLACE "\\..*" "" frozen_whole "${frozen}")
+math(EXPR after_tap "${frozen_whole} + 2")
+if(NOT seen STREQUAL "firstScene 1" OR frozen GREATER 10 OR game_seconds LESS after_tap)
+  message(FATAL_ERROR "the first battle's lesson: \"${seen}\", ${frozen} s of play while the hint waits, ${game_seconds} s after the tap")
 endif()
 count_first_time(Splash 1)
 count_first_time(Menu 1)
