@@ -6,6 +6,7 @@
 #include "arena/content/arena_layouts.h"
 #include "arena/content/scene_art.h"
 #include "arena/desktop_controls.h"
+#include "arena/hp_bar.h"
 #include "arena/tutorial1new.h"
 #include "arena/tutorial2.h"
 #include "arena/weapon_collector.h"
@@ -17,6 +18,7 @@
 #include "platform/render/ui/image.h"
 #include "platform/render/ui/rect_transform.h"
 #include "platform/render/ui/text.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/device.h"
 #include "profile/player_profile.h"
@@ -86,7 +88,7 @@ std::string MoveHelp() {
                    : "Walk with W A S D or a gamepad's left stick. Follow the arrow!";
 }
 
-// A row of chevrons on the floor from `from` to `to` (world x), pointing the way.
+// A row of chevrons at height `y` from `from` to `to` (world x), pointing the way.
 GameObject* FloorArrow(const char* name, float from, float to, float y) {
     GameObject* g = GameObject::Create(name);
     const float dir = to > from ? 1.0f : -1.0f;
@@ -98,6 +100,23 @@ GameObject* FloorArrow(const char* name, float from, float to, float y) {
     art::Label("goal", &g->transform(), {to, y + 1.4f}, "GO!", 0.8f, kGold, kArrowOrder);
     return g;
 }
+
+// While the lesson keeps the opponent away, its floating health bar (which lives apart from
+// the body) stays away too; once the opponent comes, the bar is back and this goes.
+class BarWaitsForOpponent final : public Component {
+public:
+    Ref<GameObject> opponent;  // fighter root
+    void LateUpdate() override {
+        GameObject* root = opponent.get();
+        if (!root) return GameObject::Destroy(this);
+        for (auto& o : Engine::Current().objects()) {
+            auto* bar = o->GetComponent<hpBar>();
+            GameObject* body = bar ? bar->parnt.get() : nullptr;
+            if (body && body->transform().parent() == &root->transform()) o->SetActive(root->activeSelf());
+        }
+        if (root->activeSelf()) GameObject::Destroy(this);
+    }
+};
 
 GameObject* FighterRootOf(GameObject* body) {
     if (!body) return nullptr;
@@ -122,7 +141,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     Sounds();
     const Vec2 hero = heroBody->transform().position();
     const Vec2 end{hero.x + 7, kFloorTop};
-    FloorArrow("ARROW_move", hero.x + 1.5f, end.x, kFloorTop + 0.9f);
+    FloorArrow("ARROW_move", hero.x + 1.5f, end.x, kFloorTop + 4.2f);  // over the hint card
 
     Transform* canvas = TutorialCanvas();
     Hint("tutorial1", canvas, "MOVE", MoveHelp());
@@ -141,6 +160,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     auto* lesson = GameObject::Create("TUTORIAL1new")->AddComponent<TUTORIAL1new>();
     lesson->HeroBody = heroBody;
     lesson->botBody = FighterRootOf(opponentBody);
+    lesson->gameObject()->AddComponent<BarWaitsForOpponent>()->opponent = lesson->botBody;
     lesson->weapSword = sword;
     lesson->arrowEnd = end;
     if (opponentBody) lesson->botView = opponentBody->transform().position() + Vec2{-4, 4};
