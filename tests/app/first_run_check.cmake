@@ -30,7 +30,7 @@ function(count_first_time key expected)
 endfunction()
 
 # Without an answer the gate holds: five seconds later the start scene is still open.
-run(seen 300 "{\"frame\": 2, \"press\": \"b_policy\"}\n")
+run(seen 300 "{\"frame\": 2, \"key\": \"d\", \"down\": true}\n")
 if(NOT seen STREQUAL "firstScene firstScene")
   message(FATAL_ERROR "a plain start without accepting the policy went \"${seen}\"")
 endif()
