@@ -61,7 +61,7 @@ TEST_F(Probe, AnswersOfTheLocalServerSetTheStatus) {
         UseUrl(server.Url(page));
         CheckInternet* probe = RunProbe();
         EXPECT_EQ(probe->InternetStatus, online) << page;
-        if (std::string(page) == "/slow") EXPECT_GT(frames, 20) << "frames waited for the slow answer";
+        if (std::string(page) == "/slow") { EXPECT_GT(frames, 20) << "frames waited for the slow answer"; }
         EXPECT_GT(probe->timer, 40) << "the next probe waits 50 seconds";
         GameObject::Destroy(probe->gameObject());
     }
