@@ -406,7 +406,7 @@ void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer*
 const ShooterBuild& ArcTuning() {
     static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.0f, .SpeedUltime = 40,
                                 .speed = 2, .poolSize = 4, .bulletRadius = 0.13f, .bulletMass = 0.05f,
-                                .bulletDamage = 0.32f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
+                                .bulletDamage = 0.35f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
