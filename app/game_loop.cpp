@@ -18,6 +18,7 @@
 #include "platform/scene/engine.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/application.h"
+#include "platform/services/url_opener.h"
 #include "profile/player_profile.h"
 #include "shell/persistent_services.h"
 #include "shell/profile_notice_banner.h"
@@ -31,6 +32,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     LoopResult result;
     Engine engine(EngineConfig{seed});
     AudioSystem::SetHeadless(options.headless);
+    UrlOpener::SetRecordOnly(options.headless);  // nobody is at the screen to see a browser open
     Renderer& renderer = engine.GetSystem<Renderer>();
     InputSystem& input = engine.GetSystem<InputSystem>();
     RenderConfig rc;
