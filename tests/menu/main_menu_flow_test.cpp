@@ -96,9 +96,10 @@ TEST_F(Board, ArrowsWrapThroughTheThreeModes) {
     Tap("b_arrowRight");
     EXPECT_EQ(Local("storyView").y, -200);
     EXPECT_TRUE(menu.sceneNameLoad.size() == 9 && menu.sceneNameLoad.substr(1) == "Survival") << menu.sceneNameLoad;
+    const std::string chosen = menu.sceneNameLoad;  // the menu is gone once the scene has loaded
     Tap("b_play");
     Step(1);
-    EXPECT_EQ(engine->sceneName(), menu.sceneNameLoad);
+    EXPECT_EQ(engine->sceneName(), chosen);
     EXPECT_EQ(PlayerProfile::GetInt("gameModes"), 1);
 }
 
