@@ -50,7 +50,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
     if (!engine.LoadSceneNow(firstScene)) {
-        log::Error("--scene takes one of: MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
+        log::Error("--scene takes one of: firstScene, MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "
                    "1multiplayer5, 1multiplayer5nw (up to 5...), Menu, DuelArena, Sandbox, EventsCheck");
         result.exitCode = 2;
         return result;

@@ -33,7 +33,7 @@ bool ParseDate(const std::string& text, Date& out) {
 std::string Usage() {
     return "Usage: skirmora [options]\n"
            "  --headless          run without a window or sound, with fixed 1/60 s frames\n"
-           "  --scene NAME        open scene NAME first\n"
+           "  --scene NAME        open scene NAME first (default firstScene)\n"
            "  --autoplay          the hero fights by itself (a test and demo aid); a headless run\n"
            "                      stops when the battle ends and reports its result\n"
            "  --frames N          stop after N frames (headless runs default to 600, or five\n"

@@ -8,6 +8,8 @@
 #include "menu/main/content/main_menu_scene.h"
 #include "platform/scene/scene_registry.h"
 #include "shell/events_check.h"
+#include "shell/first_scene.h"
+#include "shell/translate_languages.h"
 
 namespace sk::app {
 
@@ -19,8 +21,9 @@ void RegisterScenes() {
     duel::RegisterDuelScenes();
     menu::RegisterEconomyPreviews();
     menu::RegisterMainMenu();
+    shell::RegisterFirstScene();
 }
 
-std::string DefaultScene() { return "MainMenu"; }
+std::string DefaultScene() { return shell::kFirstScene; }
 
 }  // namespace sk::app

@@ -3,11 +3,10 @@
 #include "menu/main/menu.h"
 #include "menu/text_online_unlocked.h"
 #include "platform/scene/game_object.h"
-#include "platform/services/settings.h"
-#include "platform/services/url_opener.h"
 #include "shell/ad_caller.h"
 #include "shell/ad_network_manager.h"
 #include "shell/analytics_events.h"
+#include "shell/app_links.h"
 #include "shell/big_banner.h"
 #include "shell/rewarded_video_ad_caller.h"
 
@@ -54,9 +53,7 @@ void AddDoubleRewardVideo(GameObject* button) {
     if (button) button->AddComponent<shell::RewardedVideoAdCaller>()->Double = true;
 }
 
-void OpenStorePage() {
-    UrlOpener::Open(Settings::Get("storeUrl", "https://play.google.com/store/apps/details?id=com.skirmora"));
-}
+void OpenStorePage() { shell::OpenStorePage(); }
 
 void SetMenuTraining() { menu::Menu::isTraining = true; }
 void ShowOnlineUnlocked(GameObject* notice) {

@@ -5,6 +5,7 @@
 #include "arena/on_weapon.h"
 #include "arena/skin_collector.h"
 #include "arena/stats.h"
+#include "arena/tutorial2.h"
 #include "arena/weapon_main.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
@@ -141,6 +142,10 @@ void Controll::ReleaseWeapon() {
     if (!held->GetComponent<OnWeapon>()) held->AddComponent<OnWeapon>();
     weapon = nullptr;
     if (!bot) ShowReleaseButton(false);
+    // The second tutorial waits for this drop; the weapon stays claimed by itself so that it
+    // never lies free for the taking.
+    if (TUTORIAL2* lesson = TUTORIAL2::Find(); lesson && lesson->WeaponDropped())
+        if (auto* main = held->GetComponent<WeaponMain>()) main->player = held;
 }
 
 void Controll::ShowReleaseButton(bool on) {

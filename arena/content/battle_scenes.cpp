@@ -16,6 +16,7 @@
 #include "arena/content/fighter_template.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/story_tuning.h"
+#include "arena/content/tutorial_scenes.h"
 #include "arena/content/weapon_catalogue.h"
 #include "arena/content/weapon_scene_objects.h"
 #include "arena/controll.h"
@@ -279,7 +280,10 @@ void BuildBattle(const SceneDef& s) {
     if (auto* follow = camera->GetComponent<CameraMovement>()) follow->hero = focus;
     PlaceBattleCanvas();
     PlaceBattleAds(config->survival);
-    PlaceFightCountdown();
+    // The first battles' lessons start the fight at once: the hints tell the player to move.
+    const bool lesson = s.mode == Mode::Story && (s.level == 1 || s.level == 2) && TutorialWanted(s.level);
+    if (lesson) PlaceFightCountdown(kLessonCountdown);
+    else PlaceFightCountdown();
     PlacePauseMenu();
     if (config->StoryMode) {
         PlaceReviveOffer();
@@ -288,6 +292,11 @@ void BuildBattle(const SceneDef& s) {
         PlaceOnlineUnlockNotice();
     }
     if (config->survival) PlaceKillCounter();
+    if (lesson) {
+        GameObject* opponent = config->players.size() > 1 ? config->players[1].get() : nullptr;
+        if (s.level == 1) PlaceFirstTutorial(config->players[0].get(), opponent);
+        else PlaceSecondTutorial(camera, config->players[0].get(), opponent);
+    }
 }
 
 }  // namespace

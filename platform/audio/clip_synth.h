@@ -24,7 +24,7 @@ struct ToneDef {
     float duration = 0.2f;     // seconds
     float volume = 0.8f;       // peak, 0..1 of full scale
     Waveform wave = Waveform::Sine;
-    Envelope envelope;
+    Envelope envelope{};
     int sampleRate = 44100;
 };
 
@@ -35,7 +35,7 @@ struct SweepDef {
     float duration = 0.3f;
     float volume = 0.8f;
     Waveform wave = Waveform::Sine;
-    Envelope envelope;
+    Envelope envelope{};
     int sampleRate = 44100;
 };
 

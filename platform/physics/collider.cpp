@@ -64,6 +64,7 @@ void Collider2D::Attach(PhysicsWorld& w) {
     b2Body* body = rb ? rb->EnsureBody() : nullptr;
     rb_ = body ? rb : nullptr;
     onBodyObject_ = rb_ && rb_->gameObject() == go;
+    seenStamp_ = 0;  // which stamp it follows depends on where it sits
     Vec2 origin, scale;
     float angle;
     Placement(origin, angle, scale);
@@ -172,7 +173,9 @@ bool Collider2D::CheckPlacement() {
         fixture_->Refilter();
     }
     const Transform& t = transform();
-    uint64_t stamp = t.stamp();
+    // On the body's own object only the scale shapes the fixture: the body's moves, written to
+    // this transform after every step, need no look.
+    uint64_t stamp = onBodyObject_ ? t.scaleStamp() : t.stamp();
     if (stamp == seenStamp_) return false;  // nothing in its chain moved or scaled
     seenStamp_ = stamp;
     Vec2 scale = t.lossyScale();

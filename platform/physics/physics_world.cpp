@@ -346,8 +346,7 @@ void PhysicsWorld::FinishBodies() {
         float r = mathf::DeltaAngle(0.0f, b->GetAngle() * kRad2Deg);
         if (p == rb->lastPos_ && r == rb->lastRot_ && !rb->underBody_) continue;
         Transform& t = rb->transform();
-        t.SetPosition(p);
-        t.SetRotation(r);
+        t.SetPositionAndRotation(p, r);
         rb->lastPos_ = p;
         rb->lastRot_ = r;
         rb->seenStamp_ = t.stamp();  // parents come first, so this includes their writes too

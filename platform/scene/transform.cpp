@@ -18,7 +18,8 @@ namespace {
 uint64_t g_lastStamp = 0;  // one counter for every transform, so stamps along a chain compare
 }
 
-void Transform::Touch() { localStamp_ = ++g_lastStamp; }
+void Transform::Touch() { localStamp_ = localScaleStamp_ = ++g_lastStamp; }
+void Transform::Moved() { localStamp_ = ++g_lastStamp; }
 
 uint64_t Transform::stamp() const {
     uint64_t s = localStamp_;
@@ -26,13 +27,19 @@ uint64_t Transform::stamp() const {
     return s;
 }
 
+uint64_t Transform::scaleStamp() const {
+    uint64_t s = localScaleStamp_;
+    for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->localScaleStamp_);
+    return s;
+}
+
 void Transform::SetLocalPosition(Vec2 p) {
     localPosition_ = p;
-    Touch();
+    Moved();
 }
 void Transform::SetLocalRotation(float degrees) {
     localRotation_ = degrees;
-    Touch();
+    Moved();
 }
 void Transform::SetLocalScale(Vec2 s) {
     localScale_ = s;
@@ -81,19 +88,32 @@ Vec2 Transform::lossyScale() const { return World().scale; }
 
 void Transform::SetPosition(Vec2 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-    Touch();
+    Moved();
 }
 
 void Transform::SetRotation(float degrees) {
     if (!parent_) {
         localRotation_ = degrees;
-        Touch();
+        Moved();
         return;
     }
     const WorldPose& p = parent_->World();
     float rel = degrees - p.rotation;
     localRotation_ = Mirrors(p.scale) ? -rel : rel;
-    Touch();
+    Moved();
+}
+
+void Transform::SetPositionAndRotation(Vec2 p, float degrees) {
+    if (!parent_) {
+        localPosition_ = p;
+        localRotation_ = degrees;
+    } else {
+        localPosition_ = parent_->InverseTransformPoint(p);
+        const WorldPose& w = parent_->World();
+        float rel = degrees - w.rotation;
+        localRotation_ = Mirrors(w.scale) ? -rel : rel;
+    }
+    Moved();
 }
 
 Vec2 Transform::right() const { return World().turn.Apply({1, 0}); }

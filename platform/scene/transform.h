@@ -31,6 +31,7 @@ public:
     Vec2 lossyScale() const;        // world scale
     void SetPosition(Vec2 p);
     void SetRotation(float degrees);
+    void SetPositionAndRotation(Vec2 p, float degrees);  // both at once, as the two setters would
     void Translate(Vec2 worldDelta) { SetPosition(position() + worldDelta); }
 
     Vec2 right() const;             // world +x axis of this object
@@ -55,6 +56,9 @@ public:
     // Grows whenever this transform or an ancestor changes; an unchanged stamp means an unchanged
     // world pose, so systems can skip recomputing it.
     uint64_t stamp() const;
+    // Grows only when the scale or the parent of this transform or of an ancestor changes: moves
+    // and turns leave it, so a shape that depends on the world scale alone can skip them.
+    uint64_t scaleStamp() const;
 
 private:
     friend class GameObject;
@@ -70,7 +74,8 @@ private:
     };
     const WorldPose& World() const;
     const Rotation2& InverseTurn() const;
-    void Touch();
+    void Touch();                   // pose, scale or parent changed
+    void Moved();                   // only the local position or rotation changed
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -78,6 +83,7 @@ private:
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
     uint64_t localStamp_ = 0;
+    uint64_t localScaleStamp_ = 0;
     mutable WorldPose world_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/services/device.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,5 +35,7 @@ int Device::SystemMemoryMB() {
 }
 
 void Device::SetSystemMemoryOverride(int megabytes) { Override() = megabytes < 0 ? -1 : megabytes; }
+
+bool Device::HasTouchScreen() { return SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_GetNumTouchDevices() > 0; }
 
 }  // namespace sk

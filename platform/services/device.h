@@ -9,6 +9,8 @@ public:
     static int SystemMemoryMB();
     // Replaces the measured value, e.g. to play a small phone in a test; negative clears it.
     static void SetSystemMemoryOverride(int megabytes);
+    // A touch screen is attached (SDL knows a touch device); false without a window.
+    static bool HasTouchScreen();
 };
 
 }  // namespace sk

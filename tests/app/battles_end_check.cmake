@@ -2,7 +2,7 @@
 # (a long scythe) in story levels 19 and 24 at seed 2, and "4Survival" at seed 10.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SKIRMORA} --headless --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
 execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/fresh.db --export-profile ${WORK}/fresh.json OUTPUT_QUIET)
 file(READ ${WORK}/fresh.json profile)
 string(REPLACE "\"value\": \"1;0;0;0;0;0;0;0;0\"" "\"value\": \"24;0;0;0;0;0;0;0;0\"" scythe "${profile}")

@@ -39,9 +39,9 @@ if(rc EQUAL 0 OR NOT err MATCHES "Nowhere")
   message(FATAL_ERROR "an unknown scene was not reported: ${rc} ${err}")
 endif()
 
-# A profile made by a first start (a plain start opens the main menu, which writes it), moved
+# A profile made by a first start (the main menu writes it), moved
 # out and back in, reads the same.
-execute_process(COMMAND ${SKIRMORA} --headless --frames 2 --profile ${WORK}/profile.db OUTPUT_QUIET RESULT_VARIABLE rc)
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 2 --profile ${WORK}/profile.db OUTPUT_QUIET RESULT_VARIABLE rc)
 execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/profile.db --export-profile ${WORK}/first.json
   RESULT_VARIABLE rc OUTPUT_QUIET)
 file(READ ${WORK}/first.json first)

@@ -24,7 +24,7 @@ endif()
 # A newcomer's way in: the main menu's challenge entry opens the duel menu, whose PLAY opens
 # the arena.
 file(WRITE ${WORK}/enter.jsonl "{\"frame\": 5, \"press\": \"b_challenge\"}\n{\"frame\": 20, \"press\": \"play\"}\n")
-execute_process(COMMAND ${SKIRMORA} --headless --frames 60 --seed 3 --profile ${WORK}/enter.db --input ${WORK}/enter.jsonl
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 60 --seed 3 --profile ${WORK}/enter.db --input ${WORK}/enter.jsonl
   OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "skirmora exited with ${rc}: ${stdout} ${stderr}")

@@ -59,7 +59,7 @@ function(check_layout label)
 endfunction()
 
 # A first-start profile, copied for every run.
-execute_process(COMMAND ${SKIRMORA} --headless --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
 
 # Escape during the fight opens the pause card; the medium rectangle shows under it.
 file(WRITE ${WORK}/pause.jsonl "{\"frame\": 300, \"key\": \"escape\", \"down\": true}\n{\"frame\": 302, \"key\": \"escape\", \"down\": false}\n")

@@ -2,7 +2,16 @@
 # the hero walks onto its weapon and the DROP button shows; after the click it is gone.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SKIRMORA} --headless --frames 1 --profile ${WORK}/fresh.db OUTPUT_QUIET ERROR_QUIET)
+# A player past the first battles, so that battle 1 has no lesson to freeze it.
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 1 --profile ${WORK}/new.db OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/new.db --export-profile ${WORK}/new.json OUTPUT_QUIET)
+file(READ ${WORK}/new.json profile)
+string(REGEX REPLACE "(\"key\": \"StoryLevel\", \"kind\": \"string\", \"value\": )\"1\"" "\\1\"3\"" past "${profile}")
+if(past STREQUAL profile)
+  message(FATAL_ERROR "the first-start profile has no StoryLevel 1 to change:\n${profile}")
+endif()
+file(WRITE ${WORK}/past.json "${past}")
+execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/fresh.db --import-profile ${WORK}/past.json OUTPUT_QUIET)
 set(walk "{\"frame\": 200, \"stick\": [1.0, -0.3]}\n{\"frame\": 250, \"stick\": [0.0, 0.0]}\n")
 file(WRITE ${WORK}/walk.jsonl "${walk}")
 file(WRITE ${WORK}/click.jsonl "${walk}{\"frame\": 300, \"button\": 1, \"down\": true}\n{\"frame\": 300, \"button\": 1, \"down\": false}\n")

@@ -1,7 +1,8 @@
 # Scripted input through the real executable: a new player presses PLAY and reaches story
 # level 1; a player past level 10 picks five fighters and reaches a "multiplayer5" scene; the
 # pause card's MENU brings a battle back to the menu; a new player cannot press into
-# multiplayer; a press of a missing object names its line.
+# multiplayer; a press of a missing object names its line. These runs open the menu directly; a
+# plain start goes through the start scene (first_run_check.cmake).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -9,7 +10,7 @@ file(MAKE_DIRECTORY ${WORK})
 function(play out profile script frames)
   file(WRITE ${WORK}/${script}.jsonl "${ARGN}")
   execute_process(COMMAND ${SKIRMORA} --headless --frames ${frames} --seed 3 --profile ${WORK}/${profile}.db
-                          --date 2026-01-15 --input ${WORK}/${script}.jsonl
+                          --scene MainMenu --date 2026-01-15 --input ${WORK}/${script}.jsonl
     OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${script}: skirmora exited with ${rc}: ${stdout} ${stderr}")

@@ -6,6 +6,7 @@
 #include "arena/content/arena_layouts.h"
 #include "arena/content/battle_scenes.h"
 #include "arena/content/story_tuning.h"
+#include "arena/content/tutorial_scenes.h"
 #include "arena/controll.h"
 #include "arena/main_config.h"
 #include "arena/stats.h"
@@ -22,13 +23,19 @@
 namespace sk::arena::test {
 namespace {
 
-// Whole battles, headless: the scenes as the game loads them, steered through the joystick.
+// Whole battles, headless: the scenes as the game loads them, steered through the joystick,
+// without the first battles' lessons.
 class Battle : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
         RunFirstStart();
         RegisterBattleScenes();
+        SetTutorials(false);
+    }
+    void TearDown() override {
+        SetTutorials(true);
+        FlowTest::TearDown();
     }
     void Load(const std::string& scene) {
         ASSERT_TRUE(engine->LoadSceneNow(scene));

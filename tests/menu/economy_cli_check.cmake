@@ -9,7 +9,7 @@ execute_process(COMMAND ${SKIRMORA} --profile ${WORK}/p.db --import-profile ${FI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the fixture profile could not be imported (${rc})")
 endif()
-execute_process(COMMAND ${SKIRMORA} --headless --date 2026-03-14 --profile ${WORK}/p.db --input ${FIXTURES}/economy_input.jsonl --frames 135
+execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --date 2026-03-14 --profile ${WORK}/p.db --input ${FIXTURES}/economy_input.jsonl --frames 135
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR err MATCHES "skipped")
   message(FATAL_ERROR "the scripted run failed (${rc}): ${out} ${err}")

@@ -96,7 +96,7 @@ TEST_F(Board, ArrowsWrapThroughTheThreeModes) {
     Tap("b_arrowRight");
     EXPECT_EQ(Local("storyView").y, -200);
     EXPECT_TRUE(menu.sceneNameLoad.size() == 9 && menu.sceneNameLoad.substr(1) == "Survival") << menu.sceneNameLoad;
-    const std::string chosen = menu.sceneNameLoad;  // the menu is gone once the scene has loaded
+    const std::string chosen = menu.sceneNameLoad;  // the menu goes with its scene
     Tap("b_play");
     Step(1);
     EXPECT_EQ(engine->sceneName(), chosen);

@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/settings.json "{\"adsLength\": 0.5, \"adsLoadLatency\": 0.1}")
 
 function(run profile date frames script)
-  set(args --headless --frames ${frames} --seed 3 --profile ${WORK}/${profile}.db --date ${date})
+  set(args --headless --scene MainMenu --frames ${frames} --seed 3 --profile ${WORK}/${profile}.db --date ${date})
   if(NOT script STREQUAL "")
     file(WRITE ${WORK}/${profile}.jsonl "${script}")
     list(APPEND args --input ${WORK}/${profile}.jsonl)

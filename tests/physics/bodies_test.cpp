@@ -76,6 +76,26 @@ TEST_F(BodiesTest, NestedBodiesWriteBackConsistently) {
     EXPECT_LT(parent->transform().position().y, -0.5f);
 }
 
+TEST_F(BodiesTest, MovingBodiesKeepTheirCollidersAtTheScaleOfTheirChain) {
+    // The body writes its transform every step; a scale set on it or above must still reshape
+    // its collider, and the steps between must not.
+    GameObject* root = GameObject::Create("root");
+    GameObject* ball = GameObject::Create("ball", &root->transform());
+    auto* rb = ball->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0});
+    auto* circle = ball->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.5f});
+    rb->SetVelocity({1, 0});
+    rb->SetAngularVelocity(90);
+    Step(3);
+    EXPECT_NEAR(circle->bounds().extents.x, 0.5f, 1e-4f);
+    ball->transform().SetLocalScale({2, 2});
+    Step(3);
+    EXPECT_NEAR(circle->bounds().extents.x, 1, 1e-4f);
+    root->transform().SetLocalScale({1.5f, 1.5f});
+    Step(3);
+    EXPECT_NEAR(circle->bounds().extents.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(rb->position().x, ball->transform().position().x, 1e-4f);
+}
+
 TEST_F(BodiesTest, ConstraintsHoldTheFrozenAxes) {
     struct Case { uint32_t flags; bool xHeld, yHeld, angleHeld; };
     const Case cases[] = {
