@@ -124,10 +124,10 @@ void BuildSettingsPanel(Transform* page) {
     Button("b_set_volumeUp", c, {4.5f, 2.0f}, {1.3f, 1.1f}, kCardLight, "+", "", kOrder + 4);
     row("FULLSCREEN", 0.5f);
     GameObject* full = Button("b_set_fullscreen", c, {2.55f, 0.5f}, {5.2f, 1.1f}, kCardLight, "", "", kOrder + 4);
-    panel->fullscreenText = Caption("state", &full->transform(), {0, 0}, "OFF", 0.45f, kInk, kOrder + 6);
+    panel->fullscreenText = Caption("fullscreenState", &full->transform(), {0, 0}, "OFF", 0.45f, kInk, kOrder + 6);
     row("ON-SCREEN STICK", -1.0f);
     GameObject* controls = Button("b_set_controls", c, {2.55f, -1.0f}, {5.2f, 1.1f}, kCardLight, "", "", kOrder + 4);
-    panel->controlsText = Caption("state", &controls->transform(), {0, 0}, "SHOWN", 0.45f, kInk, kOrder + 6);
+    panel->controlsText = Caption("controlsState", &controls->transform(), {0, 0}, "SHOWN", 0.45f, kInk, kOrder + 6);
     Button("b_set_privacy", c, {0, -2.7f}, {7.0f, 1.2f}, kAccent, "PRIVACY POLICY", "info", kOrder + 4);
 }
 
