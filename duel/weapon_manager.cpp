@@ -10,7 +10,7 @@
 namespace sk::duel {
 
 const std::vector<int>& WeaponManager::LiveCodes() {
-    static const std::vector<int> codes{kSword, kGun, kBomb, kSniper, kBazouka};
+    static const std::vector<int> codes{kSword, kGun, kArc, kBomb, kPortalGun, kSniper, kBazouka};
     return codes;
 }
 
@@ -23,7 +23,9 @@ const char* WeaponManager::WeaponName(int code) {
     switch (code) {
         case kSword: return "Sword";
         case kGun: return "Gun";
+        case kArc: return "Arc";
         case kBomb: return "bomb";
+        case kPortalGun: return "PortalGun";
         case kSniper: return "Sniper";
         case kBazouka: return "Bazouka";
         default: return "none";

@@ -20,7 +20,7 @@ public:
     static constexpr const char* kObjectName = "WeaponManager";
     static constexpr int kCodes = 31;              // weapon codes 1..31
     static constexpr int kNone = 31;               // a random index meaning "none"
-    static constexpr int kSword = 1, kGun = 4, kBomb = 15, kSniper = 21, kBazouka = 26;
+    static constexpr int kSword = 1, kGun = 4, kArc = 7, kBomb = 15, kPortalGun = 16, kSniper = 21, kBazouka = 26;
 
     // The weapon codes built so far, in code order; the names the balance report uses.
     static const std::vector<int>& LiveCodes();

@@ -11,9 +11,12 @@
 #include "duel/weapon_collision_manager.h"
 #include "duel/weapon_manager.h"
 #include "duel/duel_sounds.h"
+#include "duel/weapons/arc.h"
 #include "duel/weapons/bazouka.h"
 #include "duel/weapons/bomb.h"
 #include "duel/weapons/gun.h"
+#include "duel/weapons/portal_gun.h"
+#include "duel/weapons/projectiles/arrow.h"
 #include "duel/weapons/projectiles/ball.h"
 #include "duel/weapons/projectiles/bomb_blast_manager.h"
 #include "duel/weapons/projectiles/explosion.h"
@@ -24,6 +27,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -111,13 +115,109 @@ void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbo
     w->PlayerOneOrTwo = right;
     w->isBlue = !right;
     w->rb = rb;
-    w->speed = b.speed;
+    if constexpr (requires { w->speed; }) w->speed = b.speed;  // the recoil moves, where it has them
     w->ImageIsReady = gauge;
     if (aim) {
         w->leftJoystick = aim->leftJoystick;
         w->rightJoystick = aim->rightJoystick;
         w->DirPlayer = aim;
     }
+}
+
+// The bow: a stave across the aim with its string behind it; the other arm draws the string.
+void BuildArc(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
+    const ShooterBuild& b = ArcTuning();
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName("Arc", right), fighter, right, tip, b, rb);
+    const float half = b.width / 2, staveY = b.length * 0.7f;
+    Rim(g, {0, staveY}, {b.width, 0.16f}, Sprite::Capsule(0.5f));
+    GameObject* stave = SpriteObject("gunsprite", &g->transform(), {0, staveY}, Sprite::Capsule(0.5f),
+                                     {b.width, 0.16f}, weapons::SideColor(!right), kGunOrder + 1);
+    SpriteObject("poignee", &g->transform(), {0, staveY}, Sprite::RoundedBox(0.3f), {0.22f, 0.26f},
+                 Color(0.3f, 0.22f, 0.15f), kGunOrder + 2);
+    GameObject* end1 = GameObject::Create("AttachFil1", &g->transform());
+    end1->transform().SetLocalPosition({-half, staveY - 0.05f});
+    GameObject* end2 = GameObject::Create("AttachFil2", &g->transform());
+    end2->transform().SetLocalPosition({half, staveY - 0.05f});
+    GameObject* string = GameObject::Create("ArcFil", &g->transform());
+    auto* line = string->AddComponent<LineRenderer>();
+    line->SetWidth(0.045f);
+    line->SetColor(Color(0.95f, 0.93f, 0.85f));
+    line->sortingOrder = kGunOrder + 2;
+    auto* bow = g->AddComponent<Arc>();
+    Wire(bow, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    bow->Speed = b.Speed;
+    bow->dash = b.SpeedUltime;
+    bow->gunsprite = stave->GetComponent<SpriteRenderer>();
+    bow->AttachFil1 = end1;
+    bow->AttachFil2 = end2;
+    bow->ArcFil = line;
+    bow->PlayerParent = fighter;
+    if (GameObject* body = GameObject::Find(PartName("Corps", right))) bow->Corps = body->GetComponent<Rigidbody2D>();
+    if (GameObject* fore = GameObject::Find(PartName("Avant Bras", right))) bow->AvantBras2 = fore->GetComponent<Rigidbody2D>();
+    if (GameObject* fore2 = GameObject::Find(PartName("Avant Bras 2", right))) bow->BrasCorrection = fore2->GetComponent<HingeJoint2D>();
+    for (int i = 0; i < b.poolSize; ++i) {
+        GameObject* a = Projectile(PartName("fleche", right), fighter, right, tip, b.bulletRadius, b.bulletMass,
+                                   Color(0.95f, 0.95f, 0.9f), b.bulletDamage, b.bulletPush);
+        // The shaft trails behind the point, the fletching in the side's colour.
+        SpriteObject("hampe", &a->transform(), {0, -0.35f}, Sprite::Box(), {0.06f, 0.7f}, Color(0.55f, 0.4f, 0.25f),
+                     kShotOrder - 2);
+        SpriteObject("plumes", &a->transform(), {0, -0.68f}, Sprite::Box(), {0.18f, 0.16f},
+                     weapons::SideColor(!right), kShotOrder - 2);
+        a->GetComponent<Rigidbody2D>()->SetGravityScale(0.2f);
+        auto* shot = a->AddComponent<arrow>();
+        shot->rb = a->GetComponent<Rigidbody2D>();
+        shot->shootExplosion = Effect("impact", nullptr, {0, 0}, {0.8f, 0.8f}, Color(1, 0.85f, 0.5f, 0.9f), 6);
+        a->SetActive(false);
+        bow->SuperBullet.push_back(a);
+        slot.pools[right].push_back(a);
+    }
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
+}
+
+// The portal gun: a squat body hanging from the hand whose muzzle (its -x end) the aim turns
+// towards the target; the two portals are rings in the side's colour, one pale, one deep.
+void BuildPortalGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge,
+                    WeaponManager::Slot& slot) {
+    const ShooterBuild& b = PortalGunTuning();
+    GameObject* g = GameObject::Create(PartName("PortalGun", right), &fighter->transform());
+    g->tag = "arme";
+    g->SetLayer(WeaponLayer(right));
+    g->transform().SetPosition(tip->transform().position());
+    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.length, b.width}, .offset = {-b.length / 2, 0}});
+    HingeJoint2DDef hinge;
+    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    g->AddComponent<HingeJoint2D>(hinge);
+    Rim(g, {-b.length / 2, 0}, {b.length, b.width}, Sprite::RoundedBox(0.35f));
+    GameObject* body = SpriteObject("gunsprite", &g->transform(), {-b.length / 2, 0}, Sprite::RoundedBox(0.35f),
+                                    {b.length, b.width}, Color(0.85f, 0.86f, 0.9f), kGunOrder + 1);
+    SpriteObject("coeur", &g->transform(), {-b.length * 0.55f, 0}, Sprite::Circle(), {0.22f, 0.22f},
+                 weapons::SideColor(!right), kGunOrder + 2);
+    SpriteObject("bouche", &g->transform(), {-b.length, 0}, Sprite::Ring(0.3f), {0.16f, b.width * 1.1f},
+                 weapons::SideColor(!right), kGunOrder + 2);
+    auto* gun = g->AddComponent<PortalGun>();
+    Wire(gun, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
+    gun->Speed = b.Speed;
+    gun->gunsprite = body->GetComponent<SpriteRenderer>();
+    const Color pale = weapons::SideColor(!right), deep = pale * Color(0.55f, 0.55f, 0.55f, 1);
+    Ref<GameObject>* portals[2] = {&gun->SuperBullet1, &gun->SuperBullet2};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* p = Projectile(PartName(i == 0 ? "Portal" : "Portal 2", right), fighter, right, tip,
+                                   b.bulletRadius, b.bulletMass, Color(0.1f, 0.1f, 0.15f, 0.9f), b.bulletDamage,
+                                   b.bulletPush);
+        SpriteObject("anneau", &p->transform(), {0, 0}, Sprite::Ring(0.25f), Vec2{1, 1} * b.bulletRadius * 2.4f,
+                     i == 0 ? pale : deep, kShotOrder + 1);
+        p->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        p->AddComponent<ball>()->shootExplosion =
+            Effect("impact", nullptr, {0, 0}, {1.0f, 1.0f}, Color(pale.r, pale.g, pale.b, 0.8f), 8);
+        p->SetActive(false);
+        *portals[i] = p;
+        slot.pools[right].push_back(p);
+    }
+    g->SetActive(false);
+    slot.objects[right].push_back(g);
 }
 
 void BuildGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge, WeaponManager::Slot& slot) {
@@ -303,6 +403,20 @@ void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer*
 
 }  // namespace
 
+const ShooterBuild& ArcTuning() {
+    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.0f, .SpeedUltime = 40,
+                                .speed = 2, .poolSize = 4, .bulletRadius = 0.13f, .bulletMass = 0.05f,
+                                .bulletDamage = 0.35f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
+    return b;
+}
+
+const ShooterBuild& PortalGunTuning() {
+    static const ShooterBuild b{.length = 0.9f, .width = 0.45f, .mass = 0.4f, .Speed = 2.6f, .SpeedUltime = 0,
+                                .speed = 2, .poolSize = 2, .bulletRadius = 0.36f, .bulletMass = 0.08f,
+                                .bulletDamage = 0.3f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
+    return b;
+}
+
 const ShooterBuild& BombTuning() {
     static const ShooterBuild b{.length = 0.8f, .width = 0.55f, .mass = 0.5f, .Speed = 1.6f, .SpeedUltime = 0,
                                 .speed = 2, .poolSize = 3, .bulletRadius = 0.3f, .bulletMass = 0.25f,
@@ -340,10 +454,12 @@ void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, Weapo
     if (!fighter || !tip) return;
     Engine& engine = Engine::Current();
     engine.BeginBuild();
+    BuildArc(fighter, right, tip, gauge, manager.slots[WeaponManager::kArc]);
     BuildGun(fighter, right, tip, gauge, manager.slots[WeaponManager::kGun]);
     BuildSniper(fighter, right, tip, gauge, manager.slots[WeaponManager::kSniper]);
     BuildBazouka(fighter, right, tip, gauge, manager.slots[WeaponManager::kBazouka]);
     BuildBomb(fighter, right, tip, gauge, manager.slots[WeaponManager::kBomb]);
+    BuildPortalGun(fighter, right, tip, gauge, manager.slots[WeaponManager::kPortalGun]);
     engine.EndBuild();
 }
 

@@ -1,5 +1,5 @@
-// The shooting weapons each fighter carries inactive until the round's weapon choice: the gun,
-// the sniper rifle, the rocket launcher and the bombs in the hand, with their bullets, their ultimate shots and their effects.
+// The shooting weapons each fighter carries inactive until the round's weapon choice: the bow, the gun,
+// the sniper rifle, the rocket launcher and the bombs in the hand, the portal gun, with their bullets, their ultimate shots and their effects.
 #pragma once
 
 namespace sk {
@@ -20,12 +20,14 @@ struct ShooterBuild {
     float ultimateDamage, ultimatePush;
     int fuse = 0;                     // steps a thrown bomb burns
 };
+const ShooterBuild& ArcTuning();
 const ShooterBuild& GunTuning();
 const ShooterBuild& SniperTuning();
 const ShooterBuild& BazoukaTuning();
 const ShooterBuild& BombTuning();
+const ShooterBuild& PortalGunTuning();
 
-// Builds the gun, the rifle, the launcher and the bomb thrower (inactive) on `fighter` and files their objects and pools in
+// Builds the bow, the gun, the rifle, the launcher and the bomb thrower and the portal gun (inactive) on `fighter` and files their objects and pools in
 // `manager`'s slots; `gauge` shows the ready state on the display.
 void EquipShooters(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager);
 

@@ -69,7 +69,7 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
 TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBackToThem) {
     std::set<int> drawn;
     for (int i = 0; i < 30; ++i) {
-        WeaponManager* wm = Make(0, 7);  // 7, the bow, is not in the game yet
+        WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);
         EXPECT_TRUE(WeaponManager::IsLive(wm->Held(true)));
