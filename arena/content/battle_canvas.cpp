@@ -19,6 +19,7 @@
 #include "platform/render/ui/text.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
+#include "shell/player_settings.h"
 
 namespace sk::arena {
 namespace {
@@ -111,6 +112,7 @@ GameObject* PlaceBattleCanvas() {
     joy->handleColor = Color(1, 1, 1, 0.8f);
     joy->handleRadius = 56;
     joy->hideWhileDevicesSteer = true;  // a desktop player on keys or a pad sees the corner free
+    joy->showWhenReleased = shell::ShowOnScreenControls();  // hidden: drawn only while touched
     auto* follow = ring->AddComponent<ShowWithJoystick>();
     follow->joystick = joy;
     follow->ring = ringImage;

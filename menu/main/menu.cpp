@@ -36,6 +36,7 @@
 #include "profile/item_store.h"
 #include "profile/player_profile.h"
 #include "shell/analytics_events.h"
+#include "shell/player_settings.h"
 
 namespace sk::menu {
 namespace {
@@ -253,10 +254,12 @@ void Menu::HitButton(GameObject* button) {
     } else if (name == "b_info") {
         MoveOnto(bg_buttonMain.get(), button);
         Board(300);
+    } else if (name == "b_settings" || name.rfind("b_set_", 0) == 0) {
+        if (GameObject* panel = Named("SettingsPanel"))
+            name == "b_settings" ? panel->SendMessage("Open") : panel->SendMessage("Press", button);
     } else if (name == "b_sound") {
-        AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
-        audio.SetMasterVolume(1 - audio.masterVolume());
-        TintSprite(button, Color(1, 1, 1, audio.masterVolume() == 1 ? 1 : 0.6f));
+        shell::SetSoundVolume(shell::SoundVolume() > 0 ? 0 : 1);  // the quick mute, remembered
+        TintSprite(button, Color(1, 1, 1, shell::SoundVolume() > 0 ? 1 : 0.6f));
     } else if (IsOneOf(name, {"b_shop", "b_story", "b_online", "b_items", "b_shopRew"})) {
         GameType(button);
     } else if (name == "b_play") {

@@ -98,6 +98,11 @@ bool Renderer::Open(const RenderConfig& config) {
     return true;
 }
 
+void Renderer::SetFullscreen(bool on) {
+    if (window_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log::Warn("Renderer: cannot switch fullscreen: ", SDL_GetError());
+}
+
 void Renderer::Close() {
     if (text_) text_->ClearTextures();
     token_.reset();  // textures made so far turn invalid; SDL frees them with the renderer

@@ -59,6 +59,8 @@ public:
     // Opening again first closes what was open.
     bool Open(const RenderConfig& config);
     void Close();
+    // Fills the desktop with the window, or gives it back its size; nothing without a window.
+    void SetFullscreen(bool on);
     bool isOpen() const { return renderer_ != nullptr; }
     bool headless() const { return config_.headless; }
 

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -17,6 +20,7 @@ struct State {
     std::string path;
     nlohmann::json values = nlohmann::json::object();
     std::set<std::string> warned;  // keys already reported as having the wrong type
+    bool damaged = false;          // the file is there but unreadable: Save must not replace it
 };
 State& S() {
     static State s;
@@ -48,6 +52,7 @@ bool Settings::Load(const std::string& path) {
     s.path = path;
     s.values = nlohmann::json::object();
     s.warned.clear();
+    s.damaged = ::access(path.c_str(), F_OK) == 0;  // cleared once the file has been read
     // A settings file is a few hundred bytes of flat key/value pairs; anything far larger or
     // deeper (or a FIFO or device put in its place) is refused rather than read.
     constexpr size_t kMaxBytes = 1 << 20, kMaxDepth = 8;
@@ -69,6 +74,7 @@ bool Settings::Load(const std::string& path) {
         return false;
     }
     s.values = std::move(parsed);
+    s.damaged = false;
     return true;
 }
 
@@ -78,6 +84,40 @@ void Settings::Reset() {
     S().loaded = false;
     S().values = nlohmann::json::object();
     S().warned.clear();
+}
+
+void Settings::Set(const std::string& key, float value) {
+    Find(key);  // loads the file first, so its other values are kept
+    S().values[key] = std::round(static_cast<double>(value) * 1e4) / 1e4;  // 0.9, not 0.90000004
+}
+void Settings::Set(const std::string& key, bool value) {
+    Find(key);
+    S().values[key] = value;
+}
+
+bool Settings::Save() {
+    Find("");
+    State& s = S();
+    if (s.damaged) {
+        log::Warn("settings file ", s.path, " is damaged and is left as it is; the choice holds until the game closes");
+        return false;
+    }
+    const std::string temp = s.path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << s.values.dump(2) << "\n";
+        if (!out.flush()) {
+            log::Warn("settings cannot be written to ", temp, "; the choice holds until the game closes");
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), s.path.c_str()) != 0) {
+        log::Warn("settings cannot be saved as ", s.path, "; the choice holds until the game closes");
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool Settings::Has(const std::string& key) { return Find(key) != nullptr; }

@@ -16,6 +16,13 @@ public:
     static bool Get(const std::string& key, bool def);
     static bool Has(const std::string& key);
 
+    // The player's own choices (volume, fullscreen...) live in the same file: Set changes the
+    // value in memory, Save writes every value back (through a temporary file, so a crash
+    // mid-write leaves the old file whole). Save is false, with a logged line, when it fails.
+    static void Set(const std::string& key, float value);
+    static void Set(const std::string& key, bool value);
+    static bool Save();
+
     // Reads `path` in place of what was loaded; false (and only defaults) when it is missing or
     // malformed. The first Get loads DefaultPath() when nothing was loaded yet.
     static bool Load(const std::string& path);

@@ -84,3 +84,40 @@ TEST_F(SettingsFile, FirstGetReadsTheDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's choices are written into the same file: the other values survive, the file reads
+// back the same, and a missing file is created.
+TEST_F(SettingsFile, SavedChoicesReadBackAndKeepTheOtherValues) {
+    for (bool fileThere : {true, false}) {
+        std::string path = dir + "/settings.json";
+        std::filesystem::remove(path);
+        if (fileThere) Write(R"({"privacyUrl": "https://skirmora.example/privacy"})");
+        sk::Settings::Load(path);
+        sk::Settings::Set("soundVolume", 0.9f);
+        sk::Settings::Set("fullscreen", true);
+        ASSERT_TRUE(sk::Settings::Save()) << fileThere;
+        sk::Settings::Reset();
+        ASSERT_TRUE(sk::Settings::Load(path));
+        EXPECT_EQ(sk::Settings::Get("soundVolume", 1.0f), 0.9f);
+        EXPECT_TRUE(sk::Settings::Get("fullscreen", false));
+        EXPECT_EQ(sk::Settings::Get("privacyUrl", "none"), fileThere ? "https://skirmora.example/privacy" : "none");
+        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    }
+}
+
+// A file the game cannot read may hold what its owner typed by hand: saving leaves it whole.
+TEST_F(SettingsFile, ADamagedFileIsNotOverwritten) {
+    const std::string damaged = R"({"privacyUrl": "https://skirmora.example/privacy", )";
+    std::string path = Write(damaged);
+    sk::Settings::Load(path);
+    sk::Settings::Set("fullscreen", true);
+    EXPECT_FALSE(sk::Settings::Save());
+    std::ifstream in(path);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, damaged);
+    EXPECT_TRUE(sk::Settings::Get("fullscreen", false));  // the choice still holds for this run
+}
+
+}  // namespace

@@ -28,6 +28,7 @@ void BuildWeaponsPage(Transform* page, Menu& menu);       // "0.weapon" inside "
 void BuildShopScreen(Transform* page, Menu& menu);        // "-100.Shop": inner tabs and "ShopMenu"
 void BuildEarningPage(Transform* page);                    // "300.Other": where gold and gems come from
 void BuildInfoPage(Transform* page);                       // "300.Info"
+void BuildSettingsPanel(Transform* page);                  // "SettingsPanel" on the information page
 void BuildAchievementsPage(Transform* page);               // "500.Achievements"
 
 }  // namespace sk::menu

@@ -7,6 +7,9 @@
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_pages.h"
 #include "menu/main/menu.h"
+#include "menu/main/settings_panel.h"
+#include "arena/arena_layers.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
 #include "skirmora_version.h"
@@ -92,6 +95,40 @@ void BuildInfoPage(Transform* page) {
     Caption("goldReward", i, {-0.8f, -1.15f}, "+3000", 0.34f, kGold, kButtonOrder + 3);
     Icon("gem", i, {0.4f, -1.15f}, 0.5f, kInk, kButtonOrder + 3);
     Caption("gemReward", i, {1.1f, -1.15f}, "+40", 0.34f, kGold, kButtonOrder + 3);
+    Button("b_settings", page, {6.4f, -2.9f}, {5.0f, 1.3f}, kCardLight, "SETTINGS", "hammer", kButtonOrder);
+    BuildSettingsPanel(page);
+}
+
+void BuildSettingsPanel(Transform* page) {
+    GameObject* panelObj = GameObject::Create("SettingsPanel", page);
+    panelObj->transform().SetLocalPosition({0, 999});
+    auto* panel = panelObj->AddComponent<settingsPanel>();
+    Transform* p = &panelObj->transform();
+    constexpr int kOrder = kPopupOrder;
+    // The shade is pressable so that a tap beside the card reaches none of the page beneath.
+    GameObject* shade = Box("b_set_shade", p, {0, 0.15f}, {21, 9.3f}, Color(0, 0, 0, 0.65f), kOrder, 0.3f);
+    shade->tag = "Button";
+    shade->SetLayer(arena::layers::kButtons);
+    shade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {21, 9.3f}, .isTrigger = true});
+    GameObject* card = Card("settingsCard", p, {0, 0.1f}, {14, 8.6f}, kCard, kOrder + 1);
+    Transform* c = &card->transform();
+    Caption("title", c, {0, 3.55f}, "SETTINGS", 0.7f, kGold, kOrder + 3);
+    Button("b_set_close", c, {6.2f, 3.5f}, {1.1f, 1.1f}, kDanger, "X", "", kOrder + 4);
+    auto row = [&](const char* caption, float y) {
+        auto* t = Caption("label", c, {-6.2f, y}, caption, 0.45f, kInk, kOrder + 3);
+        t->anchor = TextAnchor::MiddleLeft;
+    };
+    row("SOUND VOLUME", 2.0f);
+    Button("b_set_volumeDown", c, {0.6f, 2.0f}, {1.3f, 1.1f}, kCardLight, "-", "", kOrder + 4);
+    panel->volumeText = Caption("volume", c, {2.55f, 2.0f}, "100%", 0.5f, kGold, kOrder + 3);
+    Button("b_set_volumeUp", c, {4.5f, 2.0f}, {1.3f, 1.1f}, kCardLight, "+", "", kOrder + 4);
+    row("FULLSCREEN", 0.5f);
+    GameObject* full = Button("b_set_fullscreen", c, {2.55f, 0.5f}, {5.2f, 1.1f}, kCardLight, "", "", kOrder + 4);
+    panel->fullscreenText = Caption("fullscreenState", &full->transform(), {0, 0}, "OFF", 0.45f, kInk, kOrder + 6);
+    row("ON-SCREEN STICK", -1.0f);
+    GameObject* controls = Button("b_set_controls", c, {2.55f, -1.0f}, {5.2f, 1.1f}, kCardLight, "", "", kOrder + 4);
+    panel->controlsText = Caption("controlsState", &controls->transform(), {0, 0}, "SHOWN", 0.45f, kInk, kOrder + 6);
+    Button("b_set_privacy", c, {0, -2.7f}, {7.0f, 1.2f}, kAccent, "PRIVACY POLICY", "info", kOrder + 4);
 }
 
 void BuildAchievementsPage(Transform* page) {

@@ -1,0 +1,19 @@
+// The player's choices on the settings screen, kept in the settings file with the game's other
+// settings: "soundVolume" (0..1), "fullscreen" and "showControls" (the on-screen stick while it
+// is not touched). Each setter stores the choice and applies it at once.
+#pragma once
+
+namespace sk::shell {
+
+float SoundVolume();       // 1 by default
+bool Fullscreen();         // false by default
+bool ShowOnScreenControls();  // true by default
+
+void SetSoundVolume(float volume);  // clamped to 0..1
+void SetFullscreen(bool on);
+void SetShowOnScreenControls(bool on);
+
+// Applies the stored volume and fullscreen choice; called once the window and sound are up.
+void ApplyPlayerSettings();
+
+}  // namespace sk::shell

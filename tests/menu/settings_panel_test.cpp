@@ -1,0 +1,68 @@
+// The settings screen, pressed as a player presses it: through the information page.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "platform/audio/audio_system.h"
+#include "platform/render/text_mesh.h"
+#include "platform/services/settings.h"
+#include "tests/menu/menu_fixture.h"
+
+namespace sk::menu::test {
+namespace {
+
+class SettingsScreen : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        char tmpl[] = "/tmp/sk-settings-screen-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        Settings::Load(dir + "/settings.json");
+    }
+    void TearDown() override {
+        Settings::Reset();
+        std::filesystem::remove_all(dir);
+        MenuTest::TearDown();
+    }
+    std::string Caption(const char* panelChild) {
+        GameObject* g = GameObject::Find(panelChild);
+        auto* t = g ? g->GetComponent<TextMesh>() : nullptr;
+        return t ? t->text : "<missing>";
+    }
+    float Volume() { return engine->GetSystem<AudioSystem>().masterVolume(); }
+    std::string dir;
+};
+
+TEST_F(SettingsScreen, ChoicesApplyAtOnceAreSavedAndTheVolumeStaysWithinRange) {
+    Veteran("3");
+    Open();
+    Tap("b_info");
+    Tap("b_settings");
+    ASSERT_EQ(Caption("volume"), "100%");
+    Tap("b_set_volumeUp");  // already full
+    EXPECT_EQ(Caption("volume"), "100%");
+    for (int i = 0; i < 12; ++i) Tap("b_set_volumeDown");
+    EXPECT_EQ(Caption("volume"), "0%");
+    EXPECT_EQ(Volume(), 0.0f);
+    Tap("b_set_volumeUp");
+    EXPECT_EQ(Caption("volume"), "10%");
+    EXPECT_NEAR(Volume(), 0.1f, 1e-6);
+    Tap("b_set_controls");
+    EXPECT_EQ(Caption("controlsState"), "HIDDEN");
+    Tap("b_set_fullscreen");
+    EXPECT_EQ(Caption("fullscreenState"), "ON");
+    Tap("b_set_close");
+
+    // A later start reads the file back.
+    Settings::Reset();
+    Settings::Load(dir + "/settings.json");
+    EXPECT_NEAR(Settings::Get("soundVolume", 1.0f), 0.1f, 1e-6);
+    EXPECT_FALSE(Settings::Get("showControls", true));
+    EXPECT_TRUE(Settings::Get("fullscreen", false));
+    // Put away, the panel lies off the page.
+    EXPECT_GT(GameObject::Find("SettingsPanel")->transform().localPosition().y, 100);
+}
+
+}  // namespace
+}  // namespace sk::menu::test
