@@ -7,6 +7,7 @@
 #include <string>
 
 #include "arena/content/battle_scenes.h"
+#include "tests/arena/flow_fixture.h"
 #include "menu/main/content/main_menu_scene.h"
 #include "menu/main/menu.h"
 #include "platform/audio/audio_system.h"
@@ -23,32 +24,18 @@
 
 namespace sk::menu::test {
 
-class MenuTest : public ::testing::Test {
+// The arena flow fixture's engine and profile, plus the menu; frames here are 1/60 s, as the
+// menu runs in a window.
+class MenuTest : public arena::test::FlowTest {
 protected:
     void SetUp() override {
-        engine.reset();
-        AudioSystem::SetHeadless(true);
-        store = std::make_unique<KeyValueStore>();
-        PlayerProfile::Use(store.get());
-        SceneRegistry::Clear();
-        Prefabs::Clear();
-        engine = std::make_unique<Engine>(EngineConfig{seed});
+        FlowTest::SetUp();
         RegisterMainMenu();
         for (const std::string& name : arena::BattleSceneNames()) SceneRegistry::Register(name, -1, [] {});
         Menu::isTraining = false;
         // Today's rewards were collected: their panels stay out of the way of these tests.
         PlayerProfile::SetInt("dailyRew5", Clock::Now().day);
         PlayerProfile::SetInt("weekDay4", Clock::Now().day);
-    }
-    void TearDown() override {
-        engine.reset();
-        SceneRegistry::Clear();
-        Prefabs::Clear();
-        PlayerProfile::Use(nullptr);
-    }
-    void Restart() {
-        TearDown();
-        SetUp();
     }
     // A profile that has been through its first start, at story level `level`.
     void Veteran(const char* level) {
@@ -80,10 +67,6 @@ protected:
     }
     float BoardX() { return GameObject::Find("Menu")->transform().localPosition().x; }
     Vec2 Local(const std::string& name) { return GameObject::FindIncludingInactive(name)->transform().localPosition(); }
-
-    uint64_t seed = 1;
-    std::unique_ptr<KeyValueStore> store;
-    std::unique_ptr<Engine> engine;
 };
 
 }  // namespace sk::menu::test
