@@ -121,6 +121,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The Stay-hook bits (Component::wantsCollisionStay, wantsTriggerStay) of any of its
+    // components, enabled or not: when neither side of a contact has one, its Stay is not sent.
+    uint8_t stayHooks() const;
 
     // Runs handler `method` on every component of this object that has it, enabled or not.
     // Returns how many ran; none is not an error.
@@ -143,6 +146,7 @@ public:
     ~GameObject() override;
 
 private:
+    friend class Component;
     friend class Engine;
     friend class ObjectTag;
     GameObject() : transform_(this) {}
@@ -153,13 +157,18 @@ private:
         Component* component;  // the same object as a Component, or null
     };
     void Remember(const void* key, void* found, Component* component) const;
-    void ComponentsChanged() { lookups_.clear(); }
+    void ComponentsChanged() {
+        lookups_.clear();
+        stayHooksKnown_ = false;
+    }
     // Calls `visit` on this object and its descendants until it returns false.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<Lookup> lookups_;  // GetComponent's answers for the current component list
+    mutable uint8_t stayHooks_ = 0;        // stayHooks(), while stayHooksKnown_
+    mutable bool stayHooksKnown_ = false;
     std::string prefab_;
     Engine* engine_ = nullptr;  // the engine that owns it
     size_t slot_ = 0;  // index in the engine's object list
