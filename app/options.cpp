@@ -67,6 +67,9 @@ std::string Usage() {
            "                      see README); a recording's seed and scene are used unless given\n"
            "  --record FILE       write your input to FILE in the --input format\n"
            "                      (with --input or --record every frame is exactly 1/60 s)\n"
+           "  --deliver-notifications  show the reminders that are due on the desktop and stop\n"
+           "                      (for a timer while the game is closed; with --headless they are\n"
+           "                      only logged)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
@@ -93,6 +96,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--deliver-notifications") o.deliverNotifications = true;
         else if (a == "--scene") {
             if (auto* v = value("a scene name")) o.scene = *v;
         } else if (a == "--frames") {

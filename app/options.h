@@ -34,6 +34,7 @@ struct Options {
     std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     std::string input;            // replay the scripted input in this file
     std::string record;           // write the player's input to this file
+    bool deliverNotifications = false;  // show the reminders that are due, then stop
     bool help = false;
     bool version = false;
 };
