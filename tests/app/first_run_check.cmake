@@ -67,3 +67,16 @@ endif()
 count_first_time(Splash 1)
 count_first_time(Menu 1)
 count_first_time(Gameplay 1)
+
+# Each start moved the reminder to 12 hours after it; a timer's --deliver-notifications shows it
+# once it is due, and only once.
+function(deliver date expected)
+  execute_process(COMMAND ${SKIRMORA} --deliver-notifications --headless --date ${date} --profile ${WORK}/fresh.db
+    OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT stdout MATCHES "skirmora: ${expected} notification")
+    message(FATAL_ERROR "--deliver-notifications on ${date} said \"${stdout}\" (exit ${rc}), not ${expected} delivered")
+  endif()
+endfunction()
+deliver(2026-01-15 0)
+deliver(2026-01-17 1)
+deliver(2026-01-17 0)

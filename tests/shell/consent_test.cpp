@@ -6,6 +6,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
+#include "platform/services/interstitial_ad.h"
 #include "shell/consent_dialog.h"
 #include "shell/ump_manager.h"
 #include "tests/shell/shell_fixture.h"
@@ -49,11 +50,18 @@ TEST_F(ConsentTest, TheAnswerIsKeptAndTheFormNotAskedAgain) {
         EXPECT_EQ(UserConsent::Status(), ConsentStatus::Required);
         ASSERT_TRUE(DialogUp());
         EXPECT_EQ(Time::timeScale(), 0);  // the game waits behind the form
+        int personalised = net.personalisedLoads();
+        InterstitialAd::Load(AdNetwork::kTestInterstitialId, AdRequest{}, [](auto, auto) {});
+        EXPECT_EQ(net.personalisedLoads(), personalised);  // not before an answer
         Press(c.button);
         EXPECT_FALSE(DialogUp());
         EXPECT_EQ(Time::timeScale(), 1);
         EXPECT_EQ(UserConsent::Status(), ConsentStatus::Obtained);
         EXPECT_EQ(UserConsent::PersonalisedAdsAllowed(), c.personalised);
+        // The ad network reads the answer: only an agreed load may be personalised.
+        personalised = net.personalisedLoads();
+        InterstitialAd::Load(AdNetwork::kTestInterstitialId, AdRequest{}, [](auto, auto) {});
+        EXPECT_EQ(net.personalisedLoads() - personalised, c.personalised ? 1 : 0);
 
         Start();
         EXPECT_EQ(UserConsent::Status(), ConsentStatus::Obtained);
