@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/scene/engine.h"
+#include "platform/services/notification_delivery.h"
 #include "platform/services/clock.h"
 
 namespace sk {
@@ -80,6 +82,16 @@ TEST_F(Reminders, DueOnesAreShownOnceAndTheRestWait) {
     ASSERT_EQ(LocalNotifications::recorded().size(), 1u);
     EXPECT_EQ(LocalNotifications::recorded()[0].title, "soon");
     EXPECT_EQ(PendingIds(), std::vector<int>{2});
+}
+
+TEST_F(Reminders, TheRunningGameShowsDueOnesAMinuteIn) {
+    Engine engine;
+    engine.GetSystem<NotificationDelivery>();
+    LocalNotifications::Schedule(Note(1, "due"), 0);
+    engine.Run(59 * 60, 1.0f / 60);
+    EXPECT_TRUE(LocalNotifications::recorded().empty());  // the start itself may still move it
+    engine.Run(2 * 60, 1.0f / 60);
+    EXPECT_EQ(LocalNotifications::recorded().size(), 1u);
 }
 
 TEST_F(Reminders, TheStoreOutlivesTheProcessWithEveryField) {
