@@ -105,6 +105,24 @@ TEST_F(AccessoryScene, TheLocksFollowTheShownAccessoryWhileTheLookIsChosen) {
     EXPECT_FALSE(locks->VerrouBleu->activeSelf());
 }
 
+TEST_F(AccessoryScene, ThePassWalksTheLeftListAndAnUnpairedRightEntryStaysLocked) {
+    engine->BeginBuild();
+    BattleGameManager::Ensure();
+    SkinBleu* blue = Marker<SkinBleu>(0, 0);
+    SkinRouge* red[3] = {Marker<SkinRouge>(0, 0), Marker<SkinRouge>(1, 0), Marker<SkinRouge>(2, 0)};
+    auto* locks = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
+    engine->EndBuild();
+    locks->CheckAvailable();
+    EXPECT_EQ(locks->SkinAssetNumber, 1);
+    EXPECT_TRUE(blue->Accessible);
+    EXPECT_TRUE(red[0]->Accessible);
+    EXPECT_FALSE(red[1]->Accessible);
+    EXPECT_FALSE(red[2]->Accessible);
+    BattleGameManager::instance->CharCustomize = true;
+    red[2]->gameObject()->SetActive(true);
+    locks->RefreshLocks();  // no lock icons in this scene: nothing to show, nothing breaks
+}
+
 TEST_F(AccessoryScene, TheRoundsChoiceDressesEachSideAndClearsTheRest) {
     engine->BeginBuild();
     BattleGameManager* m = BattleGameManager::Ensure();
