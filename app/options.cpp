@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "duel/accessory_catalogue.h"
+
 namespace sk::app {
 namespace {
 template <typename T>
@@ -59,6 +61,8 @@ std::string Usage() {
            "  --rounds N          a headless duel stops after N rounds (default 1)\n"
            "  --duel-weapons L[,R] force the duel weapons by code (1 sword, 4 gun, 15 bomb, 21 sniper,\n"
            "                      26 bazouka; 0 draws one at random every round); L,R sets the sides apart\n"
+           "  --duel-accessories L[,R] the accessories the duel fighters wear, by number (0 none, 1 headband,\n"
+           "                      2 cap, ... 11 pirate hat); locked ones are not worn; L,R sets the sides apart\n"
            "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
            "                      pair of duel weapons; a JSON line per pair and a league table\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
@@ -141,6 +145,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParsePair(*v, 31, l, rr))
                     r.error = "--duel-weapons needs a weapon code from 0 to 31, or two as L,R, not \"" + *v + "\"";
                 else o.weaponLeft = l, o.weaponRight = rr;
+            }
+        } else if (a == "--duel-accessories") {
+            if (auto* v = value("an accessory number, or two as L,R")) {
+                const int last = static_cast<int>(duel::Accessories().size()) - 1;
+                int l = 0, rr = 0;
+                if (!ParsePair(*v, last, l, rr))
+                    r.error = "--duel-accessories needs an accessory number from 0 to " + std::to_string(last) +
+                              ", or two as L,R, not \"" + *v + "\"";
+                else o.accessoryLeft = l, o.accessoryRight = rr;
             }
         } else if (a == "--duel-league") {
             if (auto* v = value("a number of rounds")) {
