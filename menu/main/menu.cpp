@@ -16,7 +16,6 @@
 #include "menu/today.h"
 #include "menu/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -258,8 +257,7 @@ void Menu::HitButton(GameObject* button) {
         if (GameObject* panel = Named("SettingsPanel"))
             name == "b_settings" ? panel->SendMessage("Open") : panel->SendMessage("Press", button);
     } else if (name == "b_sound") {
-        shell::SetSoundVolume(shell::SoundVolume() > 0 ? 0 : 1);  // the quick mute, remembered
-        TintSprite(button, Color(1, 1, 1, shell::SoundVolume() > 0 ? 1 : 0.6f));
+        TintSprite(button, Color(1, 1, 1, shell::ToggleSound() ? 1 : 0.6f));  // the quick mute, remembered
     } else if (IsOneOf(name, {"b_shop", "b_story", "b_online", "b_items", "b_shopRew"})) {
         GameType(button);
     } else if (name == "b_play") {
@@ -430,10 +428,9 @@ void Menu::spinbtnfun(GameObject* selected) {
 }
 
 void Menu::vol(GameObject* selected) {
-    AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
-    audio.SetMasterVolume(1 - audio.masterVolume());
+    const bool on = shell::ToggleSound();  // saved with the settings screen's volume
     if (auto* image = selected ? selected->GetComponent<Image>() : nullptr; image && volSprite.size() >= 2)
-        image->sprite = volSprite[audio.masterVolume() == 1 ? 0 : 1];
+        image->sprite = volSprite[on ? 0 : 1];
     if (GameObject* s = Named("s_click"))
         if (auto* source = s->GetComponent<AudioSource>()) source->Play();
 }

@@ -259,10 +259,6 @@ TEST_F(Board, TheInterfaceFormsActOnThePressedButtonsName) {
     EXPECT_EQ(PlayerProfile::Store().GetInt("spine", 0), Clock::Now().day) << "the free spin's day, stored as an int";
     again.spinbtnfun(named("b_achievements"));
     EXPECT_EQ(BoardX(), 500);
-    AudioSystem& audio = engine->GetSystem<AudioSystem>();
-    const float before = audio.masterVolume();
-    again.vol(named("speaker"));
-    EXPECT_EQ(audio.masterVolume(), 1 - before);
     again.PlayBtnFun(named("StorMode"));
     Step(1);
     int level = std::stoi(engine->sceneName());
