@@ -12,6 +12,7 @@
 #include "menu/economy/content/economy_art.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/main/button_achivements.h"
+#include "menu/main/content/duel_invitation.h"
 #include "menu/menu_objects.h"
 #include "menu/today.h"
 #include "menu/weapon_inventory.h"
@@ -256,6 +257,9 @@ void Menu::HitButton(GameObject* button) {
     } else if (name == "b_settings" || name.rfind("b_set_", 0) == 0) {
         if (GameObject* panel = Named("SettingsPanel"))
             name == "b_settings" ? panel->SendMessage("Open") : panel->SendMessage("Press", button);
+    } else if (name == "b_changeScene" || name == "b_nothanks") {  // the duel invitation
+        if (GameObject* invitation = Named(kInvitationName))
+            invitation->SendMessage(name == "b_changeScene" ? "changeScene" : "Nothanks");
     } else if (name == "b_sound") {
         TintSprite(button, Color(1, 1, 1, shell::ToggleSound() ? 1 : 0.6f));  // the quick mute, remembered
     } else if (IsOneOf(name, {"b_shop", "b_story", "b_online", "b_items", "b_shopRew"})) {
