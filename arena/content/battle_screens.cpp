@@ -207,7 +207,7 @@ void PlaceVictoryStars(GameObject* screen, Transform* title) {
         GameObject* star = Shape(slot.name, title, slot.at, Star(slot.outer, slot.inner), Color::Bytes(255, 220, 70), {0, 0},
                                  kScreenOrder + 9);
         Shape("glow", &star->transform(), {0, 0}, Sprite::SoftCircle(), Color(1, 0.9f, 0.4f, 0.45f),
-              {slot.outer * 3.2f, slot.outer * 3.2f}, kScreenOrder + 7);
+              {slot.outer * 2, slot.outer * 2}, kScreenOrder + 7);  // inside the star's own reach: the banner is above
         auto* stamp = star->AddComponent<shell::TweenScaleHelper>();
         stamp->toTransform = shell::TweenScaleHelper::Direction::ScaleFrom;
         stamp->EndPoint = {2.4f, 2.4f};

@@ -27,6 +27,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
+#include "platform/scene/time.h"
 #include "platform/services/device.h"
 #include "profile/player_profile.h"
 #include "shell/canvas_parts.h"
@@ -87,7 +88,7 @@ GameObject* Hint(const char* name, Transform* canvas, const std::string& title, 
 
 GameObject* TapPrompt(const char* name, Transform* canvas) {
     GameObject* g = RectTransform::CreatePinned(name, canvas, {0.5f, 0}, {0, 300}, {1300, 90});  // just over the hint
-    Text* t = shell::Label(g, Touch() ? "TAP TO CONTINUE" : "CLICK OR PRESS ENTER TO CONTINUE", 54, Color::White(), true);
+    Text* t = shell::Label(g, Touch() ? "TAP TO CONTINUE" : "CLICK OR PRESS ENTER TO CONTINUE", 46, Color::White(), true);
     t->outline = 4;
     return g;
 }
@@ -127,6 +128,29 @@ public:
         if (root->activeSelf()) GameObject::Destroy(this);
     }
 };
+
+// The story caption and the fight countdown move on game time: while a hint stops the game they
+// would stand still in the middle of it, so they are not shown until the game goes on.
+class CaptionsWaitForPlay final : public Component {
+public:
+    std::vector<Ref<GameObject>> captions;
+    void LateUpdate() override {
+        const bool play = Time::timeScale() > 0;
+        if (play == shown_) return;
+        shown_ = play;
+        for (auto& c : captions)
+            if (GameObject* g = c.get()) g->SetActive(play);
+    }
+
+private:
+    bool shown_ = true;
+};
+
+void CaptionsWaitOn(GameObject* lesson) {
+    auto* wait = lesson->AddComponent<CaptionsWaitForPlay>();
+    for (const char* name : {"levelText", "fightCountdown"})
+        if (GameObject* g = GameObject::Find(name)) wait->captions.push_back(g);
+}
 
 GameObject* FighterRootOf(GameObject* body) {
     if (!body) return nullptr;
@@ -171,6 +195,7 @@ void PlaceShortFirstLesson(GameObject* heroBody, GameObject* opponentRoot, Vec2 
     lesson->tapToContin = GameObject::Find("tapToContin");
     lesson->arrowEnd = arrowEnd;
     lesson->gameObject()->AddComponent<BarWaitsForOpponent>()->opponent = opponentRoot;
+    CaptionsWaitOn(lesson->gameObject());
 }
 
 // Lesson 2's way to the weapon lying in the arena, shown with its arrow: chevrons that go once
@@ -214,7 +239,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     Sounds();
     const Vec2 hero = heroBody->transform().position();
     const Vec2 end{hero.x + 7, kFloorTop};
-    FloorArrow("ARROW_move", hero.x + 1.5f, end.x, kFloorTop + 4.2f);  // over the hint card
+    FloorArrow("ARROW_move", hero.x + 1.5f, end.x, kFloorTop + 5.6f);  // over the hint card and the weapon's hint
 
     Transform* canvas = TutorialCanvas();
     Hint("tutorial1", canvas, "MOVE", MoveHelp());
@@ -229,7 +254,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     if (FirstLessonShown()) return PlaceShortFirstLesson(heroBody, FighterRootOf(opponentBody), end);
     FirstLessonShown() = true;
 
-    GameObject* sword = RectTransform::CreatePinned("weapSword", canvas, {0.5f, 0.5f}, {0, 60}, {900, 200});
+    GameObject* sword = RectTransform::CreatePinned("weapSword", canvas, {0.5f, 0.5f}, {0, 60}, {1500, 200});
     Panel(RectTransform::CreatePinned("glow", &sword->transform(), {0.5f, 0.5f}, {0, 0}, {900, 420}),
           Color(1, 0.85f, 0.4f, 0.25f), Sprite::SoftCircle());
     shell::Label(sword, "YOUR WEAPON IS READY!", 72, kGold, true)->outline = 5;
@@ -242,6 +267,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     lesson->botBody = FighterRootOf(opponentBody);
     lesson->gameObject()->AddComponent<BarWaitsForOpponent>()->opponent = lesson->botBody;
     lesson->weapSword = sword;
+    CaptionsWaitOn(lesson->gameObject());
     lesson->arrowEnd = end;
     if (opponentBody) lesson->botView = opponentBody->transform().position() + Vec2{-4, 4};
 }
@@ -284,6 +310,7 @@ void PlaceSecondTutorial(GameObject* camera, GameObject* heroBody, GameObject* o
     }
 
     camera->AddComponent<TUTORIAL2>();
+    CaptionsWaitOn(camera);
 }
 
 }  // namespace sk::arena

@@ -1,12 +1,15 @@
 #include "menu/main/content/duel_invitation.h"
 
 #include "arena/arena_layers.h"
+#include "menu/daily_reward.h"
 #include "menu/main/content/menu_art.h"
+#include "menu/weekly_reward.h"
 #include "platform/physics/box_collider.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_registry.h"
 #include "profile/player_profile.h"
+#include "shell/persistent_services.h"
 #include "shell/pop_up_panel_script.h"
 #include "shell/tween_scale_helper.h"
 
@@ -31,6 +34,19 @@ class HidesHeader final : public Component {
     void Show(bool on) {
         GameObject* header = GameObject::FindIncludingInactive("HeaderCanvas");
         if (header && !header->destroyPending()) header->SetActive(on);
+    }
+};
+
+// The day's rewards come first, and an advertisement being fetched: the invitation shows once
+// their panels are gone (it stops the game, and the loading panel waits on game time).
+class InvitationWaits final : public Component {
+public:
+    Ref<GameObject> invitation;
+    void Update() override {
+        for (const char* panel : {dailyReward::kObjectName, weeklyReward::kObjectName, "dayReward", shell::kLoadingPanelName})
+            if (GameObject::Find(panel)) return;
+        if (GameObject* g = invitation.get()) g->SetActive(true);
+        GameObject::Destroy(gameObject());
     }
 };
 
@@ -76,6 +92,8 @@ GameObject* PlaceDuelInvitation() {
                             kInviteOrder + 4);
     Tween(go, {1.07f, 1.07f}, 0.6f, Ease::InOutSine, TweenLoop::PingPong);  // draws the eye
     Button("b_nothanks", c, {0, -3.1f}, {4.5f, 0.9f}, kCardLight, "NO THANKS", "", kInviteOrder + 4, kMutedInk);
+    root->SetActive(false);
+    GameObject::Create("invitationWaits")->AddComponent<InvitationWaits>()->invitation = root;
     return root;
 }
 

@@ -1,6 +1,6 @@
 // The invitation to the challenge duel (PopUppanelScript) over the main menu: "PopUp", with
 // "b_changeScene" (to the duel) and "b_nothanks". It comes when the player is back from a won
-// battle past the two lessons, at most once a run (a "no thanks" is not asked again until the
+// battle past the two lessons, once the day's reward panels are out of the way, at most once a run (a "no thanks" is not asked again until the
 // next start), and never again once accepted ("Pop" = 1). A first start, the lessons and a
 // menu opened any other way never see it.
 #pragma once
