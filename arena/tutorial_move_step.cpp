@@ -6,10 +6,6 @@
 
 namespace sk::arena {
 
-void ShowIf(const Ref<GameObject>& g, bool on) {
-    if (GameObject* o = g.get()) o->SetActive(on);
-}
-
 bool WalkTheArrow(GameObject* heroBody, Vec2 arrowEnd, const Ref<GameObject>& moveHint, const Ref<GameObject>& opponent) {
     ShowIf(moveHint, !PointerHeld());
     if (!heroBody) return false;

@@ -11,9 +11,6 @@ class GameObject;
 
 namespace sk::arena {
 
-// Shows or hides `g` when it still exists.
-void ShowIf(const Ref<GameObject>& g, bool on);
-
 // One frame of the move step; true on the frame the arrow has been walked.
 bool WalkTheArrow(GameObject* heroBody, Vec2 arrowEnd, const Ref<GameObject>& moveHint, const Ref<GameObject>& opponent);
 

@@ -237,7 +237,11 @@ TEST_F(Board, TheDuelInvitationFollowsAWonBattleOnceARunUntilItIsAccepted) {
     EXPECT_EQ(invitation(), nullptr) << "a menu not reached from a won battle";
     PlayerProfile::SetInt("lastWin", 1);
     PlayerProfile::SetInt("gameModes", 1);
+    PlayerProfile::SetInt("dailyRew5", 0);  // today's reward is still to collect
     Open();
+    EXPECT_EQ(invitation(), nullptr) << "the day's reward comes first";
+    Tap("b_destroyParent");
+    Step(2);
     ASSERT_NE(invitation(), nullptr);
     StepSeconds(0.6f);
     EXPECT_EQ(Time::timeScale(), 0.0f) << "the menu waits behind it";
