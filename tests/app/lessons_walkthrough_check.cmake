@@ -1,5 +1,5 @@
 # A newcomer's whole first start through the real executable, as scripted input: accept the
-# policy, the splash, the menu's daily reward, PLAY; lesson 1 (walk the arrow, tap the fight
+# policy, agree to the consent form, the splash, the menu's daily reward, PLAY; lesson 1 (walk the arrow, tap the fight
 # hint, win); NEXT; lesson 2 (tap, drop the weapon, tap, walk to the weapon the arrow shows,
 # win); MENU; the reward calendar; the duel invitation, declined; the information page. Every
 # press names an object that must be on screen at that frame, so a lesson that stalls or a fight
@@ -9,11 +9,20 @@ file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/settings.json "{\"adsFillRate\": 0}")
 
 set(input "")
+# The consent form comes over the splash right after the policy and the splash waits for its
+# answer, so everything after the answer happens that many frames later.
+set(consentFrame 20)
+set(shift 20)
 function(at frame event)
+  if(frame GREATER 5)
+    math(EXPR frame "${frame} + ${shift}")
+  endif()
   set(input "${input}{\"frame\": ${frame}, ${event}}\n" PARENT_SCOPE)
 endfunction()
 # Steering that wins a lesson's fight: mostly toward the opponent, the stick swinging up and down.
 function(swing from to)
+  math(EXPR from "${from} + ${shift}")
+  math(EXPR to "${to} + ${shift}")
   set(k 0)
   set(x "${input}")
   foreach(frame RANGE ${from} ${to} 15)
@@ -36,6 +45,7 @@ function(swing from to)
 endfunction()
 
 at(5 "\"press\": \"b_accept\"")
+set(input "${input}{\"frame\": ${consentFrame}, \"press\": \"b_consentAgree\"}\n")
 at(296 "\"press\": \"b_destroyParent\"")
 at(300 "\"press\": \"b_play\"")
 at(360 "\"key\": \"d\", \"down\": true")
@@ -74,7 +84,7 @@ math(EXPR f "${menu} + 400")
 at(${f} "\"press\": \"b_nothanks\"")
 math(EXPR f "${menu} + 440")
 at(${f} "\"press\": \"b_info\"")
-math(EXPR frames "${menu} + 460")
+math(EXPR frames "${menu} + 460 + ${shift}")
 file(WRITE ${WORK}/newcomer.jsonl "${input}")
 
 execute_process(COMMAND ${SKIRMORA} --headless --frames ${frames} --seed 5 --date 2026-01-15 --profile ${WORK}/fresh.db
