@@ -406,16 +406,16 @@ void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer*
 }  // namespace
 
 const ShooterBuild& ArcTuning() {
-    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.0f, .SpeedUltime = 40,
+    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.4f, .SpeedUltime = 40,
                                 .speed = 2, .poolSize = 4, .bulletRadius = 0.13f, .bulletMass = 0.05f,
-                                .bulletDamage = 0.35f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
+                                .bulletDamage = 0.45f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
 const ShooterBuild& PortalGunTuning() {
     static const ShooterBuild b{.length = 0.9f, .width = 0.45f, .mass = 0.4f, .Speed = 2.6f, .SpeedUltime = 0,
                                 .speed = 2, .poolSize = 2, .bulletRadius = 0.36f, .bulletMass = 0.08f,
-                                .bulletDamage = 0.3f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
+                                .bulletDamage = 0.35f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
@@ -444,10 +444,10 @@ const ShooterBuild& GunTuning() {
 }
 
 const ShooterBuild& SniperTuning() {
-    static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
-                                .speed = 2, .poolSize = 5, .bulletRadius = 0.16f, .bulletMass = 0.05f,
-                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.5f, .ultimateDamage = 0.2f,
-                                .ultimatePush = 0.5f, .ricochetSteps = 45};
+    static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 2.8f, .SpeedUltime = 3.0f,
+                                .speed = 2, .poolSize = 5, .bulletRadius = 0.13f, .bulletMass = 0.05f,
+                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.2f, .ultimateDamage = 0.1f,
+                                .ultimatePush = 0.5f, .ricochetSteps = 24};
     return b;
 }
 
