@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/png_writer.h"
@@ -90,6 +91,8 @@ bool Renderer::Open(const RenderConfig& config) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (config_.artCacheFolder.empty()) artCache_.reset();
+    else artCache_ = std::make_unique<ArtCache>(config_.artCacheFolder);
     token_ = std::make_shared<int>(0);
     clips_.clear();
     SDL_RendererInfo info{};
