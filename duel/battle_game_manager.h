@@ -37,7 +37,7 @@ public:
     Color skinColor = palette[12], skinColor2 = palette[10];
     int player1Skin = 12, player2Skin = 10;
     int weaponB = 0, weaponR = 0;              // forced weapon codes; 0 = random
-    int AccesorieB = 0, AccesorieR = 0;
+    int AccesorieB = 0, AccesorieR = 0;        // accessory numbers the fighters wear; 0 = none
     bool RandomSameWeapon = false;
     bool OnePlayer = true;                     // one human against the computer (on the right)
     bool Survival = false;
@@ -79,6 +79,8 @@ private:
     void Awake() override;
     AudioSource* Source();
     void StartDuel(bool onePlayer);
+    // `accessory` when it exists and is unlocked, else `otherwise`; -1 asks for nothing.
+    int WearableOr(int accessory, int otherwise) const;
 };
 
 }  // namespace sk::duel
