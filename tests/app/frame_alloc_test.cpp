@@ -6,6 +6,7 @@
 #include "arena/bot.h"
 #include "bench/alloc_counter.h"
 #include "bench/scene_fixture.h"
+#include "platform/services/tween_system.h"
 
 namespace sk::app {
 namespace {
@@ -27,6 +28,15 @@ TEST(FrameAllocations, NoneInTheSandboxOrInABattleOfStandingFighters) {
         if (auto* bot = o->GetComponent<arena::BOT>()) bot->SetEnabled(false);
     battle.engine.Run(240, 1.0f / 60.0f);  // past the countdown; the play-time counter saves at ten seconds
     EXPECT_EQ(AllocationsOver(battle.engine, 240), 0u) << "five-fighter battle";
+}
+
+TEST(FrameAllocations, NoneForRunningTweens) {
+    Engine engine;
+    auto& tweens = engine.GetSystem<TweenSystem>();
+    for (int i = 0; i < 8; ++i)
+        tweens.Scale(GameObject::Create("pulse"), {.target = {1.2f, 1.2f}, .seconds = 0.4f, .loop = TweenLoop::PingPong});
+    engine.Run(5, 1.0f / 60.0f);
+    EXPECT_EQ(AllocationsOver(engine, 120), 0u);
 }
 
 }  // namespace
