@@ -58,6 +58,7 @@ public:
     int AiLevelGauche = 5;
     std::vector<float> roundSeconds;
     std::vector<RoundEnd> roundEnds;
+    std::array<int, 2> ultimatesFired{0, 0};   // ultimates the left / right fighter fired, all rounds
 
     // The manager of this run, made (with the menu's defaults) when no duel menu came first.
     static BattleGameManager* Ensure();
@@ -67,6 +68,7 @@ public:
     void randomColr();
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).
+    void CountUltimate(bool right) { ++ultimatesFired[right]; }
     void RecordRound(float seconds, RoundEnd how) {
         roundSeconds.push_back(seconds);
         roundEnds.push_back(how);

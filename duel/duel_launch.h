@@ -27,6 +27,7 @@ struct DuelTally {
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;   // "fall", "health" or "time", one per round
+    int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
 };
 DuelTally CurrentTally();
 
