@@ -47,17 +47,24 @@ void Transform::SetLocalScale(Vec2 s) {
 }
 
 const Transform::WorldPose& Transform::World() const {
-    uint64_t now = stamp();
-    if (world_.stamp == now) return world_;
+    // Most reads find the pose current, which one walk up the chain tells.
+    if (world_.stamp == stamp()) return world_;
+    return Derive();
+}
+
+const Transform::WorldPose& Transform::Derive() const {
+    // The parent's pose first: its stamp is the chain's above this one.
+    const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
+    const uint64_t now = parentPose ? std::max(localStamp_, parentPose->stamp) : localStamp_;
     WorldPose& w = world_;
     const float rotationBefore = w.rotation;
     const bool derived = w.stamp != 0;
-    if (!parent_) {
+    if (!parentPose) {
         w.position = localPosition_;
         w.rotation = localRotation_;
         w.scale = localScale_;
     } else {
-        const WorldPose& p = parent_->World();
+        const WorldPose& p = *parentPose;
         w.position = p.position + p.turn.Apply(Vec2::Scale(localPosition_, p.scale));
         // Under a mirrored parent a child's rotation turns the other way.
         w.rotation = p.rotation + (Mirrors(p.scale) ? -localRotation_ : localRotation_);
@@ -71,15 +78,6 @@ const Transform::WorldPose& Transform::World() const {
     }
     w.stamp = now;
     return w;
-}
-
-const Rotation2& Transform::InverseTurn() const {
-    const WorldPose& w = World();
-    if (!w.hasInverse) {
-        world_.inverse = Rotation2::FromDegrees(-w.rotation);
-        world_.hasInverse = true;
-    }
-    return world_.inverse;
 }
 
 Vec2 Transform::position() const { return World().position; }
@@ -109,7 +107,7 @@ void Transform::SetPositionAndRotation(Vec2 p, float degrees) {
         localRotation_ = degrees;
     } else {
         localPosition_ = parent_->InverseTransformPoint(p);
-        const WorldPose& w = parent_->World();
+        const WorldPose& w = parent_->world_;  // derived just now by InverseTransformPoint
         float rel = degrees - w.rotation;
         localRotation_ = Mirrors(w.scale) ? -rel : rel;
     }
@@ -126,7 +124,11 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
     const WorldPose& w = World();
-    Vec2 d = InverseTurn().Apply(world - w.position);
+    if (!w.hasInverse) {
+        world_.inverse = Rotation2::FromDegrees(-w.rotation);
+        world_.hasInverse = true;
+    }
+    Vec2 d = w.inverse.Apply(world - w.position);
     return {SafeDiv(d.x, w.scale.x), SafeDiv(d.y, w.scale.y)};
 }
 

@@ -73,7 +73,7 @@ private:
         bool hasInverse = false;
     };
     const WorldPose& World() const;
-    const Rotation2& InverseTurn() const;
+    const WorldPose& Derive() const;  // World() once the stamp has moved on
     void Touch();                   // pose, scale or parent changed
     void Moved();                   // only the local position or rotation changed
     GameObject* owner_;

@@ -41,10 +41,14 @@ TEST(Transform, WorldPoseFollowsEveryChangeUpTheChain) {
     a->transform().SetLocalScale({2, 2});
     ExpectNear(c->transform().position(), {5, 7});
     ExpectNear(c->transform().InverseTransformPoint({5, 9}), {1, 0});
+    // The parent read first (so its pose is fresh) still leaves the child to follow.
+    a->transform().SetLocalPosition({1, 0});
+    ExpectNear(b->transform().position(), {1, 0});
+    ExpectNear(c->transform().position(), {1, 2});
     c->transform().SetParent(nullptr);
-    ExpectNear(c->transform().position(), {5, 7});
+    ExpectNear(c->transform().position(), {1, 2});
     a->transform().SetLocalPosition({0, 0});
-    ExpectNear(c->transform().position(), {5, 7});
+    ExpectNear(c->transform().position(), {1, 2});
 }
 
 TEST(Transform, MirroredParentTurnsChildrenTheOtherWay) {
