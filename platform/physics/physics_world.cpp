@@ -243,7 +243,17 @@ void PhysicsWorld::SyncTransforms() {
         if (!SamePosition(p, rb->lastPos_) || !SameAngle(r, rb->lastRot_)) rb->PushTransform();
     }
     if (bodiesUnsorted_) SortBodiesByDepth();
-    for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->CheckPlacement();
+    // A collider on its body's own object changes only with its layer or its scale stamp: while
+    // no layer changed, no scale stamp anywhere moved and no fixture came or went, those are
+    // left alone. What a check itself changes is seen at the next step.
+    const uint64_t scales = Transform::lastScaleStamp(), layers = GameObject::layerChanges();
+    const bool ownSettled = scales == checkedScaleStamp_ && layers == checkedLayerChanges_ &&
+                            colliderGeneration_ == checkedColliderGeneration_;
+    checkedScaleStamp_ = scales;
+    checkedLayerChanges_ = layers;
+    checkedColliderGeneration_ = colliderGeneration_;
+    for (size_t i = 0; i < colliders_.size(); ++i)
+        if (!ownSettled || !colliders_[i]->onBodyObject_) colliders_[i]->CheckPlacement();
 }
 
 void PhysicsWorld::BuildJoints() {

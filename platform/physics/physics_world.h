@@ -147,6 +147,9 @@ private:
 
     uint32_t layerMask_[32];
     unsigned colliderGeneration_ = 0;     // bumps when fixtures come or go; effectors re-read their colliders
+    // What the body objects' own colliders were last all checked against (see SyncTransforms).
+    uint64_t checkedScaleStamp_ = 0, checkedLayerChanges_ = 0;
+    unsigned checkedColliderGeneration_ = ~0u;
     unsigned long stamp_ = 0;             // one per effector per step, to push each body once
     bool bodiesUnsorted_ = false;
     bool jointsWaiting_ = false;

@@ -45,7 +45,18 @@ uint8_t GameObject::stayHooks() const {
     return stayHooks_;
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+namespace {
+uint64_t g_layerChanges = 0;
+}
+
+void GameObject::SetLayer(int layer) {
+    layer = std::clamp(layer, 0, 31);
+    if (layer == layer_) return;
+    layer_ = layer;
+    ++g_layerChanges;
+}
+
+uint64_t GameObject::layerChanges() { return g_layerChanges; }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())

@@ -56,6 +56,7 @@ public:
 
     int layer() const { return layer_; }
     void SetLayer(int layer);                   // 0..31; out of range is clamped
+    static uint64_t layerChanges();             // grows whenever any object's layer changes
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Ref<GameObject> ref() { return Ref<GameObject>(this); }

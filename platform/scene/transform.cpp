@@ -16,9 +16,12 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 namespace {
 uint64_t g_lastStamp = 0;  // one counter for every transform, so stamps along a chain compare
+uint64_t g_lastScaleStamp = 0;
 }
 
-void Transform::Touch() { localStamp_ = localScaleStamp_ = ++g_lastStamp; }
+void Transform::Touch() { localStamp_ = localScaleStamp_ = g_lastScaleStamp = ++g_lastStamp; }
+
+uint64_t Transform::lastScaleStamp() { return g_lastScaleStamp; }
 void Transform::Moved() { localStamp_ = ++g_lastStamp; }
 
 uint64_t Transform::stamp() const {
@@ -42,6 +45,8 @@ void Transform::SetLocalRotation(float degrees) {
     Moved();
 }
 void Transform::SetLocalScale(Vec2 s) {
+    // Scripts that ease a scale keep writing it once it has arrived: nothing changes then.
+    if (SameBits(s.x, localScale_.x) && SameBits(s.y, localScale_.y)) return;
     localScale_ = s;
     Touch();
 }

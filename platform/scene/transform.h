@@ -59,6 +59,9 @@ public:
     // Grows only when the scale or the parent of this transform or of an ancestor changes: moves
     // and turns leave it, so a shape that depends on the world scale alone can skip them.
     uint64_t scaleStamp() const;
+    // The latest scale stamp handed out to any transform: while it stands still, no scale stamp
+    // anywhere has moved.
+    static uint64_t lastScaleStamp();
 
 private:
     friend class GameObject;
