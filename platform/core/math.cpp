@@ -21,10 +21,8 @@ Rotation2 Rotation2::FromDegrees(float degrees) {
 Vec2 Vec2::Rotate(Vec2 v, float degrees) { return Rotation2::FromDegrees(degrees).Apply(v); }
 
 namespace mathf {
-float DeltaAngle(float a, float b) {
-    // Most differences are already in range, where fmod would return them unchanged.
-    if (b - a >= -180.0f && b - a < 180.0f) return b - a;
-    float d = std::fmod(b - a, 360.0f);
+float WrapAngle(float d) {
+    d = std::fmod(d, 360.0f);
     if (d >= 180.0f) d -= 360.0f;
     if (d < -180.0f) d += 360.0f;
     return d;

@@ -54,8 +54,12 @@ namespace mathf {
 inline constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline constexpr float Sign(float v) { return v >= 0 ? 1.0f : -1.0f; }
-// Difference b - a wrapped to [-180, 180).
-float DeltaAngle(float a, float b);
+float WrapAngle(float d);  // d wrapped to [-180, 180)
+// Difference b - a wrapped to [-180, 180). Most differences already are, and go back as they are.
+inline float DeltaAngle(float a, float b) {
+    const float d = b - a;
+    return d >= -180.0f && d < 180.0f ? d : WrapAngle(d);
+}
 float LerpAngle(float a, float b, float t);
 float MoveTowards(float from, float to, float maxStep);
 // Angle in degrees of the direction (x, y), counter-clockwise from +x.
