@@ -4,6 +4,9 @@
 //  - headless battle speed: game seconds per wall second of whole autoplay battles run by the
 //    game's own loop, scene loading included, as `skirmora --headless --autoplay` runs them.
 // Run it on one core (taskset -c N) for steady speeds. Exit status 0 whatever the figures.
+// An argument keeps only the lines whose label contains it. Under callgrind with
+// --collect-atstart=no only the counted frames are collected, so `callgrind_annotate --tree=caller`
+// shows who calls malloc there.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +22,12 @@
 #include "profile/first_start.h"
 #include "profile/player_profile.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -30,6 +39,7 @@ void CountAllocations(const char* label, const std::string& scene, bool autoplay
     run.engine.Run(kWarmUpFrames, kFrame);
     uint64_t total = 0;
     int framesWithAny = 0;
+    CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < kCountedFrames; ++i) {
         uint64_t before = sk::bench::AllocationCount();
         run.engine.Frame(kFrame);
@@ -37,6 +47,7 @@ void CountAllocations(const char* label, const std::string& scene, bool autoplay
         total += n;
         framesWithAny += n > 0;
     }
+    CALLGRIND_TOGGLE_COLLECT;
     std::printf("  %-28s %8.2f per frame  (%llu in %d frames; %d frames allocated)\n", label,
                 static_cast<double>(total) / kCountedFrames, static_cast<unsigned long long>(total), kCountedFrames,
                 framesWithAny);
@@ -80,15 +91,26 @@ void BattleSpeed(const std::string& scene) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     sk::log::SetConsoleLevel(sk::LogLevel::Warning);
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&](const std::string& label) { return label.find(only) != std::string::npos; };
     std::printf("Heap allocations per frame after %d warm-up frames, over %d frames of 1/60 s (seed 1):\n",
                 kWarmUpFrames, kCountedFrames);
-    CountAllocations("Sandbox", sk::app::kSandboxScene, false);
-    CountAllocations("1multiplayer5 (bots)", "1multiplayer5", false);
-    CountAllocations("1multiplayer5 --autoplay", "1multiplayer5", true);
+    struct Case {
+        const char* label;
+        std::string scene;
+        bool autoplay;
+    };
+    const Case cases[] = {
+        {"Sandbox", sk::app::kSandboxScene, false},
+        {"1multiplayer5 (bots)", "1multiplayer5", false},
+        {"1multiplayer5 --autoplay", "1multiplayer5", true},
+    };
+    for (const Case& c : cases)
+        if (wanted(c.label)) CountAllocations(c.label, c.scene, c.autoplay);
     std::printf("Headless autoplay battles, game seconds per wall second (the game's loop, loading included):\n");
-    BattleSpeed("1multiplayer5");
-    BattleSpeed("1multiplayer1v1");
+    for (const char* scene : {"1multiplayer5", "1multiplayer1v1"})
+        if (wanted(std::string("speed ") + scene)) BattleSpeed(scene);
     return 0;
 }

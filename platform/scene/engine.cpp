@@ -100,12 +100,17 @@ void Engine::Awaken(Component* c) {
 void Engine::EndBuild() {
     if (buildDepth_ > 0) --buildDepth_;
     if (buildDepth_ > 0) return;
-    std::vector<Ref<Component>> batch;
+    // Swapped with a list kept for the purpose, so neither loses its capacity; an Awake that
+    // builds again works on a list of its own.
+    std::vector<Ref<Component>> nested;
+    std::vector<Ref<Component>>& batch = awakeBatch_.busy ? nested : awakeBatch_.list;
+    ScratchUse use(awakeBatch_);
     batch.swap(pendingAwake_);
-    for (auto& r : batch) {
-        Component* c = r.get();
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i].get();
         if (c && !c->awoken_ && !c->destroyPending() && c->gameObject()->activeInHierarchy()) Awaken(c);
     }
+    batch.clear();
 }
 
 void Engine::UpdateEnableState(Component* c) {
@@ -184,21 +189,29 @@ void Engine::FlushDestroyed() {
                    delayed_.end());
     if (destroyQueue_.empty()) return;
     // OnDestroy may destroy more; keep going until the queue stays empty.
+    std::vector<Ref<Object>> nested;
+    std::vector<Ref<Object>>& batch = destroyBatch_.busy ? nested : destroyBatch_.list;
+    ScratchUse use(destroyBatch_);
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<Object>> batch;
         for (Object* o : destroyQueue_) batch.emplace_back(o);
         destroyQueue_.clear();
-        for (auto& r : batch) {
-            Object* o = r.get();
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Object* o = batch[i].get();
             if (!o) continue;
             if (auto* obj = dynamic_cast<GameObject*>(o)) DestroyNow(obj);
             else DestroyComponentNow(static_cast<Component*>(o));
         }
+        batch.clear();
     }
-    auto live = [](const auto& p) { return p != nullptr; };
-    auto objEnd = std::stable_partition(objects_.begin(), objects_.end(), live);
-    objects_.erase(objEnd, objects_.end());
-    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    // The survivors close ranks in their order (in place: stable_partition would take a buffer).
+    size_t kept = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        if (kept != i) objects_[kept] = std::move(objects_[i]);
+        objects_[kept]->slot_ = kept;
+        ++kept;
+    }
+    objects_.resize(kept);
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     // The freed pointers are only compared here, never followed.
@@ -231,24 +244,32 @@ void Engine::DestroyComponentNow(Component* c) {
 
 void Engine::DestroyNow(GameObject* obj) {
     obj->destroyPending_ = true;
-    // Children go first, as their components may still look at their parents.
-    std::vector<Transform*> kids = obj->transform().children();
-    for (Transform* k : kids) DestroyNow(k->gameObject());
-    std::vector<Component*> comps;
-    for (auto& c : obj->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // Children go first, as their components may still look at their parents. Both lists are
+    // noted on kept stacks, each call above the entries of the one that made it.
+    const size_t kidsBase = dyingKids_.size();
+    for (Transform* k : obj->transform().children()) dyingKids_.push_back(k);
+    const size_t kidsEnd = dyingKids_.size();
+    for (size_t i = kidsBase; i < kidsEnd; ++i) DestroyNow(dyingKids_[i]->gameObject());
+    dyingKids_.resize(kidsBase);
+    const size_t compsBase = dyingComponents_.size();
+    for (auto& c : obj->components_) dyingComponents_.push_back(c.get());
+    const size_t compsEnd = dyingComponents_.size();
+    for (size_t i = compsBase; i < compsEnd; ++i) {
+        Component* c = dyingComponents_[i];
         c->destroyPending_ = true;
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
         }
     }
-    for (Component* c : comps) {
+    for (size_t i = compsBase; i < compsEnd; ++i) {
+        Component* c = dyingComponents_[i];
         if (c->awoken_) c->OnDestroy();
         StopRoutinesOf(c);
         components_[c->slot_] = nullptr;
         freed_.push_back(c);
     }
+    dyingComponents_.resize(compsBase);
     obj->components_.clear();
     obj->ComponentsChanged();
     if (obj->tag.str() != ObjectTag::kUntagged) {
@@ -355,15 +376,18 @@ void Engine::StopRoutinesOf(const Component* c) {
 // ---- the frame --------------------------------------------------------------------------
 
 void Engine::RunStarts() {
+    std::vector<Ref<Component>> nested;
+    std::vector<Ref<Component>>& batch = startBatch_.busy ? nested : startBatch_.list;
+    ScratchUse use(startBatch_);
     while (!pendingStart_.empty()) {
-        std::vector<Ref<Component>> batch;
         batch.swap(pendingStart_);
-        for (auto& r : batch) {
-            Component* c = r.get();
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Component* c = batch[i].get();
             if (!c || c->started_ || c->destroyPending() || !c->enableNotified_) continue;
             c->started_ = true;
             c->Start();
         }
+        batch.clear();
     }
 }
 

@@ -157,6 +157,23 @@ private:
     std::vector<Ref<Component>> activationComponents_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
+    // Lists a step works through, kept from call to call so that a frame allocates nothing; a
+    // call made while one is in use (an Awake that spawns) takes a list of its own.
+    template <typename T> struct Scratch {
+        std::vector<T> list;
+        bool busy = false;
+    };
+    struct ScratchUse {
+        template <typename T> explicit ScratchUse(Scratch<T>& s) : busy(s.busy), outer(!s.busy) { busy = true; }
+        ~ScratchUse() { if (outer) busy = false; }
+        bool& busy;
+        bool outer;
+    };
+    Scratch<Ref<Component>> awakeBatch_, startBatch_;
+    Scratch<Ref<Object>> destroyBatch_;
+    std::vector<Transform*> dyingKids_;           // DestroyNow's notes, as a stack
+    std::vector<Component*> dyingComponents_;
+    std::vector<Ref<Component>> messageTargets_;  // SendMessage's snapshots, as a stack
     std::vector<Object*> destroyQueue_;
     std::vector<Delayed> delayed_;
     std::vector<Timer> timers_;

@@ -58,13 +58,17 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 int GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
-    // Handlers may add components; walk a snapshot.
-    std::vector<Ref<Component>> targets;
-    targets.reserve(components_.size());
+    // Handlers may add components; walk a snapshot, noted on the engine's kept stack (a handler
+    // that sends a message itself works above this call's entries).
+    if (!engine_) return 0;
+    std::vector<Ref<Component>>& targets = engine_->messageTargets_;
+    const size_t base = targets.size();
     for (auto& c : components_) targets.emplace_back(c.get());
+    const size_t end = targets.size();
     int ran = 0;
-    for (auto& r : targets)
-        if (Component* c = r.get(); c && !c->destroyPending() && c->Call(method, arg)) ++ran;
+    for (size_t i = base; i < end; ++i)
+        if (Component* c = targets[i].get(); c && !c->destroyPending() && c->Call(method, arg)) ++ran;
+    targets.resize(base);
     return ran;
 }
 
