@@ -13,6 +13,7 @@
 
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_pool.h"
 #include "platform/scene/system.h"
 #include "platform/scene/time.h"
 
@@ -60,6 +61,10 @@ public:
     // components wait until the outermost batch closes, so the builder can wire references first.
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
+    // Around a template's builder (see prefab.h): the objects it makes take the memory of a kept
+    // destroyed copy of template `name`, if its pool has one (prefab_pool.h).
+    void BeginCopy(const std::string& name);
+    void EndCopy();
 
     // Every live object in creation order (pending destruction included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -135,6 +140,14 @@ private:
     void Resume(size_t index);
     void FlushDestroyed();
     void DestroyNow(GameObject* obj);
+    // A dying copy of a pooled template: its components are destroyed but their memory stays
+    // with the object, which then waits in the pool instead of being deleted.
+    void Park(GameObject* obj);
+    void Reborn(GameObject& obj);  // a fresh object in a parked one's memory
+    // Destroys component `c` of `owner` but keeps its memory with the owner, where the next
+    // component of that very type added to it is built (a weapon's pick-up marker that comes and
+    // goes, a burning fighter's fire, a pooled copy's parts).
+    void Retire(GameObject* owner, Component* c);
     void DestroyComponentNow(Component* c);
     void MarkTree(GameObject* obj);
     void StopRoutinesOf(const Component* c);
@@ -174,6 +187,11 @@ private:
     std::vector<Transform*> dyingKids_;           // DestroyNow's notes, as a stack
     std::vector<Component*> dyingComponents_;
     std::vector<Ref<Component>> messageTargets_;  // SendMessage's snapshots, as a stack
+    PrefabPool pool_;
+    PrefabPool::Tree* parking_ = nullptr;          // the tree DestroyNow is putting in the pool
+    std::vector<PrefabPool::Tree> copySources_;    // kept objects for the builders running now
+    size_t copyDepth_ = 0;
+    bool closing_ = false;                         // the engine is going: nothing is kept
     std::vector<Object*> destroyQueue_;
     std::vector<Delayed> delayed_;
     std::vector<Timer> timers_;
