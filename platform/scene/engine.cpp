@@ -588,6 +588,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     SceneRegistry::Builder build = entry->build;  // the builder may register scenes itself
     sceneName_ = entry->name;
     sceneIndex_ = entry->buildIndex;
+    ++sceneLoads_;
     BeginBuild();
     build();
     EndBuild();

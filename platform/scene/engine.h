@@ -74,6 +74,7 @@ public:
     // The scene currently loaded ("" before the first load) and its build number (-1 if none).
     const std::string& sceneName() const { return sceneName_; }
     int sceneIndex() const { return sceneIndex_; }
+    long sceneLoads() const { return sceneLoads_; }  // scenes loaded so far, reloads included
     // Requests a load at the end of this frame; an unknown name logs one line and keeps the scene.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
@@ -201,6 +202,7 @@ private:
 
     std::string sceneName_;
     int sceneIndex_ = -1;
+    long sceneLoads_ = 0;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
 
