@@ -25,12 +25,12 @@ constexpr int kLeagueAiLevel = 5;
 
 // What the rounds of one weapon came to.
 struct Record {
-    int rounds = 0, wins = 0, falls = 0, knockouts = 0;
+    int rounds = 0, wins = 0, falls = 0, knockouts = 0, ultimates = 0;
     std::vector<float> seconds;
 };
 
 struct Half {
-    int leftWins = 0, rightWins = 0;
+    int leftWins = 0, rightWins = 0, leftUltimates = 0, rightUltimates = 0;
     std::vector<float> seconds;
     std::vector<std::string> ends;
 };
@@ -51,14 +51,17 @@ bool PlayHalf(const Options& o, uint64_t seed, int left, int right, int rounds, 
     duel::DuelTally t = duel::CurrentTally();
     out.leftWins = t.leftWins;
     out.rightWins = t.rightWins;
+    out.leftUltimates = t.leftUltimates;
+    out.rightUltimates = t.rightUltimates;
     out.seconds = t.roundSeconds;
     out.ends = t.roundEnds;
     return true;
 }
 
-void Count(Record& r, const Half& h, int wins) {
+void Count(Record& r, const Half& h, int wins, int ultimates) {
     r.rounds += static_cast<int>(h.seconds.size());
     r.wins += wins;
+    r.ultimates += ultimates;
     r.seconds.insert(r.seconds.end(), h.seconds.begin(), h.seconds.end());
     for (const std::string& how : h.ends) {
         if (how == "fall") ++r.falls;
@@ -97,12 +100,12 @@ int RunDuelLeague(const Options& o, uint64_t seed) {
             }
             const int aWins = ab.leftWins + ba.rightWins, bWins = ab.rightWins + ba.leftWins;
             Record pair;
-            Count(pair, ab, 0);
-            Count(pair, ba, 0);
-            Count(table[a], ab, ab.leftWins);
-            Count(table[a], ba, ba.rightWins);
-            Count(table[b], ab, ab.rightWins);
-            Count(table[b], ba, ba.leftWins);
+            Count(pair, ab, 0, 0);
+            Count(pair, ba, 0, 0);
+            Count(table[a], ab, ab.leftWins, ab.leftUltimates);
+            Count(table[a], ba, ba.rightWins, ba.rightUltimates);
+            Count(table[b], ab, ab.rightWins, ab.rightUltimates);
+            Count(table[b], ba, ba.leftWins, ba.leftUltimates);
             nlohmann::ordered_json line;
             line["a"] = duel::WeaponManager::WeaponName(a);
             line["b"] = duel::WeaponManager::WeaponName(b);
@@ -124,6 +127,8 @@ int RunDuelLeague(const Options& o, uint64_t seed) {
         row["median_round_seconds"] = Rounded(Median(r.seconds), 2);
         row["falls"] = r.falls;
         row["knockouts"] = r.knockouts;
+        // How often the weapon's ultimate went off, per round it played.
+        row["ultimates_per_round"] = r.rounds ? Rounded(static_cast<double>(r.ultimates) / r.rounds, 2) : 0.0;
         league.push_back(row);
     }
     nlohmann::ordered_json last;

@@ -18,6 +18,8 @@
 #include "platform/scene/engine.h"
 #include "platform/services/ad_network.h"
 #include "platform/services/application.h"
+#include "platform/services/local_notifications.h"
+#include "platform/services/notification_delivery.h"
 #include "platform/services/url_opener.h"
 #include "profile/player_profile.h"
 #include "shell/player_settings.h"
@@ -34,6 +36,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     Engine engine(EngineConfig{seed});
     AudioSystem::SetHeadless(options.headless);
     UrlOpener::SetRecordOnly(options.headless);  // nobody is at the screen to see a browser open
+    LocalNotifications::SetRecordOnly(options.headless);
+    engine.GetSystem<NotificationDelivery>();     // reminders that fall due while the game runs
     Renderer& renderer = engine.GetSystem<Renderer>();
     InputSystem& input = engine.GetSystem<InputSystem>();
     RenderConfig rc;
@@ -49,7 +53,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     arena::SetAutoplay(options.autoplay);
     duel::SetDuelLaunch({.autoplay = options.autoplay, .map = options.duelMap, .aiLeft = options.aiLeft,
                          .aiRight = options.aiRight, .rounds = options.rounds, .weaponLeft = options.weaponLeft,
-                         .weaponRight = options.weaponRight});
+                         .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
+                         .accessoryRight = options.accessoryRight});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen

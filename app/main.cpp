@@ -14,6 +14,7 @@
 #include "platform/core/paths.h"
 #include "platform/storage/key_value_store.h"
 #include "platform/services/clock.h"
+#include "platform/services/local_notifications.h"
 #include "profile/player_profile.h"
 #include "profile/profile_transfer.h"
 #include "skirmora_version.h"
@@ -42,6 +43,12 @@ int main(int argc, char** argv) {
     if (!paths::EnsureFolder(paths::DataFolder()))
         log::Warn("the data folder ", paths::DataFolder(), " cannot be created; nothing is saved this run");
     if (o.headless) log::SetConsoleLevel(LogLevel::Warning);  // keep stdout/stderr for the report
+    LocalNotifications::SetAppName("Skirmora");
+    if (o.deliverNotifications) {
+        LocalNotifications::SetRecordOnly(o.headless);
+        std::cout << "skirmora: " << LocalNotifications::DeliverDue() << " notification(s) delivered\n";
+        return 0;
+    }
 
     std::string profilePath = o.profile.empty() ? paths::DataFolder() + "/profile.db" : o.profile;
     KeyValueStore::OpenResult profile = KeyValueStore::Open(profilePath);  // logs what it found

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "duel/accessory_catalogue.h"
+
 namespace sk::app {
 namespace {
 template <typename T>
@@ -59,6 +61,8 @@ std::string Usage() {
            "  --rounds N          a headless duel stops after N rounds (default 1)\n"
            "  --duel-weapons L[,R] force the duel weapons by code (1 sword, 4 gun, 15 bomb, 21 sniper,\n"
            "                      26 bazouka; 0 draws one at random every round); L,R sets the sides apart\n"
+           "  --duel-accessories L[,R] the accessories the duel fighters wear, by number (0 none, 1 headband,\n"
+           "                      2 cap, ... 11 pirate hat); locked ones are not worn; L,R sets the sides apart\n"
            "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
            "                      pair of duel weapons; a JSON line per pair and a league table\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
@@ -67,6 +71,9 @@ std::string Usage() {
            "                      see README); a recording's seed and scene are used unless given\n"
            "  --record FILE       write your input to FILE in the --input format\n"
            "                      (with --input or --record every frame is exactly 1/60 s)\n"
+           "  --deliver-notifications  show the reminders that are due on the desktop and stop\n"
+           "                      (for a timer while the game is closed; with --headless they are\n"
+           "                      only logged)\n"
            "  --help              show this text\n"
            "  --version           show the version\n"
            "A headless run ends by printing one line of JSON: scene, frames, seed and a digest of\n"
@@ -93,6 +100,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--stats") o.stats = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--deliver-notifications") o.deliverNotifications = true;
         else if (a == "--scene") {
             if (auto* v = value("a scene name")) o.scene = *v;
         } else if (a == "--frames") {
@@ -137,6 +145,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParsePair(*v, 31, l, rr))
                     r.error = "--duel-weapons needs a weapon code from 0 to 31, or two as L,R, not \"" + *v + "\"";
                 else o.weaponLeft = l, o.weaponRight = rr;
+            }
+        } else if (a == "--duel-accessories") {
+            if (auto* v = value("an accessory number, or two as L,R")) {
+                const int last = static_cast<int>(duel::Accessories().size()) - 1;
+                int l = 0, rr = 0;
+                if (!ParsePair(*v, last, l, rr))
+                    r.error = "--duel-accessories needs an accessory number from 0 to " + std::to_string(last) +
+                              ", or two as L,R, not \"" + *v + "\"";
+                else o.accessoryLeft = l, o.accessoryRight = rr;
             }
         } else if (a == "--duel-league") {
             if (auto* v = value("a number of rounds")) {

@@ -30,10 +30,12 @@ struct Options {
     int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
     int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
     int weaponLeft = -1, weaponRight = -1;  // --duel-weapons: forced duel weapon codes, -1 for the menu's
+    int accessoryLeft = -1, accessoryRight = -1;  // --duel-accessories: duel accessory numbers, -1 for the menu's
     int duelLeague = 0;           // --duel-league N: headless, N rounds for every pair of duel weapons
     std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     std::string input;            // replay the scripted input in this file
     std::string record;           // write the player's input to this file
+    bool deliverNotifications = false;  // show the reminders that are due, then stop
     bool help = false;
     bool version = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/tutorial_input.h"
+#include "arena/tutorial_move_step.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/render/ui/joystick.h"
@@ -10,17 +11,12 @@
 #include "platform/scene/time.h"
 
 namespace sk::arena {
-namespace {
-void Show(Ref<GameObject>& g, bool on) {
-    if (GameObject* o = g.get()) o->SetActive(on);
-}
-}  // namespace
 
 void TUTORIAL1new::Start() {
-    Show(botBody, false);
+    ShowIf(botBody, false);
     if (GameObject* t = GameObject::Find("tapToContin")) tapToContin = t, t->SetActive(false);
     if (GameObject* t = GameObject::Find("tutorial2")) tut2 = t, t->SetActive(false);
-    Show(weapSword, false);
+    ShowIf(weapSword, false);
     Joystick = GameObject::Find("Joystick");
     tutorial1 = GameObject::Find("tutorial1");
 }
@@ -36,26 +32,15 @@ void TUTORIAL1new::Glide(Vec2 to) {
 void TUTORIAL1new::Update() {
     const float dt = Time::unscaledDelta();
     switch (step) {
-        case 0: {
-            Show(tutorial1, !PointerHeld());
-            GameObject* hero = HeroBody.get();
-            if (!hero) return;
-            Vec2 p = hero->transform().position();
-            if (p.x > arrowEnd.x && p.y > arrowEnd.y) {
-                step = 1;
-                Time::SetTimeScale(0);
-                if (GameObject* arrow = GameObject::Find("ARROW_move")) GameObject::Destroy(arrow);
-                if (GameObject* hint = tutorial1.get()) GameObject::Destroy(hint);
-                Show(botBody, true);
-            }
+        case 0:
+            if (WalkTheArrow(HeroBody.get(), arrowEnd, tutorial1, botBody)) step = 1;
             break;
-        }
         case 1:
             Glide(botView);
             timer2 += dt;
             if (timer2 > 1.05f) {
                 step = 2;
-                Show(weapSword, true);
+                ShowIf(weapSword, true);
                 if (GameObject* w = weapSword.get())
                     if (auto* s = w->GetComponent<AudioSource>()) s->Play();
                 if (Camera* cam = Camera::main())
@@ -69,8 +54,8 @@ void TUTORIAL1new::Update() {
                 if (GameObject* hero = HeroBody.get()) Glide(hero->transform().position());
             if (timer3 > 1.5f) {
                 PlaySceneSound("s_dialog");
-                Show(tut2, true);
-                Show(weapSword, false);
+                ShowIf(tut2, true);
+                ShowIf(weapSword, false);
                 step = 3;
             }
             break;
@@ -78,7 +63,7 @@ void TUTORIAL1new::Update() {
         case 4:
             timer += dt;
             if (step == 3 && timer > 2.5f) {
-                Show(tapToContin, true);
+                ShowIf(tapToContin, true);
                 step = 4;
             } else if (step == 4 && TutorialTapped()) {
                 PlaySceneSound("s_click");
@@ -86,7 +71,7 @@ void TUTORIAL1new::Update() {
                     if (auto* stick = j->GetComponent<sk::Joystick>()) stick->showWhenReleased = true;
                 Time::SetTimeScale(1);
                 if (GameObject* hint = tut2.get()) GameObject::Destroy(hint);
-                Show(tapToContin, false);
+                ShowIf(tapToContin, false);
                 step = 5;
             }
             break;

@@ -11,9 +11,6 @@ namespace sk::arena {
 namespace {
 constexpr const char* kTutorialScene = "2";
 
-void Show(Ref<GameObject>& g, bool on) {
-    if (GameObject* o = g.get()) o->SetActive(on);
-}
 Ref<GameObject> Hidden(const char* name) {
     GameObject* g = GameObject::FindIncludingInactive(name);
     if (g) g->SetActive(false);
@@ -47,7 +44,7 @@ bool TUTORIAL2::WeaponDropped() {
 void TUTORIAL2::Update() {
     if (firstFrame_) {
         firstFrame_ = false;
-        Show(canvButton, false);
+        ShowIf(canvButton, false);
     }
     timer1 += Time::delta();
     switch (step) {
@@ -55,14 +52,14 @@ void TUTORIAL2::Update() {
             if (timer1 > 0.7f) {
                 step = 1;
                 PlaySceneSound("s_dialog");
-                Show(tutor1, true);
+                ShowIf(tutor1, true);
                 Time::SetTimeScale(0);
             }
             break;
         case 1:
             timer2 += Time::unscaledDelta();
             if (timer2 > 1.7f) {
-                Show(tapContin1, true);
+                ShowIf(tapContin1, true);
                 step = 2;
             }
             break;
@@ -70,20 +67,20 @@ void TUTORIAL2::Update() {
             if (!TutorialTapped()) break;
             PlaySceneSound("s_click");
             Time::SetTimeScale(1);
-            Show(tapReleaseHand, true);
-            Show(tutor1, false);
-            Show(tapContin1, false);
-            Show(canvButton, true);
+            ShowIf(tapReleaseHand, true);
+            ShowIf(tutor1, false);
+            ShowIf(tapContin1, false);
+            ShowIf(canvButton, true);
             step = 99;
             break;
         case 3:
-            Show(tapReleaseHand, false);
+            ShowIf(tapReleaseHand, false);
             step = 4;
             break;
         case 4:
             timer3 += Time::delta();
             if (timer3 > 2) {
-                Show(tutor3, true);
+                ShowIf(tutor3, true);
                 PlaySceneSound("s_dialog");
                 Time::SetTimeScale(0);
                 step = 5;
@@ -92,7 +89,7 @@ void TUTORIAL2::Update() {
         case 5:
             timer4 += Time::unscaledDelta();
             if (timer4 > 2) {
-                Show(tapContin2, true);
+                ShowIf(tapContin2, true);
                 step = 6;
             }
             break;
@@ -102,13 +99,13 @@ void TUTORIAL2::Update() {
             StopSceneSound("s_ambient");
             PlaySceneSound("s_agressive");
             Time::SetTimeScale(1);
-            Show(tutor3, false);
-            Show(tapContin2, false);
-            Show(weaponArrow, true);
+            ShowIf(tutor3, false);
+            ShowIf(tapContin2, false);
+            ShowIf(weaponArrow, true);
             step = 999;
             break;
         case 7:
-            Show(BOT, true);
+            ShowIf(BOT, true);
             step = 8;
             break;
         default: break;

@@ -25,4 +25,8 @@ void StopSceneSound(const char* name) {
     if (AudioSource* s = SourceOf(name)) s->Stop();
 }
 
+void ShowIf(const Ref<GameObject>& g, bool on) {
+    if (GameObject* o = g.get()) o->SetActive(on);
+}
+
 }  // namespace sk::arena

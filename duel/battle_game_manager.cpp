@@ -1,9 +1,12 @@
 #include "duel/battle_game_manager.h"
 
+#include "duel/accessory_catalogue.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_sounds.h"
+#include "duel/skin_manager.h"
 #include "duel/transition_scene.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/engine.h"
@@ -54,11 +57,21 @@ void BattleGameManager::Awake() {
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;
     if (launch.weaponRight >= 0) weaponR = launch.weaponRight;
+    AccesorieB = WearableOr(launch.accessoryLeft, AccesorieB);
+    AccesorieR = WearableOr(launch.accessoryRight, AccesorieR);
     clickSound = sounds::Click();
     ButtonPress1 = sounds::ButtonPress();
     successSound = sounds::Success();
     youwin = sounds::YouWin();
     youlose = sounds::YouLose();
+}
+
+int BattleGameManager::WearableOr(int accessory, int otherwise) const {
+    if (accessory < 0) return otherwise;
+    const AccessoryEntry* entry = FindAccessory(accessory);
+    if (entry && SkinManager::Unlocked(SkinNumber, entry->UnlockNum)) return accessory;
+    log::Info("duel: accessory ", accessory, entry ? " is locked" : " does not exist", "; not worn");
+    return otherwise;
 }
 
 AudioSource* BattleGameManager::Source() {

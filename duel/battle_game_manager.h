@@ -37,7 +37,7 @@ public:
     Color skinColor = palette[12], skinColor2 = palette[10];
     int player1Skin = 12, player2Skin = 10;
     int weaponB = 0, weaponR = 0;              // forced weapon codes; 0 = random
-    int AccesorieB = 0, AccesorieR = 0;
+    int AccesorieB = 0, AccesorieR = 0;        // accessory numbers the fighters wear; 0 = none
     bool RandomSameWeapon = false;
     bool OnePlayer = true;                     // one human against the computer (on the right)
     bool Survival = false;
@@ -58,6 +58,7 @@ public:
     int AiLevelGauche = 5;
     std::vector<float> roundSeconds;
     std::vector<RoundEnd> roundEnds;
+    std::array<int, 2> ultimatesFired{0, 0};   // ultimates the left / right fighter fired, all rounds
 
     // The manager of this run, made (with the menu's defaults) when no duel menu came first.
     static BattleGameManager* Ensure();
@@ -67,6 +68,7 @@ public:
     void randomColr();
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).
+    void CountUltimate(bool right) { ++ultimatesFired[right]; }
     void RecordRound(float seconds, RoundEnd how) {
         roundSeconds.push_back(seconds);
         roundEnds.push_back(how);
@@ -79,6 +81,8 @@ private:
     void Awake() override;
     AudioSource* Source();
     void StartDuel(bool onePlayer);
+    // `accessory` when it exists and is unlocked, else `otherwise`; -1 asks for nothing.
+    int WearableOr(int accessory, int otherwise) const;
 };
 
 }  // namespace sk::duel

@@ -19,6 +19,8 @@ DuelTally CurrentTally() {
     t.leftWins = m->GaucheVictory;
     t.rightWins = m->DroiteVictory;
     t.roundSeconds = m->roundSeconds;
+    t.leftUltimates = m->ultimatesFired[0];
+    t.rightUltimates = m->ultimatesFired[1];
     for (RoundEnd how : m->roundEnds) t.roundEnds.push_back(RoundEndName(how));
     return t;
 }

@@ -14,6 +14,8 @@ struct DuelLaunch {
     int rounds = 1;          // rounds a headless duel plays before it stops
     int weaponLeft = -1;     // forced weapon code of the left fighter (0: random), -1: the menu's
     int weaponRight = -1;    // and of the right one
+    int accessoryLeft = -1;  // accessory number the left fighter wears if unlocked, -1: the menu's
+    int accessoryRight = -1; // and the right one
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).
@@ -25,6 +27,7 @@ struct DuelTally {
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;   // "fall", "health" or "time", one per round
+    int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
 };
 DuelTally CurrentTally();
 

@@ -4,13 +4,47 @@
 #include <string>
 #include <vector>
 
+#include "duel/accessory_catalogue.h"
+#include "duel/accessory_marker.h"
 #include "duel/battle_game_manager.h"
+#include "duel/skin_manager.h"
 #include "duel/weapon_manager.h"
 #include "platform/render/ui/text.h"
+#include "platform/scene/game_object.h"
 
 namespace sk::duel {
 
+namespace {
+
+// Switches on the accessory `num` of one preview and every other off; returns its marker.
+template <typename T> const AccessoryMarker* ShowOnly(const std::vector<Ref<T>>& list, int num) {
+    const AccessoryMarker* shown = nullptr;
+    for (const Ref<T>& r : list)
+        if (T* marker = r.get()) {
+            marker->gameObject()->SetActive(marker->num == num);
+            if (marker->num == num) shown = marker;
+        }
+    return shown;
+}
+
+}  // namespace
+
 BattleGameManager* DuelMenuConfig::Manager() const { return BattleGameManager::instance.get(); }
+
+void DuelMenuConfig::Start() {
+    if (BattleGameManager* m = Manager()) {
+        m->CharCustomize = true;
+        shown_ = {m->AccesorieB, m->AccesorieR};
+    }
+    if (SkinManager* s = skins.get()) s->CheckAvailable();  // the previews dress at once
+    ShowAccessory(false);
+    ShowAccessory(true);
+    Refresh();
+}
+
+void DuelMenuConfig::OnDestroy() {
+    if (BattleGameManager* m = Manager()) m->CharCustomize = false;
+}
 
 std::string DuelMenuConfig::MapCaption(int map) {
     if (map == BattleGameManager::kRandomMap) return "Random";
@@ -60,6 +94,36 @@ void DuelMenuConfig::ChangeWeaponR(int by) {
     Refresh();
 }
 
+int DuelMenuConfig::NextAccessory(int num, int by) {
+    const std::vector<AccessoryEntry>& all = Accessories();
+    const int n = static_cast<int>(all.size());
+    int i = 0;
+    while (i < n && all[static_cast<size_t>(i)].num != num) ++i;
+    if (i == n) i = 0;
+    return all[static_cast<size_t>(((i + by) % n + n) % n)].num;
+}
+
+void DuelMenuConfig::ChangeAccessoryB(int by) {
+    shown_[0] = NextAccessory(shown_[0], by);
+    ShowAccessory(false);
+    Refresh();
+}
+
+void DuelMenuConfig::ChangeAccessoryR(int by) {
+    shown_[1] = NextAccessory(shown_[1], by);
+    ShowAccessory(true);
+    Refresh();
+}
+
+void DuelMenuConfig::ShowAccessory(bool right) {
+    SkinManager* s = skins.get();
+    if (!s) return;
+    const AccessoryMarker* shown = right ? ShowOnly(s->skinR, shown_[1]) : ShowOnly(s->skinB, shown_[0]);
+    if (BattleGameManager* m = Manager(); m && shown && shown->Accessible)
+        (right ? m->AccesorieR : m->AccesorieB) = shown->num;
+    s->RefreshLocks();
+}
+
 void DuelMenuConfig::Play() {
     if (BattleGameManager* m = Manager()) {
         if (m->OnePlayer) m->play1();
@@ -77,6 +141,13 @@ void DuelMenuConfig::Refresh() {
     auto weapon = [](int code) { return code == 0 ? std::string("Random") : std::string(WeaponManager::WeaponName(code)); };
     if (Text* t = weaponTextB.get()) t->text = "Left: " + weapon(m->weaponB);
     if (Text* t = weaponTextR.get()) t->text = "Right: " + weapon(m->weaponR);
+    auto accessory = [m](int num, bool right) {
+        const AccessoryEntry* e = FindAccessory(num);
+        std::string caption = e ? e->name : "None";
+        return num == (right ? m->AccesorieR : m->AccesorieB) ? caption : caption + " (locked)";
+    };
+    if (Text* t = accessoryTextB.get()) t->text = accessory(shown_[0], false);
+    if (Text* t = accessoryTextR.get()) t->text = accessory(shown_[1], true);
 }
 
 }  // namespace sk::duel

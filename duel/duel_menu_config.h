@@ -1,7 +1,11 @@
 // The duel menu's configuration screen: what the player chooses before a duel (one player
 // against the computer or two on one device, the computer's level, the map or a random one,
-// health bars, each side's weapon) goes straight into the duel manager.
+// health bars, each side's weapon and accessory) goes straight into the duel manager, which
+// keeps it for the rest of the run. Every accessory can be looked at on the preview fighters;
+// only unlocked ones are worn, so a locked one on show leaves the last unlocked choice in place.
 #pragma once
+#include <array>
+
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -12,6 +16,7 @@ class Text;
 namespace sk::duel {
 
 class BattleGameManager;
+class SkinManager;
 
 class DuelMenuConfig final : public Component {
 public:
@@ -19,6 +24,8 @@ public:
 
     Ref<Text> modeText, levelText, mapText, barsText;
     Ref<Text> weaponTextB, weaponTextR;   // each side's weapon: "Random" or a forced one
+    Ref<Text> accessoryTextB, accessoryTextR;  // the accessory on show, "(locked)" when it is
+    Ref<SkinManager> skins;               // the previews' accessories and their lock icons
 
     void ToggleMode();
     void ChangeLevel(int by);          // stays within 0..9
@@ -26,17 +33,25 @@ public:
     void ToggleHealthBars();
     void ChangeWeaponB(int by);        // cycles through random and the weapons in the game
     void ChangeWeaponR(int by);
+    void ChangeAccessoryB(int by);     // cycles through every accessory, locked ones too
+    void ChangeAccessoryR(int by);
+    int ShownAccessory(bool right) const { return shown_[right]; }
     void Play();                       // play1 or play2 by the chosen mode
 
     // The caption of a map index.
     static std::string MapCaption(int map);
     // The weapon code after `code` (by +1 or -1) in the cycle random, then every weapon in the game.
     static int NextWeapon(int code, int by);
+    // The accessory number after `num` (by +1 or -1), round the whole set.
+    static int NextAccessory(int num, int by);
 
 private:
-    void Start() override { Refresh(); }
+    void Start() override;
+    void OnDestroy() override;
     void Refresh();
+    void ShowAccessory(bool right);
     BattleGameManager* Manager() const;
+    std::array<int, 2> shown_{0, 0};      // accessory number on show on the left / right preview
 };
 
 }  // namespace sk::duel

@@ -61,4 +61,20 @@ AudioClipPtr Dash() {
     return c;
 }
 
+AudioClipPtr Bang() {
+    static AudioClipPtr c = [] {
+        NoiseDef d;
+        d.duration = 0.5f;
+        d.volume = 0.7f;
+        d.smoothing = 0.85f;
+        d.envelope = {0.002f, 0.08f, 0.5f, 0.3f};
+        return synth::Noise("duelBang", d);
+    }();
+    return c;
+}
+AudioClipPtr Ricochet() {
+    static AudioClipPtr c = Sweep("duelRicochet", 3200, 1900, 0.08f, Waveform::Triangle);
+    return c;
+}
+
 }  // namespace sk::duel::sounds

@@ -16,5 +16,7 @@ AudioClipPtr Block();
 const std::array<AudioClipPtr, 3>& WeaponClash();  // CoupArme, CoupArme2, CoupArme3
 const std::array<AudioClipPtr, 3>& BodyHit();      // CoupStickman1..3
 AudioClipPtr Dash();                               // a charged ability going off
+AudioClipPtr Bang();                               // a bomb going off
+AudioClipPtr Ricochet();                           // a beam bouncing off the scenery
 
 }  // namespace sk::duel::sounds

@@ -8,6 +8,7 @@
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -52,6 +53,12 @@ void StopAllZones() {
             for (Collider2D* c : o->GetComponents<Collider2D>()) c->SetEnabled(false);
         }
     }
+}
+
+bool EndMessageShown(const GameObject* message) {
+    if (!message) return false;
+    if (const auto* sprite = message->GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) return true;
+    return message->transform().childCount() > 0 && message->transform().GetChild(0)->gameObject()->activeSelf();
 }
 
 void FreezeHeads() {

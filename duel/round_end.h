@@ -24,6 +24,9 @@ std::string WinnerText(bool onePlayer, bool leftLost);
 void CheckWinner(BattleGameManager* manager, GameObject* endMessage, GameObject* loserRoot);
 // Stops every out-of-bounds zone and switches its colliders off.
 void StopAllZones();
+// Whether the round is over: the end message `endMessage` is on screen, by its sprite (a health
+// bar ran out) or by its text (a fall, or the clock).
+bool EndMessageShown(const GameObject* endMessage);
 // Freezes the heads "Tete" and "Tete (3)" (either may be missing).
 void FreezeHeads();
 // The in-world button (layer 5) under a screen point, through the main camera, or null.

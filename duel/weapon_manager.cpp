@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "duel/accessory_marker.h"
 #include "duel/battle_game_manager.h"
+#include "duel/effacable.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace sk::duel {
@@ -58,6 +61,7 @@ void WeaponManager::Choose() {
         Choose2 = Choose1;
         held_[1] = held_[0];
     }
+    WearAccessories(m ? m->AccesorieB : 0, m ? m->AccesorieR : 0);
     for (int code = 1; code <= kCodes; ++code)
         for (int side : {0, 1}) {
             const bool on = held_[side] == code;
@@ -70,6 +74,23 @@ void WeaponManager::Choose() {
             for (const Ref<GameObject>& g : slots[code].pools[side])
                 if (GameObject* o = g.get()) Object::Destroy(o);
         }
+    ClearUnused();
+}
+
+void WeaponManager::WearAccessories(int accessoryB, int accessoryR) {
+    std::vector<GameObject*> worn;  // switched on after the scan: enabling may add objects
+    for (const auto& o : Engine::Current().objects()) {
+        if (!o || o->destroyPending()) continue;
+        const SkinBleu* blue = o->GetComponent<SkinBleu>();
+        const SkinRouge* red = o->GetComponent<SkinRouge>();
+        if ((blue && blue->num == accessoryB) || (red && red->num == accessoryR)) worn.push_back(o.get());
+    }
+    for (GameObject* o : worn) o->SetActive(true);
+}
+
+void WeaponManager::ClearUnused() {
+    for (const auto& o : Engine::Current().objects())
+        if (o && !o->destroyPending() && !o->activeSelf() && o->GetComponent<Effacable>()) Object::Destroy(o.get());
 }
 
 }  // namespace sk::duel

@@ -3,7 +3,8 @@
 // random one), and the objects of every other weapon, with the projectile pools only those
 // weapons use, are destroyed. Only weapons that exist in the game are drawn at random; a forced
 // code of a weapon not in the game falls back to a random one (and says so in the log), and a
-// code outside 1..31 leaves that fighter unarmed.
+// code outside 1..31 leaves that fighter unarmed. Each fighter also puts on the accessory whose
+// number the duel manager names; the accessories and other `Effacable` objects left inactive go.
 #pragma once
 #include <array>
 #include <vector>
@@ -44,6 +45,8 @@ public:
 private:
     void Start() override { Choose(); }
     int PickFor(int forced, int& choose, const char* side) const;
+    static void WearAccessories(int accessoryB, int accessoryR);  // inactive ones too
+    static void ClearUnused();    // destroys every inactive Effacable object
     std::array<int, 2> held_{0, 0};
     bool chosen_ = false;
 };

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev libopenal-dev libsqlite3-dev
-  libcurl4-openssl-dev nlohmann-json3-dev zlib1g-dev fonts-dejavu-core
+  libcurl4-openssl-dev libdbus-1-dev nlohmann-json3-dev zlib1g-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   "$@"
 )

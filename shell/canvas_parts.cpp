@@ -9,6 +9,13 @@
 
 namespace sk::shell {
 
+Image* Fill(GameObject* obj, Color c, std::shared_ptr<Sprite> sprite) {
+    auto* img = obj->AddComponent<Image>();
+    img->color = c;
+    img->sprite = std::move(sprite);
+    return img;
+}
+
 Text* Label(GameObject* obj, const std::string& s, float size, Color c, bool bold) {
     auto* t = obj->AddComponent<Text>();
     t->text = s;
@@ -29,6 +36,15 @@ Button* CaptionButton(const std::string& name, Transform* parent, Vec2 pos, Vec2
     text->AddComponent<RectTransform>()->Stretch();
     Label(text, caption, fontSize, Color::White(), true);
     return b;
+}
+
+GameObject* DialogCard(Transform* parent, Vec2 size, const std::string& title) {
+    Fill(RectTransform::CreatePinned("shadow", parent, {0.5f, 0.5f}, {8, -12}, size), Color(0, 0, 0, 0.35f), Sprite::RoundedBox(0.08f));
+    GameObject* card = RectTransform::CreatePinned("card", parent, {0.5f, 0.5f}, {0, 0}, size);
+    Fill(card, Color::Bytes(243, 236, 222), Sprite::RoundedBox(0.08f));
+    Label(RectTransform::CreatePinned("title", &card->transform(), {0.5f, 0.5f}, {0, size.y / 2 - 100}, {size.x - 140, 100}), title, 64,
+          Color::Bytes(40, 48, 84), true);
+    return card;
 }
 
 }  // namespace sk::shell

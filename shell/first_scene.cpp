@@ -14,10 +14,13 @@
 #include "platform/scene/scene_registry.h"
 #include "shell/canvas_parts.h"
 #include "shell/check_internet.h"
+#include "shell/consent_dialog.h"
 #include "shell/dont_destroy_on_load_script.h"
+#include "shell/notifaction_calling.h"
 #include "shell/priviacy_poicy_panel.h"
 #include "shell/screen_fit.h"
 #include "shell/translate_languages.h"
+#include "shell/ump_manager.h"
 
 namespace sk::shell {
 namespace {
@@ -47,13 +50,6 @@ void Music() {
     music->AddComponent<DontDestroyOnLoadScript>();
 }
 
-Image* Fill(GameObject* obj, Color c, std::shared_ptr<Sprite> sprite = nullptr) {
-    auto* img = obj->AddComponent<Image>();
-    img->color = c;
-    img->sprite = std::move(sprite);
-    return img;
-}
-
 GameObject* Splash(Transform* canvas) {
     GameObject* panel = GameObject::Create("SplashPanel", canvas);
     panel->AddComponent<RectTransform>()->Stretch();
@@ -64,6 +60,8 @@ GameObject* Splash(Transform* canvas) {
     Label(RectTransform::CreatePinned("tagline", p, {0.5f, 0.5f}, {0, -50}, {1400, 80}), "stick fighters, real physics", 44, kMuted);
     Label(RectTransform::CreatePinned("loading", p, {0.5f, 0.5f}, {0, -300}, {1400, 60}), "Loading...", 34, kInk);
     panel->AddComponent<translateLanguages>();
+    // Under the splash, so the consent form comes only once the privacy policy is accepted.
+    GameObject::Create("UmpManager", p)->AddComponent<UmpManager>();
     return panel;
 }
 
@@ -72,11 +70,7 @@ GameObject* PolicyCard(Transform* canvas, PriviacyPoicyPanel* gate) {
     panel->AddComponent<RectTransform>()->Stretch();
     Fill(panel, Color::White(), Sprite::Gradient(Color::Bytes(40, 48, 84), Color::Bytes(14, 16, 30)));
     Transform* p = &panel->transform();
-    Fill(RectTransform::CreatePinned("shadow", p, {0.5f, 0.5f}, {8, -12}, {1240, 780}), Color(0, 0, 0, 0.35f), Sprite::RoundedBox(0.08f));
-    GameObject* card = RectTransform::CreatePinned("card", p, {0.5f, 0.5f}, {0, 0}, {1240, 780});
-    Fill(card, Color::Bytes(243, 236, 222), Sprite::RoundedBox(0.08f));
-    Transform* c = &card->transform();
-    Label(RectTransform::CreatePinned("title", c, {0.5f, 0.5f}, {0, 290}, {1100, 100}), "Privacy policy", 64, Color::Bytes(40, 48, 84), true);
+    Transform* c = &DialogCard(p, {1240, 780}, "Privacy policy")->transform();
     Label(RectTransform::CreatePinned("text", c, {0.5f, 0.5f}, {0, 100}, {1060, 260}),
           "Skirmora keeps your progress and settings on this computer. It counts how the game is played "
           "(levels started, won and lost) in a local file and shows advertisements from a test network. "
@@ -104,6 +98,8 @@ void BuildFirstScene() {
     GameObject* probe = GameObject::Create("CheckInternet");
     probe->AddComponent<CheckInternet>();
     probe->AddComponent<DontDestroyOnLoadScript>();
+    GameObject::Create("NotifactionCalling")->AddComponent<NotifactionCalling>();  // once per start
+    InstallConsentDialog();
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();

@@ -31,6 +31,10 @@ void SetFullscreen(bool on) {
     Settings::Save();
     ApplyFullscreen();
 }
+bool ToggleSound() {
+    SetSoundVolume(SoundVolume() > 0 ? 0 : 1);
+    return SoundVolume() > 0;
+}
 void SetShowOnScreenControls(bool on) {
     Settings::Set(kControls, on);
     Settings::Save();

@@ -12,6 +12,9 @@ bool ShowOnScreenControls();  // true by default
 void SetSoundVolume(float volume);  // clamped to 0..1
 void SetFullscreen(bool on);
 void SetShowOnScreenControls(bool on);
+// The menu's quick sound switch: silent when any volume is set, else full; stored like the rest.
+// True when the sound is now on.
+bool ToggleSound();
 
 // Applies the stored volume and fullscreen choice; called once the window and sound are up.
 void ApplyPlayerSettings();

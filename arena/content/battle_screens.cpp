@@ -27,6 +27,8 @@
 #include "platform/scene/prefab.h"
 #include "platform/scene/time.h"
 #include "profile/player_profile.h"
+#include "shell/screen_helpers.h"
+#include "shell/tween_scale_helper.h"
 
 namespace sk::arena {
 namespace {
@@ -178,6 +180,44 @@ std::string Subtitle(bool defeat, MainConfig* config) {
     return "TRAINING";
 }
 
+// How well the hero came through: three stars with two thirds of its hit points left or more,
+// two with a third, else one.
+int StarsEarned() {
+    GameObject* hero = GameObject::Find(Stats::kHeroName);
+    const Stats* stats = hero ? hero->GetComponent<Stats>() : nullptr;
+    if (!stats || stats->maxHp <= 0) return 3;
+    const float left = stats->hp / stats->maxHp;
+    return left >= 2.0f / 3 ? 3 : left >= 1.0f / 3 ? 2 : 1;
+}
+
+// The victory's three stars: dim slots over the ribbon, and the stars earned stamped into them
+// one by one (left, middle, right) once the screen has settled.
+void PlaceVictoryStars(GameObject* screen, Transform* title) {
+    struct Slot {
+        const char* name;
+        Vec2 at;
+        float outer, inner;
+    } slots[] = {{"starL", {-2.8f, 1.55f}, 0.72f, 0.32f}, {"starM", {0, 1.85f}, 0.92f, 0.42f}, {"starR", {2.8f, 1.55f}, 0.72f, 0.32f}};
+    auto* reveal = screen->AddComponent<shell::starFxController>();
+    reveal->ea = StarsEarned();
+    reveal->delay = 0.3f;
+    for (const Slot& slot : slots) {
+        Shape(std::string(slot.name) + "Slot", title, slot.at, Star(slot.outer, slot.inner), Color(0.1f, 0.05f, 0.02f, 0.55f),
+              {0, 0}, kScreenOrder + 8);
+        GameObject* star = Shape(slot.name, title, slot.at, Star(slot.outer, slot.inner), Color::Bytes(255, 220, 70), {0, 0},
+                                 kScreenOrder + 9);
+        Shape("glow", &star->transform(), {0, 0}, Sprite::SoftCircle(), Color(1, 0.9f, 0.4f, 0.45f),
+              {slot.outer * 2, slot.outer * 2}, kScreenOrder + 7);  // inside the star's own reach: the banner is above
+        auto* stamp = star->AddComponent<shell::TweenScaleHelper>();
+        stamp->toTransform = shell::TweenScaleHelper::Direction::ScaleFrom;
+        stamp->EndPoint = {2.4f, 2.4f};
+        stamp->EaseType = Ease::OutBack;
+        stamp->time = 0.3f;
+        star->SetActive(false);
+        reveal->starFX.push_back(star);
+    }
+}
+
 GameObject* BuildEndScreen(bool defeat) {
     MainConfig* config = MainConfig::Find();
     GameObject* root = GameObject::Create(defeat ? kDefeatScreen : kVictoryScreen);
@@ -211,9 +251,7 @@ GameObject* BuildEndScreen(bool defeat) {
     Title("titleText", tt, {0, 0.05f}, defeat ? "DEFEAT" : "VICTORY!", 2.1f,
           defeat ? Color::Bytes(255, 210, 210) : Color::Bytes(255, 248, 220), kScreenOrder + 13);
     if (!defeat) {
-        Shape("starL", tt, {-2.8f, 1.55f}, Star(0.72f, 0.32f), Color::Bytes(255, 214, 64), {0, 0}, kScreenOrder + 9);
-        Shape("starR", tt, {2.8f, 1.55f}, Star(0.72f, 0.32f), Color::Bytes(255, 214, 64), {0, 0}, kScreenOrder + 9);
-        Shape("starM", tt, {0, 1.85f}, Star(0.92f, 0.42f), Color::Bytes(255, 230, 90), {0, 0}, kScreenOrder + 9);
+        PlaceVictoryStars(root, tt);
     } else {
         Shape("skull", tt, {0, 1.95f}, Sprite::Circle(), Color::Bytes(230, 226, 220), {1.5f, 1.4f}, kScreenOrder + 9);
         Shape("jaw", tt, {0, 1.35f}, Sprite::RoundedBox(0.3f), Color::Bytes(230, 226, 220), {0.85f, 0.45f}, kScreenOrder + 9);

@@ -7,11 +7,17 @@
 #include "arena/content/scene_art.h"
 #include "arena/desktop_controls.h"
 #include "arena/hp_bar.h"
+#include "arena/main_config.h"
+#include "arena/tutorial1.h"
 #include "arena/tutorial1new.h"
+#include "arena/tutorial_helpers.h"
 #include "arena/tutorial2.h"
 #include "arena/weapon_collector.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/ui/canvas.h"
 #include "platform/render/ui/canvas_scaler.h"
@@ -20,9 +26,13 @@
 #include "platform/render/ui/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab.h"
+#include "platform/scene/time.h"
 #include "platform/services/device.h"
 #include "profile/player_profile.h"
 #include "shell/canvas_parts.h"
+#include "shell/screen_helpers.h"
+#include "shell/tween_scale_helper.h"
 
 namespace sk::arena {
 namespace {
@@ -78,7 +88,7 @@ GameObject* Hint(const char* name, Transform* canvas, const std::string& title, 
 
 GameObject* TapPrompt(const char* name, Transform* canvas) {
     GameObject* g = RectTransform::CreatePinned(name, canvas, {0.5f, 0}, {0, 300}, {1300, 90});  // just over the hint
-    Text* t = shell::Label(g, Touch() ? "TAP TO CONTINUE" : "CLICK OR PRESS ENTER TO CONTINUE", 54, Color::White(), true);
+    Text* t = shell::Label(g, Touch() ? "TAP TO CONTINUE" : "CLICK OR PRESS ENTER TO CONTINUE", 46, Color::White(), true);
     t->outline = 4;
     return g;
 }
@@ -88,8 +98,9 @@ std::string MoveHelp() {
                    : "Walk with W A S D or a gamepad's left stick. Follow the arrow!";
 }
 
-// A row of chevrons at height `y` from `from` to `to` (world x), pointing the way.
-GameObject* FloorArrow(const char* name, float from, float to, float y) {
+// A row of chevrons at height `y` from `from` to `to` (world x), pointing the way, with "GO!"
+// over its end unless `goal` is false.
+GameObject* FloorArrow(const char* name, float from, float to, float y, bool goal = true) {
     GameObject* g = GameObject::Create(name);
     const float dir = to > from ? 1.0f : -1.0f;
     std::vector<Vec2> chevron{{-0.35f * dir, -0.5f}, {0.35f * dir, 0}, {-0.35f * dir, 0.5f}, {-0.05f * dir, 0}};
@@ -97,7 +108,7 @@ GameObject* FloorArrow(const char* name, float from, float to, float y) {
     for (float x = from; (to - x) * dir > 0; x += 1.6f * dir, ++i)
         art::Shape("chevron" + std::to_string(i), &g->transform(), {x, y}, Sprite::Polygon(chevron),
                    Color(kGold.r, kGold.g, kGold.b, 0.55f + 0.4f * (i % 2)), {0, 0}, kArrowOrder);
-    art::Label("goal", &g->transform(), {to, y + 1.4f}, "GO!", 0.8f, kGold, kArrowOrder);
+    if (goal) art::Label("goal", &g->transform(), {to, y + 1.4f}, "GO!", 0.8f, kGold, kArrowOrder);
     return g;
 }
 
@@ -118,6 +129,29 @@ public:
     }
 };
 
+// The story caption and the fight countdown move on game time: while a hint stops the game they
+// would stand still in the middle of it, so they are not shown until the game goes on.
+class CaptionsWaitForPlay final : public Component {
+public:
+    std::vector<Ref<GameObject>> captions;
+    void LateUpdate() override {
+        const bool play = Time::timeScale() > 0;
+        if (play == shown_) return;
+        shown_ = play;
+        for (auto& c : captions)
+            if (GameObject* g = c.get()) g->SetActive(play);
+    }
+
+private:
+    bool shown_ = true;
+};
+
+void CaptionsWaitOn(GameObject* lesson) {
+    auto* wait = lesson->AddComponent<CaptionsWaitForPlay>();
+    for (const char* name : {"levelText", "fightCountdown"})
+        if (GameObject* g = GameObject::Find(name)) wait->captions.push_back(g);
+}
+
 GameObject* FighterRootOf(GameObject* body) {
     if (!body) return nullptr;
     Transform* p = body->transform().parent();
@@ -130,9 +164,73 @@ bool& TutorialsOn() {
     static bool on = true;
     return on;
 }
+// Whether this run has shown the long form of the first lesson: playing the battle again (after
+// a defeat) gives the short form.
+bool& FirstLessonShown() {
+    static bool shown = false;
+    return shown;
+}
+
+constexpr const char* kLessonRetry = "lessonRetry";
+
+// A first lesson lost is no defeat: the view fades to black and the battle starts again.
+GameObject* BuildLessonRetry() {
+    GameObject* g = GameObject::Create(kLessonRetry);
+    auto* sheet = g->AddComponent<SpriteRenderer>();
+    sheet->sprite = Sprite::Box();
+    sheet->color = Color(0, 0, 0, 0);
+    sheet->sortingOrder = 5000;  // over the arena and its screens
+    const Vec2 view = Camera::main() ? Camera::main()->viewSize() : Vec2{40, 20};
+    g->transform().SetLocalScale(view * 1.2f);
+    g->AddComponent<firstBattleOff>();
+    return g;
+}
+
+// The short lesson: the opponent and the fight hint come together as the arrow is walked.
+void PlaceShortFirstLesson(GameObject* heroBody, GameObject* opponentRoot, Vec2 arrowEnd) {
+    auto* lesson = GameObject::Create("TUTORIAL1")->AddComponent<TUTORIAL1>();
+    lesson->HeroBody = heroBody;
+    lesson->botBody = opponentRoot;
+    lesson->tut2 = GameObject::Find("tutorial2");
+    lesson->tapToContin = GameObject::Find("tapToContin");
+    lesson->arrowEnd = arrowEnd;
+    lesson->gameObject()->AddComponent<BarWaitsForOpponent>()->opponent = opponentRoot;
+    CaptionsWaitOn(lesson->gameObject());
+}
+
+// Lesson 2's way to the weapon lying in the arena, shown with its arrow: chevrons that go once
+// the hero is nearly there, and a zone on the weapon that cheers as the hero reaches it.
+void PlacePickupGuide(GameObject* arrow, GameObject* heroBody, GameObject* loose) {
+    const Vec2 hero = heroBody->transform().position(), at = loose->transform().position();
+    GameObject* path = FloorArrow("ARROW_take", hero.x - 1.5f, at.x + 1.5f, kFloorTop + 0.7f, false);
+    path->transform().SetParent(&arrow->transform(), true);
+    auto* near = path->AddComponent<tutorialOne>();
+    near->items.push_back(heroBody);
+    near->posX = at.x + 2.5f;
+
+    GameObject* cheer = GameObject::Create("gotItNotice");
+    cheer->transform().SetPosition(at + Vec2{0, 3.6f});
+    art::Label("text", &cheer->transform(), {0, 0}, "GOT IT!", 1.0f, kGold, kArrowOrder + 1);
+    cheer->transform().SetLocalScale({0.1f, 0.1f});
+    auto* pop = cheer->AddComponent<shell::TweenScaleHelper>();
+    pop->EaseType = Ease::OutBack;
+    pop->time = 0.35f;
+    cheer->AddComponent<shell::Deactive>();
+    cheer->SetActive(false);
+
+    GameObject* zone = GameObject::Create("pickupZone", &arrow->transform());
+    zone->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2.4f, 2.4f}, .isTrigger = true});
+    auto* reach = zone->AddComponent<triggerAction>();
+    reach->positionObject = loose;
+    reach->nextObject = cheer;
+    zone->transform().SetPosition(at);
+}
 }  // namespace
 
-void SetTutorials(bool on) { TutorialsOn() = on; }
+void SetTutorials(bool on) {
+    TutorialsOn() = on;
+    FirstLessonShown() = false;
+}
 
 bool TutorialWanted(int level) { return TutorialsOn() && !AutoplayOn() && PlayerProfile::StoryLevel() <= level; }
 
@@ -141,7 +239,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     Sounds();
     const Vec2 hero = heroBody->transform().position();
     const Vec2 end{hero.x + 7, kFloorTop};
-    FloorArrow("ARROW_move", hero.x + 1.5f, end.x, kFloorTop + 4.2f);  // over the hint card
+    FloorArrow("ARROW_move", hero.x + 1.5f, end.x, kFloorTop + 5.6f);  // over the hint card and the weapon's hint
 
     Transform* canvas = TutorialCanvas();
     Hint("tutorial1", canvas, "MOVE", MoveHelp());
@@ -149,7 +247,14 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
          Touch() ? "Here comes your opponent! Steer with the joystick to swing your weapon into it. Knock it out to win."
                  : "Here comes your opponent! Steer with W A S D to swing your weapon into it. Knock it out to win.");
     TapPrompt("tapToContin", canvas);
-    GameObject* sword = RectTransform::CreatePinned("weapSword", canvas, {0.5f, 0.5f}, {0, 60}, {900, 200});
+    if (MainConfig* config = MainConfig::Find()) {
+        if (!Prefabs::Has(kLessonRetry)) Prefabs::Register(kLessonRetry, BuildLessonRetry);
+        config->defeatMainPrefab = kLessonRetry;
+    }
+    if (FirstLessonShown()) return PlaceShortFirstLesson(heroBody, FighterRootOf(opponentBody), end);
+    FirstLessonShown() = true;
+
+    GameObject* sword = RectTransform::CreatePinned("weapSword", canvas, {0.5f, 0.5f}, {0, 60}, {1500, 200});
     Panel(RectTransform::CreatePinned("glow", &sword->transform(), {0.5f, 0.5f}, {0, 0}, {900, 420}),
           Color(1, 0.85f, 0.4f, 0.25f), Sprite::SoftCircle());
     shell::Label(sword, "YOUR WEAPON IS READY!", 72, kGold, true)->outline = 5;
@@ -162,6 +267,7 @@ void PlaceFirstTutorial(GameObject* heroBody, GameObject* opponentBody) {
     lesson->botBody = FighterRootOf(opponentBody);
     lesson->gameObject()->AddComponent<BarWaitsForOpponent>()->opponent = lesson->botBody;
     lesson->weapSword = sword;
+    CaptionsWaitOn(lesson->gameObject());
     lesson->arrowEnd = end;
     if (opponentBody) lesson->botView = opponentBody->transform().position() + Vec2{-4, 4};
 }
@@ -198,9 +304,13 @@ void PlaceSecondTutorial(GameObject* camera, GameObject* heroBody, GameObject* o
     art::Label("text", &arrow->transform(), {0, 1.1f}, "TAKE IT!", 0.7f, kGold, kArrowOrder);
     auto* follow = arrow->AddComponent<TutorialWeaponArrow>();
     follow->weapon = loose;
-    if (loose) arrow->transform().SetPosition(loose->transform().position() + follow->offset);
+    if (loose) {
+        arrow->transform().SetPosition(loose->transform().position() + follow->offset);
+        PlacePickupGuide(arrow, heroBody, loose);
+    }
 
     camera->AddComponent<TUTORIAL2>();
+    CaptionsWaitOn(camera);
 }
 
 }  // namespace sk::arena

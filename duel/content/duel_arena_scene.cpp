@@ -3,6 +3,7 @@
 #include <string>
 
 #include "duel/battle_game_manager.h"
+#include "duel/content/accessory_art.h"
 #include "duel/content/arena_canvas.h"
 #include "duel/content/duel_hud.h"
 #include "duel/content/fighter_gear.h"
@@ -223,6 +224,7 @@ void BuildDuelArena() {
         hud.bar[right]->scoreText = panel.scoreText;
         hud.bar[right]->bestScoreText = panel.bestScoreText;
     }
+    for (bool right : {false, true}) PlaceAccessoriesOnFighter(right);
     weapons->Choose();  // now, so that the round's weapons are in place when the scene opens
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
 }

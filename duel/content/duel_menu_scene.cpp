@@ -1,8 +1,13 @@
 #include "duel/content/duel_menu_scene.h"
 
+#include <string>
+
 #include "duel/battle_game_manager.h"
+#include "duel/content/accessory_art.h"
+#include "duel/content/fighter_gear.h"
 #include "duel/content/ui_widgets.h"
 #include "duel/duel_menu_config.h"
+#include "duel/skin_manager.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
 #include "duel/versus_screen.h"
@@ -31,19 +36,39 @@ Text* Row(Transform* c, float y, DuelMenuConfig* config, void (DuelMenuConfig::*
     return caption;
 }
 
-// A side's weapon row, on the left or right half of the screen above the play button.
-Text* WeaponRow(Transform* c, bool right, DuelMenuConfig* config, void (DuelMenuConfig::*change)(int)) {
-    const float x = right ? 520 : -520, y = -340;
-    Text* caption = ui::Label(right ? "weaponR" : "weaponB", c, {0.5f, 0.5f}, {x, y}, {360, 90}, "", 40);
-    ui::LabelButton("less", c, {0.5f, 0.5f}, {x - 240, y}, {100, 90}, "<", [config, change] { (config->*change)(-1); });
-    ui::LabelButton("more", c, {0.5f, 0.5f}, {x + 240, y}, {100, 90}, ">", [config, change] { (config->*change)(1); });
+// A row of one side (its weapon, its accessory), on the left or right half of the screen beside
+// the play button.
+Text* SideRow(const char* name, Transform* c, bool right, float y, DuelMenuConfig* config,
+              void (DuelMenuConfig::*change)(int)) {
+    const float x = right ? 520 : -520;
+    Text* caption = ui::Label(name, c, {0.5f, 0.5f}, {x, y}, {360, 90}, "", 40);
+    const std::string button(name);  // "weaponB less", …: each arrow has a name of its own
+    ui::LabelButton(button + " less", c, {0.5f, 0.5f}, {x - 240, y}, {100, 90}, "<", [config, change] { (config->*change)(-1); });
+    ui::LabelButton(button + " more", c, {0.5f, 0.5f}, {x + 240, y}, {100, 90}, ">", [config, change] { (config->*change)(1); });
     return caption;
 }
 
-// A still stickman in the round's colour beside the settings: the versus screen's preview.
+// The padlock shown beside a preview's head while its accessory on show is locked.
+GameObject* LockIcon(const char* name, Vec2 at) {
+    const Color steel{0.2f, 0.2f, 0.24f}, brass{1, 0.78f, 0.2f};
+    GameObject* lock = GameObject::Create(name);
+    lock->transform().SetPosition(at);
+    SpriteObject("rim", &lock->transform(), {0, 0.42f}, Sprite::Ring(0.42f), {0.98f, 1.1f}, steel, 40);
+    SpriteObject("shackle", &lock->transform(), {0, 0.42f}, Sprite::Ring(0.28f), {0.8f, 0.92f}, Color(0.85f, 0.86f, 0.9f), 41);
+    SpriteObject("edge", &lock->transform(), {0, -0.12f}, Sprite::RoundedBox(0.22f), {1.28f, 1.02f}, steel, 42);
+    SpriteObject("body", &lock->transform(), {0, -0.12f}, Sprite::RoundedBox(0.2f), {1.1f, 0.84f}, brass, 43);
+    SpriteObject("keyhole", &lock->transform(), {0, -0.02f}, Sprite::Circle(), {0.22f, 0.22f}, steel, 44);
+    SpriteObject("slot", &lock->transform(), {0, -0.24f}, Sprite::Capsule(0.4f), {0.1f, 0.3f}, steel, 44);
+    lock->SetActive(false);
+    return lock;
+}
+
+// A still stickman in the round's colour beside the settings: the versus screen's preview. It
+// carries every accessory, inactive until the screen shows one.
 void PreviewFighter(const char* name, Vec2 at, float facing) {
     GameObject* root = GameObject::Create(name);
     root->transform().SetPosition(at);
+    root->transform().SetLocalScale({1.4f, 1.4f});  // large enough to show what it wears
     auto limb = [&](Vec2 center, Vec2 size, float rotation, bool circle) {
         GameObject* g = GameObject::Create("part", &root->transform());
         g->transform().SetLocalPosition({center.x * facing, center.y});
@@ -63,6 +88,8 @@ void PreviewFighter(const char* name, Vec2 at, float facing) {
     std::vector<SpriteRenderer*> parts{body, limb({0, 4.72f}, {0.96f, 0.96f}, 0, true),
                                        limb({0.45f, 1.2f}, {0.3f, 2.4f}, 12, false), limb({-0.45f, 1.2f}, {0.3f, 2.4f}, -12, false),
                                        limb({0.55f, 3.6f}, {0.24f, 1.8f}, 35, false), limb({-0.5f, 3.4f}, {0.24f, 1.8f}, -20, false)};
+    PlaceAccessories({.head = &parts[1]->transform(), .back = &body->transform(), .backCenter = {0, 0.5f},
+                      .right = facing < 0, .withNone = true});
     auto* preview = root->AddComponent<WeaponSkinSelection>();
     preview->stickMan = body;
     // The whole figure wears the body's colour once the preview has set it.
@@ -102,6 +129,9 @@ void BuildDuelMenu() {
     BattleGameManager::Ensure();
     PreviewFighter("Player Gauche", {-13.5f, -5}, 1);
     PreviewFighter("PlayerEnemy", {13.5f, -5}, -1);
+    auto* locks = GameObject::Create("SkinManager")->AddComponent<SkinManager>();
+    locks->VerrouBleu = LockIcon("VerrouBleu", {-10.9f, 2.6f});
+    locks->VerrouRouge = LockIcon("VerrouRouge", {10.9f, 2.6f});
 
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
@@ -118,8 +148,11 @@ void BuildDuelMenu() {
     ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -110}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
     Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -230}, {640, 90}, "Survival: coming soon", [] {});
     survival->interactable = false;
-    config->weaponTextB = WeaponRow(c, false, config, &DuelMenuConfig::ChangeWeaponB);
-    config->weaponTextR = WeaponRow(c, true, config, &DuelMenuConfig::ChangeWeaponR);
+    config->weaponTextB = SideRow("weaponB", c, false, -340, config, &DuelMenuConfig::ChangeWeaponB);
+    config->weaponTextR = SideRow("weaponR", c, true, -340, config, &DuelMenuConfig::ChangeWeaponR);
+    config->accessoryTextB = SideRow("accessoryB", c, false, -450, config, &DuelMenuConfig::ChangeAccessoryB);
+    config->accessoryTextR = SideRow("accessoryR", c, true, -450, config, &DuelMenuConfig::ChangeAccessoryR);
+    config->skins = locks;
 
     ui::LabelButton("play", c, {0.5f, 0}, {0, 130}, {420, 130}, "PLAY", [config] { config->Play(); },
                     Color(0.2f, 0.65f, 0.3f, 0.95f));

@@ -106,14 +106,9 @@ Sword* EquipFighter(GameObject* fighter, bool right, SpriteRenderer* gauge) {
     spark->AddComponent<DestroyerManager>()->timeToDesactive = 8;
     spark->SetActive(false);
 
-    auto* hit = blade->AddComponent<WeaponCollisionManager>();
-    hit->BlueObject = !right;
-    hit->RedObject = right;
+    auto* hit = SideHit(blade, right, rb, tipObj, b.DAMAGE, b.chocpowerWeapon);
+    hit->AttackOnlyEnnemy = false;  // the blade clashes with the other weapon too
     hit->collision = spark;
-    hit->Membre = rb;
-    hit->PlayerBout = tipObj;
-    hit->DAMAGE = b.DAMAGE;
-    hit->chocpowerWeapon = b.chocpowerWeapon;
     hit->chocpowerTete = b.chocpowerTete;
     hit->chocpowerMember = b.chocpowerMember;
     hit->chocpowerSmallMember = b.chocpowerSmallMember;
@@ -136,6 +131,18 @@ Sword* EquipFighter(GameObject* fighter, bool right, SpriteRenderer* gauge) {
     }
     engine.EndBuild();
     return sword;
+}
+
+WeaponCollisionManager* SideHit(GameObject* g, bool right, Rigidbody2D* rb, GameObject* tip, float damage, float push) {
+    auto* hit = g->AddComponent<WeaponCollisionManager>();
+    hit->BlueObject = !right;
+    hit->RedObject = right;
+    hit->AttackOnlyEnnemy = true;
+    hit->Membre = rb;
+    hit->PlayerBout = tip;
+    hit->DAMAGE = damage;
+    hit->chocpowerWeapon = hit->chocpowerTete = hit->chocpowerMember = hit->chocpowerSmallMember = push;
+    return hit;
 }
 
 void WireHits(bool right, barre* otherBar) {

@@ -9,6 +9,7 @@
 
 namespace sk {
 class GameObject;
+class Rigidbody2D;
 class Sprite;
 class SpriteRenderer;
 class Transform;
@@ -18,6 +19,7 @@ namespace sk::duel {
 
 class barre;
 class Sword;
+class WeaponCollisionManager;
 
 // A child object drawn with `art` at `at` under `parent` (no parent: a scene root).
 GameObject* SpriteObject(const char* name, Transform* parent, Vec2 at, std::shared_ptr<Sprite> art, Vec2 size, Color c,
@@ -36,6 +38,10 @@ const SwordBuild& SwordTuning();
 // Puts a sword in the hand of the fighter `fighter` (its side by `right`) and gives it its
 // shield; `gauge` shows the sword's charge on the display.
 Sword* EquipFighter(GameObject* fighter, bool right, SpriteRenderer* gauge);
+// A hit component for a striking object `g` of a side (`right`) that strikes only the other
+// fighter's body, with one push factor for every kind of part; `tip` is the owner's arm tip
+// (null for a hazard of the map).
+WeaponCollisionManager* SideHit(GameObject* g, bool right, Rigidbody2D* rb, GameObject* tip, float damage, float push);
 // Points every hit component of a side at the other fighter's torso and health bar.
 void WireHits(bool right, barre* otherBar);
 

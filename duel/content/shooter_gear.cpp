@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "duel/content/blast_object.h"
 #include "duel/content/fighter_gear.h"
 #include "duel/content/stickman.h"
 #include "duel/destroyer_manager.h"
@@ -19,10 +20,12 @@
 #include "duel/weapons/projectiles/arrow.h"
 #include "duel/weapons/projectiles/ball.h"
 #include "duel/weapons/projectiles/bomb_blast_manager.h"
-#include "duel/weapons/projectiles/explosion.h"
 #include "duel/weapons/projectiles/gun_shell.h"
+#include "duel/weapons/projectiles/rebond_laser.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/sniper.h"
+#include "duel/weapons/weapon_aim.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/hinge_joint.h"
@@ -49,18 +52,6 @@ GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Colo
     return fx;
 }
 
-WeaponCollisionManager* HitOf(GameObject* g, bool right, Rigidbody2D* rb, GameObject* tip, float damage, float push) {
-    auto* hit = g->AddComponent<WeaponCollisionManager>();
-    hit->BlueObject = !right;
-    hit->RedObject = right;
-    hit->AttackOnlyEnnemy = true;
-    hit->Membre = rb;
-    hit->PlayerBout = tip;
-    hit->DAMAGE = damage;
-    hit->chocpowerWeapon = hit->chocpowerTete = hit->chocpowerMember = hit->chocpowerSmallMember = push;
-    return hit;
-}
-
 // A projectile under the fighter, inactive: a round body that flies straight and fast.
 GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
                        float mass, Color c, float damage, float push) {
@@ -71,7 +62,7 @@ GameObject* Projectile(const std::string& name, GameObject* fighter, bool right,
     auto* rb = g->AddComponent<Rigidbody2D>(
         Rigidbody2DDef{.mass = mass, .drag = 0, .angularDrag = 0.5f, .gravityScale = 0.15f, .continuous = true});
     g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
-    HitOf(g, right, rb, tip, damage, push);
+    SideHit(g, right, rb, tip, damage, push);
     g->AddComponent<DestroyerManager>()->timeToDesactive = kBulletLifetime;
     // A bright rim makes the small shot readable against any sky.
     SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Ring(0.3f), {radius * 2.6f, radius * 2.6f},
@@ -84,6 +75,34 @@ GameObject* Bullet(const std::string& name, GameObject* fighter, bool right, Gam
     GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius, b.bulletMass, c, b.bulletDamage, b.bulletPush);
     auto* shot = g->AddComponent<ball>();
     shot->shootExplosion = Effect("impact", nullptr, {0, 0}, {0.9f, 0.9f}, Color(1, 0.8f, 0.3f, 0.9f), 6);
+    g->SetActive(false);
+    return g;
+}
+
+// A bullet that ricochets off the ground and the props (ringing as it does) until its short
+// life runs out; it bounces off fighters too.
+GameObject* Ricochet(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                     Color c) {
+    GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius, b.bulletMass, c, b.bulletDamage, b.bulletPush);
+    auto* circle = g->GetComponent<CircleCollider2D>();
+    circle->SetBounciness(1);
+    circle->SetFriction(0);
+    g->GetComponent<DestroyerManager>()->timeToDesactive = b.ricochetSteps;
+    auto* beam = g->AddComponent<rebondLaser>();
+    beam->source = weapons::SoundEffectSource();
+    beam->ColisionSound = sounds::Ricochet();
+    g->SetActive(false);
+    return g;
+}
+
+// A stun shell (violet): it latches on the fighter it strikes and spins him.
+GameObject* StunShell(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
+                      float size) {
+    GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius * size, b.bulletMass * size,
+                               Color(0.7f, 0.3f, 1), b.ultimateDamage, b.ultimatePush);
+    auto* shell = g->AddComponent<GunShell>();
+    shell->source = weapons::SoundEffectSource();
+    shell->PowerAbility = sounds::Block();
     g->SetActive(false);
     return g;
 }
@@ -241,16 +260,17 @@ void BuildGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* 
                         Gun::kReloadSteps);
     for (int i = 0; i < b.poolSize; ++i)
         gun->arrow.push_back(Bullet(PartName("balle", right), fighter, right, tip, b, Color(1, 0.95f, 0.6f)));
-    Ref<GameObject>* spread[3] = {&gun->SuperBullet, &gun->SuperBullet1, &gun->SuperBullet2};
-    for (Ref<GameObject>* r : spread) {
+    // The spread: a stun shell in the middle between two heavy bullets.
+    gun->SuperBullet = StunShell(PartName("SuperBullet", right), fighter, right, tip, b, 1.6f);
+    for (Ref<GameObject>* r : {&gun->SuperBullet1, &gun->SuperBullet2}) {
         GameObject* s = Projectile(PartName("SuperBullet", right), fighter, right, tip, b.bulletRadius * 1.6f,
                                    b.bulletMass * 1.5f, Color(1, 0.5f, 0.15f), b.ultimateDamage, b.ultimatePush);
         s->AddComponent<ball>()->shootExplosion =
             Effect("impact", nullptr, {0, 0}, {1.4f, 1.4f}, Color(1, 0.55f, 0.2f, 0.9f), 8);
         s->SetActive(false);
         *r = s;
-        slot.pools[right].push_back(s);
     }
+    for (const Ref<GameObject>& s : {gun->SuperBullet, gun->SuperBullet1, gun->SuperBullet2}) slot.pools[right].push_back(s);
     for (const Ref<GameObject>& bullet : gun->arrow) slot.pools[right].push_back(bullet);
     g->SetActive(false);
     slot.objects[right].push_back(g);
@@ -275,12 +295,8 @@ void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRendere
     rifle->gunsprite = barrel->GetComponent<SpriteRenderer>();
     rifle->MuzzleFlash = Effect("flash", &g->transform(), {0, b.length + 0.3f}, {0.5f, 1.1f}, Color(1, 1, 0.7f), 4);
     for (int i = 0; i < b.poolSize; ++i)
-        rifle->arrow.push_back(Bullet(PartName("balle sniper", right), fighter, right, tip, b, Color(1, 1, 1)));
-    // The stun shell: a violet capsule.
-    GameObject* shell = Projectile(PartName("SuperBullet sniper", right), fighter, right, tip, b.bulletRadius * 1.8f,
-                                   b.bulletMass * 2, Color(0.7f, 0.3f, 1), b.ultimateDamage, b.ultimatePush);
-    shell->AddComponent<GunShell>();
-    shell->SetActive(false);
+        rifle->arrow.push_back(Ricochet(PartName("balle sniper", right), fighter, right, tip, b, Color(1, 1, 1)));
+    GameObject* shell = StunShell(PartName("SuperBullet sniper", right), fighter, right, tip, b, 1.8f);
     rifle->SuperBullet = shell;
     slot.pools[right].push_back(shell);
     for (const Ref<GameObject>& bullet : rifle->arrow) slot.pools[right].push_back(bullet);
@@ -288,26 +304,11 @@ void BuildSniper(GameObject* fighter, bool right, GameObject* tip, SpriteRendere
     slot.objects[right].push_back(g);
 }
 
-// A blast under the fighter, inactive: a kinematic circle that grows from `start` and pushes the
-// opposing fighter once, with its ring.
+// A blast of a side's weapon, inactive: it pushes (and hurts) the opposing fighter once.
 GameObject* Blast(GameObject* fighter, bool right, GameObject* tip, float start, float damage, float push) {
-    GameObject* g = SpriteObject("explosion", &fighter->transform(), {0, 0}, Sprite::SoftCircle(0.5f), {0.3f, 0.3f},
-                                 Color(1, 0.6f, 0.15f, 0.85f), kFxOrder);
+    GameObject* g = BlastObject(&fighter->transform(), start);
     g->SetLayer(WeaponLayer(right));
-    g->tag = "arme";
-    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.isKinematic = true});
-    auto* circle = g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.15f});
-    HitOf(g, right, rb, tip, damage, push);
-    auto* blast = g->AddComponent<explosion>();
-    blast->collision = circle;
-    blast->startTaille = blast->taille = start;
-    g->AddComponent<DestroyerManager>()->timeToDesactive = 12;
-    GameObject* ring = SpriteObject("KnockBack", &g->transform(), {0, 0}, Sprite::Ring(0.12f), {0.42f, 0.42f},
-                                    Color(1, 0.95f, 0.7f, 0.9f), kFxOrder + 1);
-    ring->AddComponent<DestroyerManager>()->timeToDesactive = 8;
-    ring->SetActive(false);
-    g->AddComponent<explsionActiveKnockBack>()->KnockBack = ring;
-    g->SetActive(false);
+    SideHit(g, right, g->GetComponent<Rigidbody2D>(), tip, damage, push);
     return g;
 }
 
@@ -404,16 +405,16 @@ void BuildBomb(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer*
 }  // namespace
 
 const ShooterBuild& ArcTuning() {
-    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.0f, .SpeedUltime = 40,
+    static const ShooterBuild b{.length = 0.5f, .width = 1.5f, .mass = 0.35f, .Speed = 3.4f, .SpeedUltime = 40,
                                 .speed = 2, .poolSize = 4, .bulletRadius = 0.13f, .bulletMass = 0.05f,
-                                .bulletDamage = 0.35f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
+                                .bulletDamage = 0.45f, .bulletPush = 1.0f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
 const ShooterBuild& PortalGunTuning() {
     static const ShooterBuild b{.length = 0.9f, .width = 0.45f, .mass = 0.4f, .Speed = 2.6f, .SpeedUltime = 0,
                                 .speed = 2, .poolSize = 2, .bulletRadius = 0.36f, .bulletMass = 0.08f,
-                                .bulletDamage = 0.3f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
+                                .bulletDamage = 0.35f, .bulletPush = 0.8f, .ultimateDamage = 0, .ultimatePush = 0};
     return b;
 }
 
@@ -442,10 +443,10 @@ const ShooterBuild& GunTuning() {
 }
 
 const ShooterBuild& SniperTuning() {
-    static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 3.5f, .SpeedUltime = 3.0f,
-                                .speed = 2, .poolSize = 5, .bulletRadius = 0.16f, .bulletMass = 0.05f,
-                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.5f, .ultimateDamage = 0.2f,
-                                .ultimatePush = 0.5f};
+    static const ShooterBuild b{.length = 1.9f, .width = 0.2f, .mass = 0.45f, .Speed = 2.8f, .SpeedUltime = 3.0f,
+                                .speed = 2, .poolSize = 5, .bulletRadius = 0.13f, .bulletMass = 0.05f,
+                                .bulletDamage = Sniper::kBulletDamage, .bulletPush = 1.2f, .ultimateDamage = 0.1f,
+                                .ultimatePush = 0.5f, .ricochetSteps = 24};
     return b;
 }
 

@@ -19,6 +19,7 @@ struct ShooterBuild {
     float bulletRadius, bulletMass, bulletDamage, bulletPush;
     float ultimateDamage, ultimatePush;
     int fuse = 0;                     // steps a thrown bomb burns
+    int ricochetSteps = 0;            // steps a bouncing bullet lives
 };
 const ShooterBuild& ArcTuning();
 const ShooterBuild& GunTuning();

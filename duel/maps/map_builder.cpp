@@ -6,6 +6,7 @@
 #include "duel/endgame.h"
 #include "duel/for_map_batimenty.h"
 #include "duel/maps/map_pieces.h"
+#include "duel/maps/time_bomb_prop.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite.h"
@@ -39,6 +40,10 @@ void Draw(GameObject* g, std::shared_ptr<Sprite> art, Color color, Vec2 size, in
 }
 
 void Place(const Piece& p, Transform* map, int n) {
+    if (p.kind == PieceKind::TimeBomb) {
+        BuildTimeBombProp(map, p.center);
+        return;
+    }
     GameObject* g = GameObject::Create("piece" + std::to_string(n), map);
     g->transform().SetLocalPosition(p.center);
     g->transform().SetLocalRotation(p.rotation);

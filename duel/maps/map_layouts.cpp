@@ -25,6 +25,8 @@ Piece Pit(float x0, float x1, float top, Color c, float depth = 2.5f) {
 }
 Piece Deco(float cx, float cy, float w, float h, Color c, float rot = 0) { return {K::Deco, {cx, cy}, {w, h}, c, rot}; }
 Piece Disc(float cx, float cy, float d, Color c) { return {K::DecoCircle, {cx, cy}, {d, d}, c}; }
+// A countdown bomb on the ground whose top is at `top`.
+Piece Bomb(float x, float top) { return {K::TimeBomb, {x, top}, {}, {}}; }
 // A sloped strip of ground from (x0, y0) to (x1, y1), its top along that line.
 Piece Ramp(float x0, float y0, float x1, float y1, Color c, float th = 0.8f) {
     const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
@@ -117,11 +119,12 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map14", {Ground(-14, 14, 0, brick), Wall(-14.4f, 0, 12, brick), Wall(14.4f, 0, 12, brick),
                       Plat(0, 12.6f, 29.6f, brick)});
     }
-    {   // Map15: a grey factory floor under a gantry.
+    {   // Map15: a grey factory floor under a gantry, a time bomb ticking in the middle.
         const Color steel{0.45f, 0.47f, 0.5f};
         add("Map15", {Ground(-17, 17, 0, steel), Plat(0, 7.5f, 10, Color(0.6f, 0.55f, 0.3f), 0.4f),
                       Deco(-5, 3.6f, 0.3f, 7.5f, Color(0.35f, 0.35f, 0.38f)), Deco(5, 3.6f, 0.3f, 7.5f, Color(0.35f, 0.35f, 0.38f)),
-                      Crate(-13, 0, 1.4f, Color(0.7f, 0.5f, 0.2f)), Crate(13, 0, 1.4f, Color(0.7f, 0.5f, 0.2f))});
+                      Crate(-13, 0, 1.4f, Color(0.7f, 0.5f, 0.2f)), Crate(13, 0, 1.4f, Color(0.7f, 0.5f, 0.2f)),
+                      Bomb(0, 0)});
     }
     {   // Map16: three pillars of different heights.
         const Color sand{0.75f, 0.65f, 0.45f};
@@ -154,10 +157,10 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map21", {Ground(-16, 16, 0, grey), Bounce(0, 0.6f, 4, Color(0.3f, 0.9f, 0.6f)), Plat(-10, 7, 3, grey),
                       Plat(10, 7, 3, grey)});
     }
-    {   // Map22: the health-bar arena, a long walled field.
+    {   // Map22: the health-bar arena, a long walled field with a time bomb in the middle.
         const Color green{0.2f, 0.55f, 0.35f};
         add("Map22", {Ground(-20, 20, 0, green), Wall(-20.4f, 0, 6, Color(0.3f, 0.3f, 0.35f)),
-                      Wall(20.4f, 0, 6, Color(0.3f, 0.3f, 0.35f)), Plat(0, 7.5f, 6, green)});
+                      Wall(20.4f, 0, 6, Color(0.3f, 0.3f, 0.35f)), Plat(0, 7.5f, 6, green), Bomb(0, 0)});
     }
     {   // Map23: three tiers.
         const Color moss{0.3f, 0.55f, 0.5f};

@@ -23,6 +23,7 @@ enum class PieceKind {
     Zone,       // out of bounds (lava, water, spikes: drawn, and deadly)
     Deco,       // drawn only
     DecoCircle, // drawn only, round
+    TimeBomb,   // a countdown bomb resting on the ground whose top is at the centre (size unused)
 };
 
 struct Piece {

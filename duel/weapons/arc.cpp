@@ -77,6 +77,7 @@ void Arc::DrawPose() {
 
 void Arc::GhostDash() {
     CooldownUlt = kUltimateCooldown;
+    if (BattleGameManager* m = gManag.get()) m->CountUltimate(PlayerOneOrTwo);
     if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbilityBigShot);
     if (SpriteRenderer* s = gunsprite.get()) s->color = Color::Black();
     Ghost(true);

@@ -40,6 +40,7 @@ void PortalGun::FixedUpdate() {
 
 void PortalGun::FirePortal() {
     Cooldown = kUltimateCooldown;
+    if (BattleGameManager* m = gManag.get()) m->CountUltimate(PlayerOneOrTwo);
     BulletSpeed.x = -Speed;
     GameObject* portal = nullptr;
     if (TimePortal == 1) {

@@ -45,6 +45,7 @@ bool ReadyAndReleased(W& w, Color readyColor, Color coolingColor = Color::Black(
     ArmAndRelease(w.direction, w.timeFirsAtt, w.JoystickOnZero, w.PowerhitReady, w.directionChosen);
     if (!w.directionChosen) return false;
     w.directionChosen = false;
+    if (BattleGameManager* m = w.gManag.get()) m->CountUltimate(w.PlayerOneOrTwo);
     return true;
 }
 

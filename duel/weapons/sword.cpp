@@ -85,6 +85,7 @@ void Sword::FixedUpdate() {
         DrawBar();
         if (Propulsion <= kFull && timeFirsAtt > weapons::kWarmUpSteps) {
             if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility);
+            if (BattleGameManager* m = gManag.get()) m->CountUltimate(PlayerOneOrTwo);
             RecupHit = kRecupSteps;
             if (GameObject* flame = Gaz.get()) flame->SetActive(true);
             if (LineRenderer* bar = SwordCharge.get()) bar->startColor = Color::Black();

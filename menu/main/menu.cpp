@@ -12,11 +12,11 @@
 #include "menu/economy/content/economy_art.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/main/button_achivements.h"
+#include "menu/main/content/duel_invitation.h"
 #include "menu/menu_objects.h"
 #include "menu/today.h"
 #include "menu/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -257,9 +257,11 @@ void Menu::HitButton(GameObject* button) {
     } else if (name == "b_settings" || name.rfind("b_set_", 0) == 0) {
         if (GameObject* panel = Named("SettingsPanel"))
             name == "b_settings" ? panel->SendMessage("Open") : panel->SendMessage("Press", button);
+    } else if (name == "b_changeScene" || name == "b_nothanks") {  // the duel invitation
+        if (GameObject* invitation = Named(kInvitationName))
+            invitation->SendMessage(name == "b_changeScene" ? "changeScene" : "Nothanks");
     } else if (name == "b_sound") {
-        shell::SetSoundVolume(shell::SoundVolume() > 0 ? 0 : 1);  // the quick mute, remembered
-        TintSprite(button, Color(1, 1, 1, shell::SoundVolume() > 0 ? 1 : 0.6f));
+        TintSprite(button, Color(1, 1, 1, shell::ToggleSound() ? 1 : 0.6f));  // the quick mute, remembered
     } else if (IsOneOf(name, {"b_shop", "b_story", "b_online", "b_items", "b_shopRew"})) {
         GameType(button);
     } else if (name == "b_play") {
@@ -430,10 +432,9 @@ void Menu::spinbtnfun(GameObject* selected) {
 }
 
 void Menu::vol(GameObject* selected) {
-    AudioSystem& audio = Engine::Current().GetSystem<AudioSystem>();
-    audio.SetMasterVolume(1 - audio.masterVolume());
+    const bool on = shell::ToggleSound();  // saved with the settings screen's volume
     if (auto* image = selected ? selected->GetComponent<Image>() : nullptr; image && volSprite.size() >= 2)
-        image->sprite = volSprite[audio.masterVolume() == 1 ? 0 : 1];
+        image->sprite = volSprite[on ? 0 : 1];
     if (GameObject* s = Named("s_click"))
         if (auto* source = s->GetComponent<AudioSource>()) source->Play();
 }

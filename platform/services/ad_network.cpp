@@ -12,6 +12,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/full_screen_ad.h"
 #include "platform/services/settings.h"
+#include "platform/services/user_consent.h"
 
 namespace sk {
 namespace {
@@ -205,6 +206,7 @@ void AdNetwork::RunPosted() {
 
 void AdNetwork::StartLoad(AdFormat format, const std::string& unitId, LoadDone done) {
     ++loadsStarted_;
+    if (UserConsent::PersonalisedAdsAllowed()) ++personalisedLoads_;
     std::optional<AdError> error;
     if (initState_ == InitState::None)
         error = AdError{AdError::kInternal, "the ad network is not initialised"};

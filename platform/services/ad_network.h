@@ -10,6 +10,9 @@
 // 1, "adsLoadLatency" 0.5 s, "adsLength" 5 s, "adsExpirySeconds" 3600, "adsPaidMicros" 1500,
 // "adsPaidCurrency" "USD") and can be changed at run time, as tests do.
 //
+// Like a real network it reads the player's consent itself: a load asked for without consent to
+// personalised ads is served non-personalised.
+//
 // One per engine: AdNetwork::Current(). The main loop, while pausesApp() holds, calls
 // PumpWhilePaused in place of stepping the engine.
 #pragma once
@@ -81,6 +84,9 @@ public:
     std::vector<std::pair<std::string, Rect>> bannersOnScreen() const;
     Vec2 screenSize() const;                                 // pixels, as the renderer has it
     int loadsStarted() const { return loadsStarted_; }       // loads asked for so far
+    // Of those, the ones that could be personalised: the player agreed (UserConsent) when they
+    // were asked for. The others are served as non-personalised ads.
+    int personalisedLoads() const { return personalisedLoads_; }
 
     // ---- The main loop
     // When the network pauses the app (flag set and full-screen content up): reads input, lets
@@ -144,7 +150,7 @@ private:
     float fillRate_ = 1, latency_ = 0.5f, length_ = 5;
     int64_t expiry_ = 3600;
     AdValue paid_{1500, "USD"};
-    int loadsStarted_ = 0;
+    int loadsStarted_ = 0, personalisedLoads_ = 0;
 };
 
 }  // namespace sk

@@ -4,12 +4,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/core/file_read.h"
+#include "platform/core/file_write.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -102,19 +101,9 @@ bool Settings::Save() {
         log::Warn("settings file ", s.path, " is damaged and is left as it is; the choice holds until the game closes");
         return false;
     }
-    const std::string temp = s.path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << s.values.dump(2) << "\n";
-        if (!out.flush()) {
-            log::Warn("settings cannot be written to ", temp, "; the choice holds until the game closes");
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), s.path.c_str()) != 0) {
-        log::Warn("settings cannot be saved as ", s.path, "; the choice holds until the game closes");
-        std::remove(temp.c_str());
+    std::string why;
+    if (!WriteFileAtomically(s.path, s.values.dump(2) + "\n", why)) {
+        log::Warn("settings cannot be saved (", why, "); the choice holds until the game closes");
         return false;
     }
     return true;

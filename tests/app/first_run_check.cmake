@@ -1,6 +1,7 @@
 # A newcomer's first start through the real executable: a plain start opens the start scene with
-# the privacy policy; accepting it shows the splash, which hands over to the menu; PLAY opens the
-# first battle. A second start skips the policy; the first battle's lesson stops the game until
+# the privacy policy; accepting it shows the splash with the consent form over it; once that is
+# answered the splash hands over to the menu; PLAY opens the first battle. A second start skips
+# the policy and the form; the first battle's lesson stops the game until
 # its hint is tapped through. Each first-time moment is reported once.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -35,13 +36,18 @@ if(NOT seen STREQUAL "firstScene firstScene")
   message(FATAL_ERROR "a plain start without accepting the policy went \"${seen}\"")
 endif()
 
-# Accept, the splash, the menu (about 3.5 s later) with the day's reward over it, then PLAY.
-run(seen 320 "{\"frame\": 5, \"press\": \"b_accept\"}\n{\"frame\": 296, \"press\": \"b_destroyParent\"}\n{\"frame\": 300, \"press\": \"b_play\"}\n")
+# Accept, the consent form over the splash (the splash waits for it), the menu about 3.5 s
+# after the answer with the day's reward over it, then PLAY.
+run(seen 340 "{\"frame\": 5, \"press\": \"b_accept\"}\n{\"frame\": 20, \"press\": \"b_consentAgree\"}\n{\"frame\": 316, \"press\": \"b_destroyParent\"}\n{\"frame\": 320, \"press\": \"b_play\"}\n")
 if(NOT seen STREQUAL "firstScene 1")
-  message(FATAL_ERROR "accept, splash, menu, PLAY went \"${seen}\", not to story level 1")
+  message(FATAL_ERROR "accept, consent, splash, menu, PLAY went \"${seen}\", not to story level 1")
+endif()
+file(READ ${WORK}/settings.json settings)
+if(NOT settings MATCHES "\"adConsentPersonalised\": true")
+  message(FATAL_ERROR "the consent answer was not kept with the settings:\n${settings}")
 endif()
 
-# The policy is not asked again: the splash hands over by itself.
+# Neither the policy nor the consent is asked again: the splash hands over by itself.
 run(seen 260 "{\"frame\": 250, \"press\": \"b_story\"}\n")
 if(NOT seen STREQUAL "firstScene MainMenu")
   message(FATAL_ERROR "a second start went \"${seen}\", not through the splash to the menu")
@@ -61,3 +67,16 @@ endif()
 count_first_time(Splash 1)
 count_first_time(Menu 1)
 count_first_time(Gameplay 1)
+
+# Each start moved the reminder to 12 hours after it; a timer's --deliver-notifications shows it
+# once it is due, and only once.
+function(deliver date expected)
+  execute_process(COMMAND ${SKIRMORA} --deliver-notifications --headless --date ${date} --profile ${WORK}/fresh.db
+    OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT stdout MATCHES "skirmora: ${expected} notification")
+    message(FATAL_ERROR "--deliver-notifications on ${date} said \"${stdout}\" (exit ${rc}), not ${expected} delivered")
+  endif()
+endfunction()
+deliver(2026-01-15 0)
+deliver(2026-01-17 1)
+deliver(2026-01-17 0)

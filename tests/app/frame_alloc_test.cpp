@@ -8,6 +8,7 @@
 #include "bench/scene_fixture.h"
 #include "duel/duel_launch.h"
 #include "platform/scene/prefab.h"
+#include "platform/services/tween_system.h"
 
 namespace sk::app {
 namespace {
@@ -80,6 +81,15 @@ TEST(FrameAllocations, NoneForPooledCopiesComingAndGoing) {
     const uint64_t before = bench::AllocationCount();
     churn(120);
     EXPECT_EQ(bench::AllocationCount() - before, 0u);
+}
+
+TEST(FrameAllocations, NoneForRunningTweens) {
+    Engine engine;
+    auto& tweens = engine.GetSystem<TweenSystem>();
+    for (int i = 0; i < 8; ++i)
+        tweens.Scale(GameObject::Create("pulse"), {.target = {1.2f, 1.2f}, .seconds = 0.4f, .loop = TweenLoop::PingPong});
+    engine.Run(5, 1.0f / 60.0f);
+    EXPECT_EQ(AllocationsOver(engine, 120), 0u);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "arena/content/tutorial_scenes.h"
 #include "arena/controll.h"
 #include "arena/main_config.h"
+#include "arena/tutorial1.h"
 #include "arena/tutorial1new.h"
 #include "arena/tutorial2.h"
 #include "arena/tutorial_helpers.h"
 #include "arena/weapon_main.h"
 #include "arena/autoplay.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "profile/first_start.h"
 #include "tests/arena/flow_fixture.h"
@@ -22,6 +24,7 @@ protected:
         FlowTest::SetUp();
         RunFirstStart();
         RegisterBattleScenes();
+        SetTutorials(true);  // every test starts as a new run: the long first lesson
     }
     void Click() {
         InputSystem& in = engine->GetSystem<InputSystem>();
@@ -148,10 +151,55 @@ TEST_F(Tutorial, TheSecondBattleAdvancesOnTheDropOnlyAfterTheTapAndKeepsThatWeap
     // Picking up the weapon the arrow shows brings the opponent.
     auto* arrow = GameObject::Find("weaponArrow")->GetComponent<TutorialWeaponArrow>();
     ASSERT_TRUE(arrow->weapon);
+    EXPECT_TRUE(Shown("ARROW_take"));
     Place(Hero(), arrow->weapon->transform().position() + Vec2{0, 0.5f});
-    StepSeconds(1.5f);
+    Step(5);
+    EXPECT_FALSE(Shown("ARROW_take")) << "the way to the weapon goes once the hero is there";
+    EXPECT_TRUE(Shown("gotItNotice")) << "the zone on the weapon cheers";
+    EXPECT_FALSE(Shown("pickupZone"));
+    StepSeconds(1.6f);
+    EXPECT_FALSE(Shown("gotItNotice")) << "the cheer is gone 1.5 s later";
     EXPECT_EQ(lesson->step, 8);
     EXPECT_TRUE(Shown("BOT"));
+}
+
+TEST_F(Tutorial, ALostFirstLessonFadesOutAndStartsAgainWithTheShortLesson) {
+    Load("1", "1");
+    ASSERT_TRUE(Shown("TUTORIAL1new"));
+    const int gold = PlayerProfile::GetInt("gold");
+    StepSeconds(1);
+    config->Defeat();
+    GameObject* fade = GameObject::Find("defeatMainPrefab");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_NE(fade->GetComponent<firstBattleOff>(), nullptr) << "no defeat screen in the first lesson";
+    StepSeconds(3.5f);
+    EXPECT_NEAR(fade->GetComponent<SpriteRenderer>()->color.a, 0.5f, 0.05f) << "half way to black";
+    StepSeconds(0.6f);
+    EXPECT_EQ(PlayerProfile::GetString("StoryLevel"), "1");
+    EXPECT_EQ(PlayerProfile::GetInt("gold"), gold);
+    config = MainConfig::Find();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(GameObject::Find("TUTORIAL1new"), nullptr);
+    GameObject* shortForm = GameObject::Find("TUTORIAL1");
+    ASSERT_NE(shortForm, nullptr) << "the battle again, with the short lesson";
+    auto* lesson = shortForm->GetComponent<TUTORIAL1>();
+    Step(2);
+    EXPECT_FALSE(lesson->botBody->activeSelf());
+    EXPECT_FALSE(Shown("tutorial2"));
+
+    Place(Hero(), lesson->arrowEnd + Vec2{1, 1});
+    Step(2);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_TRUE(lesson->botBody->activeSelf());
+    EXPECT_TRUE(Shown("tutorial2")) << "the fight hint comes with the opponent";
+    Click();  // too early
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    StepSeconds(2.6f);
+    EXPECT_TRUE(Shown("tapToContin"));
+    Click();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(Shown("tutorial2"));
+    EXPECT_FALSE(Shown("tapToContin"));
 }
 
 TEST_F(Tutorial, PlayersPastTheLevelAndAutoplayFightWithoutTheLesson) {

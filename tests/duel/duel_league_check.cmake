@@ -1,5 +1,6 @@
 # The duel balance report through the executable: a line per pair of weapons in the game with
-# both sides' wins adding up to its rounds, then the league table with every weapon's rounds.
+# both sides' wins adding up to its rounds, then the league table with every weapon's rounds
+# and how often its ultimate went off.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(COMMAND ${SKIRMORA} --headless --duel-league 2 --seed 3 --profile ${WORK}/p.db
@@ -35,7 +36,8 @@ foreach(i RANGE ${lastWeapon})
   string(JSON rounds GET "${league}" league ${i} rounds)
   string(JSON rate GET "${league}" league ${i} win_rate)
   string(JSON median GET "${league}" league ${i} median_round_seconds)
-  if(NOT rounds EQUAL each OR median LESS_EQUAL 0)
+  string(JSON ultimates GET "${league}" league ${i} ultimates_per_round)
+  if(NOT rounds EQUAL each OR median LESS_EQUAL 0 OR ultimates LESS_EQUAL 0)
     message(FATAL_ERROR "league row ${i}: ${league}")
   endif()
 endforeach()

@@ -12,6 +12,7 @@
 #include "duel/weapons/bomb.h"
 #include "duel/weapons/gun.h"
 #include "duel/weapons/projectiles/ball.h"
+#include "duel/weapons/projectiles/blast_effecter.h"
 #include "duel/weapons/projectiles/bomb_blast_manager.h"
 #include "duel/weapons/projectiles/explosion.h"
 #include "duel/weapons/projectiles/gun_shell.h"
@@ -69,7 +70,6 @@ TEST_F(ShooterTest, SniperHasNoReloadAndItsClockRunsOnWithAnEmptyPool) {
     for (const Ref<GameObject>& b : rifle->arrow) {  // every bullet in flight, and kept there
         b->SetActive(true);
         b->GetComponent<DestroyerManager>()->SetEnabled(false);
-        b->GetComponent<ball>()->SetEnabled(false);
     }
     auto* aim = Part("bout2")->GetComponent<PlayerDirection>();
     Step(101);
@@ -97,6 +97,7 @@ TEST_F(ShooterTest, ReleasingTheAimFiresTheSpreadAlongTheGun) {
     }
     const float turn = gun->SuperBullet1->transform().rotation() - gun->SuperBullet->transform().rotation();
     EXPECT_NEAR(turn, Gun::kSpreadDegrees, 1.5f);
+    EXPECT_NE(gun->SuperBullet->GetComponent<GunShell>(), nullptr);  // the middle one stuns
 }
 
 TEST_F(ShooterTest, BallBurstsSomeStepsAfterAContactAndAgainstAWeaponSooner) {
@@ -197,7 +198,9 @@ TEST_F(BazoukaTest, ABlastGrowsUntilItReachesAFighterAndStartsSmallAgainWhenShow
     Step(2);
     GameObject* blastObj = launcher->arrow.front()->GetComponent<ball>()->shootExplosion.get();
     auto* blast = blastObj->GetComponent<explosion>();
+    GameObject* flash = blastObj->GetComponent<BlastEffecter>()->Effet.get();
     blastObj->SetActive(true);
+    EXPECT_TRUE(flash->activeSelf());
     Step(3);
     const float grown = blastObj->transform().localScale().x;
     EXPECT_GT(grown, blast->startTaille + 1);
@@ -208,8 +211,10 @@ TEST_F(BazoukaTest, ABlastGrowsUntilItReachesAFighterAndStartsSmallAgainWhenShow
     EXPECT_FALSE(blast->collision->enabled());
     Step(3);
     EXPECT_FLOAT_EQ(blastObj->transform().localScale().x, grown);  // the pause holds its size
+    EXPECT_FALSE(flash->activeSelf());  // the flash is brief
     blastObj->SetActive(false);
     blastObj->SetActive(true);
+    EXPECT_TRUE(flash->activeSelf());   // and shown again with the blast
     Step(1);
     EXPECT_FALSE(blast->STOP);
     EXPECT_TRUE(blast->collision->enabled());

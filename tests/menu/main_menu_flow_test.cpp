@@ -1,12 +1,15 @@
 // The menu's start, its board and the launch of battles.
 #include <set>
 
+#include "menu/main/content/duel_invitation.h"
 #include "menu/main/content/menu_art.h"
 #include "tests/menu/menu_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/render/ui/input_field.h"
 #include "platform/render/text_mesh.h"
 #include "platform/render/ui/text.h"
+#include "platform/scene/time.h"
+#include "shell/pop_up_panel_script.h"
 
 namespace sk::menu::test {
 namespace {
@@ -225,6 +228,43 @@ TEST_F(Board, TheDuelEntryWithoutTheDuelStaysInTheMenu) {
     EXPECT_EQ(engine->sceneName(), Menu::kDuelSceneName);
 }
 
+TEST_F(Board, TheDuelInvitationFollowsAWonBattleOnceARunUntilItIsAccepted) {
+    SceneRegistry::Register(shell::kDuelMenuScene, -1, [] {});
+    Veteran("3");
+    DuelInvitationOffered() = false;
+    auto invitation = [] { return GameObject::Find(kInvitationName); };
+    Open();
+    EXPECT_EQ(invitation(), nullptr) << "a menu not reached from a won battle";
+    PlayerProfile::SetInt("lastWin", 1);
+    PlayerProfile::SetInt("gameModes", 1);
+    PlayerProfile::SetInt("dailyRew5", 0);  // today's reward is still to collect
+    Open();
+    EXPECT_EQ(invitation(), nullptr) << "the day's reward comes first";
+    Tap("b_destroyParent");
+    Step(2);
+    ASSERT_NE(invitation(), nullptr);
+    StepSeconds(0.6f);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the menu waits behind it";
+    EXPECT_EQ(GameObject::Find("HeaderCanvas"), nullptr) << "no header button leaves the frozen menu";
+    Tap("b_nothanks");
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(invitation(), nullptr);
+    EXPECT_NE(GameObject::Find("HeaderCanvas"), nullptr);
+    Open();
+    EXPECT_EQ(invitation(), nullptr) << "no thanks holds for the rest of the run";
+
+    DuelInvitationOffered() = false;  // the next start
+    Open();
+    StepSeconds(0.6f);
+    Tap("b_changeScene");
+    EXPECT_EQ(engine->sceneName(), shell::kDuelMenuScene);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_EQ(PlayerProfile::GetInt("Pop"), 1);
+    DuelInvitationOffered() = false;
+    Open();
+    EXPECT_EQ(invitation(), nullptr) << "accepted once, never again";
+}
+
 TEST_F(Board, APopUpsButtonOverTheBoardTakesTheTap) {
     Veteran("5");
     Open();
@@ -259,10 +299,6 @@ TEST_F(Board, TheInterfaceFormsActOnThePressedButtonsName) {
     EXPECT_EQ(PlayerProfile::Store().GetInt("spine", 0), Clock::Now().day) << "the free spin's day, stored as an int";
     again.spinbtnfun(named("b_achievements"));
     EXPECT_EQ(BoardX(), 500);
-    AudioSystem& audio = engine->GetSystem<AudioSystem>();
-    const float before = audio.masterVolume();
-    again.vol(named("speaker"));
-    EXPECT_EQ(audio.masterVolume(), 1 - before);
     again.PlayBtnFun(named("StorMode"));
     Step(1);
     int level = std::stoi(engine->sceneName());

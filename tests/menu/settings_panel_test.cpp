@@ -64,5 +64,29 @@ TEST_F(SettingsScreen, ChoicesApplyAtOnceAreSavedAndTheVolumeStaysWithinRange) {
     EXPECT_GT(GameObject::Find("SettingsPanel")->transform().localPosition().y, 100);
 }
 
+TEST_F(SettingsScreen, TheMenusSoundSwitchesMuteAndAreRememberedWithTheVolume) {
+    Veteran("3");
+    Menu& menu = Open();
+    Tap("b_info");
+    Tap("b_settings");
+    Tap("b_set_volumeDown");  // 90%
+    Tap("b_set_close");
+    GameObject* speaker = GameObject::Create("speaker");
+    menu.vol(speaker);
+    EXPECT_EQ(Volume(), 0.0f) << "any volume switches to silent";
+    Settings::Reset();
+    Settings::Load(dir + "/settings.json");
+    EXPECT_EQ(Settings::Get("soundVolume", 1.0f), 0.0f) << "the switch is saved like the settings screen's choice";
+    menu.vol(speaker);
+    EXPECT_EQ(Volume(), 1.0f);
+    Tap("b_sound");
+    EXPECT_EQ(Volume(), 0.0f);
+    Tap("b_settings");
+    EXPECT_EQ(Caption("volume"), "0%") << "the settings screen shows what the switch stored";
+    Settings::Reset();
+    Settings::Load(dir + "/settings.json");
+    EXPECT_EQ(Settings::Get("soundVolume", 1.0f), 0.0f);
+}
+
 }  // namespace
 }  // namespace sk::menu::test

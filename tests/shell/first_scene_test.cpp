@@ -6,6 +6,7 @@
 #include "platform/services/application.h"
 #include "platform/services/url_opener.h"
 #include "shell/analytics_events.h"
+#include "shell/consent_dialog.h"
 #include "shell/dont_destroy_on_load_script.h"
 #include "shell/first_scene.h"
 #include "shell/translate_languages.h"
@@ -29,15 +30,6 @@ protected:
         UrlOpener::SetRecordOnly(false);
         Application::CancelQuit();
     }
-    void Press(const std::string& name) {
-        GameObject* g = GameObject::Find(name);
-        ASSERT_NE(g, nullptr) << name;
-        Vec2 p = RectTransform::RectOf(*g).center();
-        in.SimulateTouch(0, TouchPhase::Began, p);
-        Step();
-        in.SimulateTouch(0, TouchPhase::Ended, p);
-        Step();
-    }
     bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
     size_t SplashReports() {
         size_t n = 0;
@@ -60,6 +52,12 @@ TEST_F(FirstSceneTest, TheGateHoldsTheSplashUntilAcceptedAndNeverShowsAgain) {
     EXPECT_EQ(PlayerProfile::GetInt("PolicyPanel"), 1);
     EXPECT_FALSE(Shown("PolicyPanel"));
     EXPECT_TRUE(Shown("SplashPanel"));
+    // The consent form comes over the splash, which waits for the answer.
+    ASSERT_TRUE(Shown(kConsentDialogName));
+    Wait(5);
+    EXPECT_EQ(engine.sceneName(), kFirstScene);
+    Press("b_consentAgree");
+    EXPECT_FALSE(Shown(kConsentDialogName));
     Wait(3.2f);
     EXPECT_EQ(engine.sceneName(), kFirstScene);
     Wait(0.5f);
@@ -71,6 +69,7 @@ TEST_F(FirstSceneTest, TheGateHoldsTheSplashUntilAcceptedAndNeverShowsAgain) {
     Step();
     EXPECT_FALSE(Shown("PolicyPanel"));
     EXPECT_TRUE(Shown("SplashPanel"));
+    EXPECT_FALSE(Shown(kConsentDialogName));
     Wait(3.6f);
     EXPECT_EQ(engine.sceneName(), "MainMenu");
     EXPECT_EQ(SplashReports(), 1u);
@@ -95,6 +94,7 @@ TEST_F(FirstSceneTest, TheSplashOutsideTheStartSceneDoesNothing) {
 
 TEST_F(FirstSceneTest, TheMusicSurvivesLoadsAndStaysSingle) {
     PlayerProfile::SetInt("PolicyPanel", 1);
+    Settings::Set("adConsentPersonalised", false);
     ASSERT_TRUE(engine.LoadSceneNow(kFirstScene));
     Step();
     ASSERT_TRUE(engine.LoadSceneNow(kFirstScene));  // built again: its new music gives way

@@ -8,6 +8,7 @@
 #include "profile/player_profile.h"
 #include "shell/pop_up_panel_script.h"
 #include "shell/screen_helpers.h"
+#include "shell/tween_scale_helper.h"
 
 namespace sk::shell {
 namespace {
@@ -81,6 +82,41 @@ TEST_F(Helpers, DeactiveHidesItsObjectAfterOneAndAHalfSeconds) {
     EXPECT_TRUE(g->activeSelf());
     engine.Run(10, 1.0f / 60);
     EXPECT_FALSE(g->activeSelf());
+}
+
+TEST_F(Helpers, TheScaleHelperPopsInOnEveryShowAndShrinksWhenHidden) {
+    GameObject* pop = GameObject::Create("reward");
+    pop->SetActive(false);
+    auto* helper = pop->AddComponent<TweenScaleHelper>();
+    helper->EndPoint = {1.5f, 1.5f};
+    helper->time = 0.5f;
+    helper->EaseType = Ease::OutBack;
+    pop->SetActive(true);
+    engine.Run(31, 1.0f / 60);
+    EXPECT_EQ(pop->transform().localScale(), Vec2(1.5f, 1.5f));
+    pop->SetActive(false);
+    EXPECT_EQ(pop->transform().localScale(), Vec2(0.1f, 0.1f));
+    pop->SetActive(true);
+    engine.Run(10, 1.0f / 60);
+    EXPECT_LT(pop->transform().localScale().x, 1.5f) << "the second show grows again from 0.1";
+    engine.Run(21, 1.0f / 60);
+    EXPECT_EQ(pop->transform().localScale(), Vec2(1.5f, 1.5f));
+
+    // Scaling from the end point comes back to the size the object first showed at, every time.
+    GameObject* stamp = GameObject::Create("stamp");
+    stamp->SetActive(false);
+    stamp->transform().SetLocalScale({2, 2});
+    auto* from = stamp->AddComponent<TweenScaleHelper>();
+    from->toTransform = TweenScaleHelper::Direction::ScaleFrom;
+    from->EndPoint = {4, 4};
+    from->time = 0.25f;
+    for (int show = 0; show < 2; ++show) {
+        stamp->SetActive(true);
+        EXPECT_EQ(stamp->transform().localScale(), Vec2(4, 4));
+        engine.Run(16, 1.0f / 60);
+        EXPECT_EQ(stamp->transform().localScale(), Vec2(2, 2)) << "show " << show;
+        stamp->SetActive(false);
+    }
 }
 
 }  // namespace

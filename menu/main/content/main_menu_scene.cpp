@@ -14,6 +14,7 @@
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
 #include "menu/content/reward_pages.h"
+#include "menu/main/content/duel_invitation.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/content/menu_header.h"
 #include "menu/main/content/menu_pages.h"
@@ -157,6 +158,7 @@ void BuildMainMenu() {
     // Over everything, each on the day it comes up: the calendar over the daily reward.
     BuildDailyRewardPanel();
     BuildRewardCalendar();
+    PlaceDuelInvitation();
 }
 
 }  // namespace

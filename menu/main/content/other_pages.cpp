@@ -106,10 +106,11 @@ void BuildSettingsPanel(Transform* page) {
     Transform* p = &panelObj->transform();
     constexpr int kOrder = kPopupOrder;
     // The shade is pressable so that a tap beside the card reaches none of the page beneath.
-    GameObject* shade = Box("b_set_shade", p, {0, 0.15f}, {21, 9.3f}, Color(0, 0, 0, 0.65f), kOrder, 0.3f);
+    // Square-cornered and wider than any window, so a wide screen shows no edge of it.
+    GameObject* shade = Box("b_set_shade", p, {0, 0.15f}, {60, 9.3f}, Color(0, 0, 0, 0.65f), kOrder, 0);
     shade->tag = "Button";
     shade->SetLayer(arena::layers::kButtons);
-    shade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {21, 9.3f}, .isTrigger = true});
+    shade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {60, 9.3f}, .isTrigger = true});
     GameObject* card = Card("settingsCard", p, {0, 0.1f}, {14, 8.6f}, kCard, kOrder + 1);
     Transform* c = &card->transform();
     Caption("title", c, {0, 3.55f}, "SETTINGS", 0.7f, kGold, kOrder + 3);

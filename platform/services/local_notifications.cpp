@@ -1,0 +1,85 @@
+#include "platform/services/local_notifications.h"
+
+#include <algorithm>
+
+#include "platform/core/log.h"
+#include "platform/core/paths.h"
+#include "platform/services/clock.h"
+#include "platform/services/desktop_notifier.h"
+#include "platform/services/notification_store.h"
+
+namespace sk {
+namespace {
+struct State {
+    bool recordOnly = true;
+    std::string appName;
+    std::string path;
+    std::vector<LocalNotification> recorded;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+int64_t NowMs() { return Clock::UnixNow() * 1000; }
+
+void Show(const LocalNotification& n) {
+    State& s = S();
+    if (s.recordOnly) {
+        s.recorded.push_back(n);
+        log::Info("notification ", n.id, " would show: ", n.title, ": ", n.text);
+        return;
+    }
+    std::string why;
+    if (ShowOnDesktop(s.appName, n, why)) log::Info("notification ", n.id, " shown: ", n.title);
+    else log::Info("notification ", n.id, ": ", n.title, ": ", n.text, " (not shown on the desktop: ", why, ")");
+}
+
+void Remove(std::vector<LocalNotification>& list, int id) {
+    std::erase_if(list, [id](const LocalNotification& n) { return n.id == id; });
+}
+}  // namespace
+
+void LocalNotifications::Schedule(LocalNotification n, int64_t delayMs) {
+    NotificationStore store(StorePath());
+    std::vector<LocalNotification> pending = store.Load();
+    Remove(pending, n.id);
+    n.dueUnixMs = NowMs() + std::max<int64_t>(delayMs, 0);
+    pending.push_back(std::move(n));
+    store.Save(pending);
+}
+
+void LocalNotifications::Cancel(int id) {
+    NotificationStore store(StorePath());
+    std::vector<LocalNotification> pending = store.Load();
+    size_t before = pending.size();
+    Remove(pending, id);
+    if (pending.size() != before) store.Save(pending);
+}
+
+std::vector<LocalNotification> LocalNotifications::Pending() { return NotificationStore(StorePath()).Load(); }
+
+int LocalNotifications::DeliverDue() {
+    NotificationStore store(StorePath());
+    std::vector<LocalNotification> pending = store.Load(), due;
+    const int64_t now = NowMs();
+    auto split = std::stable_partition(pending.begin(), pending.end(), [now](const LocalNotification& n) { return n.dueUnixMs > now; });
+    due.assign(std::make_move_iterator(split), std::make_move_iterator(pending.end()));
+    if (due.empty()) return 0;
+    pending.erase(split, pending.end());
+    // Saved before showing: a reminder may be lost to a crash, but never shown twice.
+    if (!store.Save(pending)) return 0;
+    for (const auto& n : due) Show(n);
+    return static_cast<int>(due.size());
+}
+
+void LocalNotifications::SetAppName(const std::string& name) { S().appName = name; }
+void LocalNotifications::SetStorePath(const std::string& path) { S().path = path; }
+std::string LocalNotifications::StorePath() {
+    return S().path.empty() ? paths::DataFolder() + "/notifications.json" : S().path;
+}
+void LocalNotifications::SetRecordOnly(bool on) { S().recordOnly = on; }
+const std::vector<LocalNotification>& LocalNotifications::recorded() { return S().recorded; }
+void LocalNotifications::ClearRecorded() { S().recorded.clear(); }
+
+}  // namespace sk
