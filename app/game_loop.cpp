@@ -13,6 +13,7 @@
 #include "duel/duel_launch.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
+#include "platform/core/paths.h"
 #include "platform/input/input_system.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
@@ -44,6 +45,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     rc.headless = options.headless;
     rc.width = options.windowWidth;
     rc.height = options.windowHeight;
+    rc.artCacheFolder = paths::DataFolder() + "/cache";  // the first frame of the next start needs no rasterising
     if (!renderer.Open(rc)) {
         log::Error("no window could be opened; try --headless");
         result.exitCode = 1;

@@ -32,17 +32,23 @@ fi
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-starts=()
+# Cold: a fresh data folder, so every shape is rasterised; warm: a second start in the same
+# folder, which finds the first frame's art in the folder's cache.
+cold=()
+warm=()
 for i in $(seq "$runs"); do
   dir="$work/start$i"
   mkdir -p "$dir"
-  begin=$(date +%s%N)
-  SKIRMORA_DATA_DIR="$dir" "$bin" --frames 1 --seed 1 --scene 1multiplayer5 --profile "$dir/profile.db" \
-    >/dev/null 2>&1
-  end=$(date +%s%N)
-  starts+=($(( (end - begin) / 1000000 )))
+  for pass in cold warm; do
+    begin=$(date +%s%N)
+    SKIRMORA_DATA_DIR="$dir" "$bin" --frames 1 --seed 1 --scene 1multiplayer5 --profile "$dir/profile.db" \
+      >/dev/null 2>&1
+    end=$(date +%s%N)
+    if [ "$pass" = cold ]; then cold+=($(( (end - begin) / 1000000 ))); else warm+=($(( (end - begin) / 1000000 ))); fi
+  done
 done
-echo "windowed start to first frame ($where, software renderer): median $(printf '%s\n' "${starts[@]}" | median) ms of ${starts[*]}"
+echo "windowed start to first frame ($where, software renderer), cold art cache: median $(printf '%s\n' "${cold[@]}" | median) ms of ${cold[*]}"
+echo "windowed start to first frame ($where, software renderer), warm art cache: median $(printf '%s\n' "${warm[@]}" | median) ms of ${warm[*]}"
 
 peaks=()
 line=""

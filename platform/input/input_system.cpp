@@ -146,10 +146,11 @@ void InputSystem::BeginFrame() {
         buttonHeld_[0] = false;
     }
 
-    // This frame's edges wait for the next fixed step.
+    // This frame's edges wait for the next fixed step (a plain | of the flags lets the compiler
+    // take the long key arrays many at a time).
     for (int k = 0; k < kKeyCount; ++k) {
-        keyPressedForStep_[k] = keyPressedForStep_[k] || keyPressed_[k];
-        keyReleasedForStep_[k] = keyReleasedForStep_[k] || keyReleased_[k];
+        keyPressedForStep_[k] = keyPressedForStep_[k] | keyPressed_[k];
+        keyReleasedForStep_[k] = keyReleasedForStep_[k] | keyReleased_[k];
     }
     for (int b = 0; b < 3; ++b) {
         buttonPressedForStep_[b] = buttonPressedForStep_[b] || buttonPressed_[b];

@@ -449,9 +449,13 @@ void PhysicsWorld::SendCollision(Phase phase, Collider2D* own, Collider2D* other
 }
 
 bool PhysicsWorld::WantsStay(Collider2D* own, bool trigger) {
-    bool any = false;
-    ForEachReceiver(own, own->rb_, [&](Component& c) { any |= trigger ? c.wantsTriggerStay() : c.wantsCollisionStay(); });
-    return any;
+    // The objects' summaries count disabled components too: at worst a Stay goes out that no
+    // enabled component takes, which the sending filters as it always does.
+    const uint8_t bit = trigger ? 2 : 1;
+    const GameObject* go = own->gameObject();
+    if (go->stayHooks() & bit) return true;
+    const Rigidbody2D* body = own->rb_;
+    return body && body->gameObject() != go && (body->gameObject()->stayHooks() & bit);
 }
 
 void PhysicsWorld::SendTrigger(Phase phase, Collider2D* own, Collider2D* other) {

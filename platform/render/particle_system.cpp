@@ -75,18 +75,27 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Update() { Simulate(Time::delta()); }
 
+Vec2 ParticleSystem::VelocityOf(const Particle& p) const {
+    return p.velocity + Vec2{0, -kGravity * gravityModifier} * p.age;
+}
+
+Vec2 ParticleSystem::PositionOf(const Particle& p) const {
+    return p.position + (p.velocity + Vec2{0, -0.5f * kGravity * gravityModifier} * p.age) * p.age;
+}
+
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
-    // Age and move the living first, so that new particles start where they are emitted.
-    Vec2 gravity{0, -kGravity * gravityModifier};
+    // Age the living first, so that new particles start at age 0. Ages add up frame by frame
+    // as they always have: when a particle dies decides the count, and the count gates emission.
+    bool expired = false;
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity += gravity * dt;
-        p.position += p.velocity * dt;
+        expired |= p.age >= p.lifetime;
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    if (expired)
+        particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
+                                        [](const Particle& p) { return p.age >= p.lifetime; }),
+                         particles_.end());
 
     if (emitting_) {
         float cycle = std::max(duration, 1e-3f);
@@ -130,7 +139,7 @@ void ParticleSystem::DrawWorld(Renderer& renderer, const Camera& camera) {
         Color c = startColor * Color::Lerp(Color::White(), endColor, f);
         if (c.a <= 0.002f) continue;
         float size = p.size * mathf::Lerp(1.0f, endSize, f) * ppu;
-        renderer.DrawSprite(s, camera.WorldToScreenPoint(p.position), {size, size}, 0, c);
+        renderer.DrawSprite(s, camera.WorldToScreenPoint(PositionOf(p)), {size, size}, 0, c);
     }
 }
 

@@ -1,6 +1,7 @@
 // World-space particles: emitted from a circle or a cone at the object, moved by their speed and
-// gravity in game time, fading (and optionally shrinking) over their lifetime. Simulated in
-// Update with Random::Global(), so runs stay reproducible; drawing changes nothing.
+// gravity in game time, fading (and optionally shrinking) over their lifetime. Emitted and aged
+// in Update with Random::Global(), so runs stay reproducible; where a particle is follows from
+// its age when it is drawn, so a frame only ages them, and drawing changes nothing.
 #pragma once
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ class ParticleSystem final : public WorldRenderer {
 public:
     enum class Shape { Circle, Cone };
     struct Particle {
-        Vec2 position, velocity;    // world units, per second
+        Vec2 position, velocity;    // at emission: world units, per second
         float age = 0, lifetime = 1, size = 0.2f;  // seconds, seconds, world units
     };
     struct Burst {
@@ -67,6 +68,9 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     float time() const { return cycleTime_; }   // seconds into the current cycle
     const std::vector<Particle>& particles() const { return particles_; }
+    // Where a particle is now and how fast it goes: from its emission, on a parabola under gravity.
+    Vec2 PositionOf(const Particle& p) const;
+    Vec2 VelocityOf(const Particle& p) const;
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,38 +31,62 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
     PutU32(out, static_cast<uint32_t>(crc));
 }
 
+// A zlib stream of `raw` at the fastest level: a screenshot is a look at a frame, a few more
+// bytes do not matter.
+bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+    packed.resize(deflateBound(&z, static_cast<uLong>(raw.size())));
+    z.next_in = const_cast<Bytef*>(raw.data());
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = packed.data();
+    z.avail_out = static_cast<uInt>(packed.size());
+    bool ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
+    packed.resize(z.total_out);
+    deflateEnd(&z);
+    return ok;
+}
+
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const PixelBuffer& image) {
+std::vector<uint8_t> EncodePng(const PixelBuffer& image, bool opaque) {
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return {};
-    // Each row starts with its filter type; 0 (none) keeps the encoder simple.
-    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
-    std::vector<uint8_t> raw;
-    raw.reserve((rowBytes + 1) * image.height);
+    // Each row starts with its filter type; 0 (none) keeps the encoder simple and, with the
+    // fastest deflate, is quicker than filtering. An opaque picture leaves its alpha out.
+    const size_t channels = opaque ? 3 : 4;
+    const size_t rowBytes = static_cast<size_t>(image.width) * channels;
+    std::vector<uint8_t> raw((rowBytes + 1) * image.height);
+    uint8_t* put = raw.data();
     for (int y = 0; y < image.height; ++y) {
-        raw.push_back(0);
+        *put++ = 0;
         const uint8_t* row = image.at(0, y);
-        raw.insert(raw.end(), row, row + rowBytes);
+        if (!opaque) {
+            put = std::copy_n(row, rowBytes, put);
+            continue;
+        }
+        for (const uint8_t* px = row; px < row + static_cast<size_t>(image.width) * 4; px += 4, put += 3) {
+            put[0] = px[0];
+            put[1] = px[1];
+            put[2] = px[2];
+        }
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    // Fastest deflate: a screenshot is a look at a frame, a few more bytes do not matter.
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) return {};
-    packed.resize(packedSize);
+    std::vector<uint8_t> packed;
+    if (!Deflate(raw, packed)) return {};
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;
     PutU32(ihdr, static_cast<uint32_t>(image.width));
     PutU32(ihdr, static_cast<uint32_t>(image.height));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+    // 8 bits, RGB or RGBA, deflate, adaptive filters, no interlace
+    ihdr.insert(ihdr.end(), {8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0});
     PutChunk(out, "IHDR", ihdr.data(), ihdr.size());
     PutChunk(out, "IDAT", packed.data(), packed.size());
     PutChunk(out, "IEND", nullptr, 0);
     return out;
 }
 
-bool WritePng(const std::string& path, const PixelBuffer& image) {
-    std::vector<uint8_t> bytes = EncodePng(image);
+bool WritePng(const std::string& path, const PixelBuffer& image, bool opaque) {
+    std::vector<uint8_t> bytes = EncodePng(image, opaque);
     if (bytes.empty()) {
         log::Error("PNG: cannot encode a ", image.width, "x", image.height, " picture for ", path);
         return false;

@@ -8,9 +8,11 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/png_writer.h"
+#include "platform/render/screen_crop.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/world_renderer.h"
@@ -89,6 +91,8 @@ bool Renderer::Open(const RenderConfig& config) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (config_.artCacheFolder.empty()) artCache_.reset();
+    else artCache_ = std::make_unique<ArtCache>(config_.artCacheFolder);
     token_ = std::make_shared<int>(0);
     clips_.clear();
     SDL_RendererInfo info{};
@@ -181,9 +185,8 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     if (!config_.headless || framesRendered_ == 0) DrawFrame();
     PixelBuffer pixels;
     if (!ReadPixels(pixels)) return false;
-    for (size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;  // the screen is opaque
     paths::EnsureFolder(paths::FolderOf(path));
-    if (!WritePng(path, pixels)) return false;
+    if (!WritePng(path, pixels, /*opaque=*/true)) return false;  // the screen is opaque
     log::Info("Renderer: screenshot written to ", path);
     return true;
 }
@@ -237,8 +240,20 @@ void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rot
     float angle = -rotationDeg;  // SDL turns clockwise on a y-down screen
     angle -= 360.0f * std::floor(angle / 360.0f);
     if (angle < 1e-3f || angle > 360.0f - 1e-3f) {
-        if (flip == 0) SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-        else SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // A backdrop much larger than the screen is drawn from the texels that can show.
+        bool seenX = false, seenY = false;
+        CropSpan cx = CropToScreen(tex.width(), dst.x, dst.w, screenWidth(), flipX, &seenX);
+        CropSpan cy = CropToScreen(tex.height(), dst.y, dst.h, screenHeight(), flipY, &seenY);
+        if (!seenX || !seenY) return;
+        if (WorthCropping(dst.w, dst.h, cx.length, cy.length)) {
+            SDL_Rect src{cx.first, cy.first, cx.count, cy.count};
+            SDL_FRect part{cx.start, cy.start, cx.length, cy.length};
+            SDL_RenderCopyExF(renderer_, t, &src, &part, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        } else if (flip == 0) {
+            SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
     } else {
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }

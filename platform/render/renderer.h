@@ -24,6 +24,7 @@ struct SDL_Surface;
 
 namespace sk {
 
+class ArtCache;
 class Sprite;
 class TextCache;
 
@@ -32,6 +33,7 @@ struct RenderConfig {
     int width = 1280, height = 720; // pixels; the window's starting size
     std::string title = "Skirmora";
     bool resizable = true;
+    std::string artCacheFolder;     // rasterised shape art is kept here between runs; empty: not kept
 };
 
 // How DrawText lays a string out around its position.
@@ -116,6 +118,8 @@ public:
 
     // Uploads a picture; an invalid texture (and a logged line) on failure or while closed.
     Texture CreateTexture(const PixelBuffer& pixels);
+    // Where rasterised art is kept between runs; null when the configuration names no folder.
+    ArtCache* artCache() const { return artCache_.get(); }
     // Lifetime token of the current SDL renderer; textures made before a reopen turn invalid.
     std::weak_ptr<void> token() const { return token_; }
 
@@ -132,6 +136,7 @@ private:
     SDL_Surface* surface_ = nullptr;   // headless target
     std::shared_ptr<int> token_;
     std::unique_ptr<TextCache> text_;
+    std::unique_ptr<ArtCache> artCache_;
     bool videoStarted_ = false;
     long framesRendered_ = 0;
     double lastDrawSeconds_ = 0;

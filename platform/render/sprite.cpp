@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
 
 namespace sk {
@@ -27,6 +29,8 @@ public:
     virtual int MaxHeight() const { return kMaxLevel; }
     // Whether a level of another shape may be drawn stretched (false: corners would distort).
     virtual bool StretchesFreely() const { return true; }
+    // Everything the pixels depend on, as text, for keeping them on disk; empty: not kept.
+    virtual std::string Definition() const { return {}; }
 
     static constexpr int kMaxLevel = 1024;
     static constexpr size_t kMaxLevels = 40;
@@ -61,6 +65,29 @@ public:
         return kind == Kind::Box || kind == Kind::RoundedBox || kind == Kind::Capsule || kind == Kind::Gradient;
     }
     bool StretchesFreely() const override { return !KeepsCorners(); }
+
+    // Raised whenever Rasterise would give other pixels for the same shape, so that art kept on
+    // disk by an older build is made again.
+    static constexpr int kRasterVersion = 1;
+
+    std::string Definition() const override {
+        // Hexadecimal floats: exact, so two shapes that differ at all never share pixels.
+        std::string d = "shape " + std::to_string(kRasterVersion) + " " + std::to_string(static_cast<int>(kind));
+        char buf[64];
+        auto add = [&](float v) {
+            std::snprintf(buf, sizeof buf, " %a", static_cast<double>(v));
+            d += buf;
+        };
+        add(param);
+        for (float v : {top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a}) add(v);
+        add(polygonHalf.x);
+        add(polygonHalf.y);
+        for (Vec2 p : polygon) {
+            add(p.x);
+            add(p.y);
+        }
+        return d;
+    }
 
     Vec2 FrameHalf(int w, int h) const {
         if (KeepsCorners()) return {w / 2.0f, h / 2.0f};
@@ -288,6 +315,17 @@ std::shared_ptr<SpriteArt> Shape(ShapeArt::Kind kind, float param = 0) {
 
 }  // namespace
 
+PixelBuffer Sprite::RasteriseOrLoad(Renderer& renderer, int w, int h) const {
+    ArtCache* disk = renderer.artCache();
+    std::string definition = disk ? art_->Definition() : std::string();
+    if (definition.empty()) return art_->Rasterise(w, h);
+    PixelBuffer pixels;
+    if (disk->Load(definition, w + 2 * kPad, h + 2 * kPad, pixels)) return pixels;
+    pixels = art_->Rasterise(w, h);
+    disk->Store(definition, pixels);
+    return pixels;
+}
+
 Sprite::Sprite(std::shared_ptr<detail::SpriteArt> art) : art_(std::move(art)) {}
 
 std::shared_ptr<Sprite> Sprite::Circle() {
@@ -435,7 +473,7 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
         levels.erase(oldest);
     }
     Level level;
-    level.texture = renderer.CreateTexture(art_->Rasterise(w, h));
+    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, w, h));
     if (!level.texture.valid()) return nullptr;
     level.contentWidth = w;
     level.contentHeight = h;

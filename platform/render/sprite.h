@@ -59,6 +59,9 @@ public:
     const std::shared_ptr<detail::SpriteArt>& art() const { return art_; }
 
 private:
+    // The art at content `w` x `h` from the renderer's disk cache, else rasterised (and kept).
+    PixelBuffer RasteriseOrLoad(Renderer& renderer, int w, int h) const;
+
     std::shared_ptr<detail::SpriteArt> art_;
 };
 

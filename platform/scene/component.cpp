@@ -11,8 +11,13 @@ Component::~Component() = default;
 void Component::FixedUpdate() { frameHooks_ &= static_cast<uint8_t>(~Engine::kFixedHook); }
 void Component::Update() { frameHooks_ &= static_cast<uint8_t>(~Engine::kUpdateHook); }
 void Component::LateUpdate() { frameHooks_ &= static_cast<uint8_t>(~Engine::kLateHook); }
-void Component::OnCollisionStay2D(const Collision2D&) { stayHooks_ &= static_cast<uint8_t>(~1u); }
-void Component::OnTriggerStay2D(Collider2D*) { stayHooks_ &= static_cast<uint8_t>(~2u); }
+void Component::OnCollisionStay2D(const Collision2D&) { DropStayHook(1); }
+void Component::OnTriggerStay2D(Collider2D*) { DropStayHook(2); }
+
+void Component::DropStayHook(uint8_t bit) {
+    stayHooks_ &= static_cast<uint8_t>(~bit);
+    if (gameObject_) gameObject_->stayHooksKnown_ = false;  // its object's summary may shrink
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }

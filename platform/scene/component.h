@@ -75,6 +75,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    void DropStayHook(uint8_t bit);
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -58,6 +58,16 @@ void GameObject::Remember(const void* key, void* found, Component* component) co
     lookupNext_ = (lookupNext_ + 1) % kLookups;
 }
 
+uint8_t GameObject::stayHooks() const {
+    if (!stayHooksKnown_) {
+        uint8_t bits = 0;
+        for (const auto& c : components_) bits |= c->stayHooks_;
+        stayHooks_ = bits;
+        stayHooksKnown_ = true;
+    }
+    return stayHooks_;
+}
+
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 bool GameObject::activeInHierarchy() const {

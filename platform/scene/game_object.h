@@ -125,6 +125,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The Stay-hook bits (Component::wantsCollisionStay, wantsTriggerStay) of any of its
+    // components, enabled or not: when neither side of a contact has one, its Stay is not sent.
+    uint8_t stayHooks() const;
 
     // Runs handler `method` on every component of this object that has it, enabled or not.
     // Returns how many ran; none is not an error.
@@ -147,6 +150,7 @@ public:
     ~GameObject() override;
 
 private:
+    friend class Component;
     friend class Engine;
     friend class ObjectTag;
     GameObject() : transform_(this) {}
@@ -165,7 +169,10 @@ private:
         const std::type_info* type;
         void* memory;  // as `new` gave it for that type; the component in it was destroyed
     };
-    void ComponentsChanged() { lookupCount_ = 0; }
+    void ComponentsChanged() {
+        lookupCount_ = 0;
+        stayHooksKnown_ = false;
+    }
     // Calls `visit` on this object and its descendants until it returns false.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
@@ -176,6 +183,8 @@ private:
     static constexpr size_t kLookups = 6;
     mutable Lookup lookups_[kLookups] = {};
     mutable size_t lookupCount_ = 0, lookupNext_ = 0;
+    mutable uint8_t stayHooks_ = 0;        // stayHooks(), while stayHooksKnown_
+    mutable bool stayHooksKnown_ = false;
     std::string prefab_;
     // Memory of its destroyed components (Engine::Retire), in the object so keeping costs nothing.
     static constexpr size_t kSpares = 4;

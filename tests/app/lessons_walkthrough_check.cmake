@@ -20,12 +20,14 @@ function(at frame event)
   set(input "${input}{\"frame\": ${frame}, ${event}}\n" PARENT_SCOPE)
 endfunction()
 # Steering that wins a lesson's fight: mostly toward the opponent, the stick swinging up and down.
+# The fights are real physics, so the rhythm is one that wins them as the limbs now move (since
+# the limb pins leave small gaps to the hinges, every 17 frames; 16 to 18 all win).
 function(swing from to)
   math(EXPR from "${from} + ${shift}")
   math(EXPR to "${to} + ${shift}")
   set(k 0)
   set(x "${input}")
-  foreach(frame RANGE ${from} ${to} 15)
+  foreach(frame RANGE ${from} ${to} 17)
     math(EXPR phase "(${k} / 6) % 3")
     math(EXPR up "${k} % 2")
     set(sx 1.0)

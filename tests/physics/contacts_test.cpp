@@ -68,6 +68,30 @@ TEST_F(ContactsTest, ColliderOnAChildReportsToItsObjectAndToTheBodysObject) {
     EXPECT_NEAR(foot->transform().position().y, 0.25f, 0.03f);
 }
 
+// Once nobody on either side wants a resting contact's Stay it is no longer sent; a receiver
+// that arrives or wakes up later hears it again from the next step on.
+TEST_F(ContactsTest, StaysReachReceiversAddedOrEnabledWhileTheContactRests) {
+    Floor();
+    Rigidbody2D* ball = Ball("ball", {0, 2});
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            ball->WakeUp();  // resting pairs of sleeping bodies are quiet anyway
+            Step();
+        }
+    };
+    step(120);  // landed long ago, with only built-in components: no Stay wanted
+
+    auto* late = ball->gameObject()->AddComponent<ContactRecorder>();
+    step(2);
+    EXPECT_EQ(late->Count("stay"), 2);
+
+    late->SetEnabled(false);
+    step(2);
+    late->SetEnabled(true);
+    step(2);
+    EXPECT_EQ(late->Count("stay"), 4) << "none while it was disabled, every step once enabled again";
+}
+
 TEST_F(ContactsTest, DisablingOrDestroyingAToucherEndsTheContactAtOnce) {
     auto* floorLog = Floor()->AddComponent<ContactRecorder>();
     Rigidbody2D* a = Ball("a", {-2, 0.5f});

@@ -92,7 +92,7 @@ TEST(ParticleSystem, ParticlesFallWithGravity) {
     engine.Run(50, 0.02f);
     ASSERT_EQ(ps->particleCount(), 1);
     const auto& p = ps->particles()[0];
-    EXPECT_NEAR(p.position.x, 0, 1e-4f);  // emitted where the object was
-    EXPECT_NEAR(p.position.y, -0.5f * 9.81f, 0.15f);
-    EXPECT_NEAR(p.velocity.y, -9.81f, 0.05f);
+    EXPECT_NEAR(ps->PositionOf(p).x, 0, 1e-4f);  // emitted where the object was
+    EXPECT_NEAR(ps->PositionOf(p).y, -0.5f * 9.81f, 0.15f);
+    EXPECT_NEAR(ps->VelocityOf(p).y, -9.81f, 0.05f);
 }

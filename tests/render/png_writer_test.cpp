@@ -37,36 +37,57 @@ std::vector<Chunk> Chunks(const std::vector<uint8_t>& png) {
 
 }  // namespace
 
-TEST(PngWriter, WritesADecodablePicture) {
+// The pixel rows of a PNG written by EncodePng (rows unfiltered), `channels` bytes a pixel.
+std::vector<std::vector<uint8_t>> Rows(const std::vector<uint8_t>& idat, int width, int height, int channels) {
+    const size_t stride = static_cast<size_t>(width) * channels;
+    std::vector<uint8_t> raw((stride + 1) * height + 16);
+    uLongf rawSize = raw.size();
+    if (uncompress(raw.data(), &rawSize, idat.data(), idat.size()) != Z_OK || rawSize != (stride + 1) * height) return {};
+    std::vector<std::vector<uint8_t>> rows;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = &raw[y * (stride + 1)];
+        if (in[0] != 0) return {};
+        rows.emplace_back(in + 1, in + 1 + stride);
+    }
+    return rows;
+}
+
+TEST(PngWriter, WritesADecodablePictureWithOrWithoutAlpha) {
     PixelBuffer img(5, 3, Color::Bytes(10, 20, 30, 255));
     img.Set(4, 2, Color::Bytes(200, 100, 50, 128));  // bottom-right pixel
-    std::vector<uint8_t> png = EncodePng(img);
-    ASSERT_GT(png.size(), 8u);
-    const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    EXPECT_TRUE(std::equal(signature, signature + 8, png.begin()));
+    img.Set(1, 0, Color::Bytes(5, 250, 30, 0));
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "with alpha");
+        const int channels = opaque ? 3 : 4;
+        std::vector<uint8_t> png = EncodePng(img, opaque);
+        ASSERT_GT(png.size(), 8u);
+        const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        EXPECT_TRUE(std::equal(signature, signature + 8, png.begin()));
 
-    std::vector<Chunk> chunks = Chunks(png);
-    ASSERT_EQ(chunks.size(), 3u);
-    EXPECT_EQ(chunks[0].type, "IHDR");
-    EXPECT_EQ(chunks[1].type, "IDAT");
-    EXPECT_EQ(chunks[2].type, "IEND");
-    for (const Chunk& c : chunks) EXPECT_TRUE(c.crcOk) << c.type;
-    const std::vector<uint8_t>& h = chunks[0].data;
-    ASSERT_EQ(h.size(), 13u);
-    EXPECT_EQ(U32(&h[0]), 5u);
-    EXPECT_EQ(U32(&h[4]), 3u);
-    EXPECT_EQ(std::vector<uint8_t>(h.begin() + 8, h.end()), (std::vector<uint8_t>{8, 6, 0, 0, 0}));
+        std::vector<Chunk> chunks = Chunks(png);
+        ASSERT_EQ(chunks.size(), 3u);
+        EXPECT_EQ(chunks[0].type, "IHDR");
+        EXPECT_EQ(chunks[1].type, "IDAT");
+        EXPECT_EQ(chunks[2].type, "IEND");
+        for (const Chunk& c : chunks) EXPECT_TRUE(c.crcOk) << c.type;
+        const std::vector<uint8_t>& h = chunks[0].data;
+        ASSERT_EQ(h.size(), 13u);
+        EXPECT_EQ(U32(&h[0]), 5u);
+        EXPECT_EQ(U32(&h[4]), 3u);
+        EXPECT_EQ(std::vector<uint8_t>(h.begin() + 8, h.end()),
+                  (std::vector<uint8_t>{8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0}));
 
-    std::vector<uint8_t> raw(3 * (5 * 4 + 1));
-    uLongf rawSize = raw.size() + 16;
-    raw.resize(rawSize);
-    ASSERT_EQ(uncompress(raw.data(), &rawSize, chunks[1].data.data(), chunks[1].data.size()), Z_OK);
-    ASSERT_EQ(rawSize, 3u * (5 * 4 + 1));
-    for (int y = 0; y < 3; ++y) EXPECT_EQ(raw[y * 21], 0) << "filter byte of row " << y;
-    const uint8_t* last = &raw[2 * 21 + 1 + 4 * 4];
-    EXPECT_EQ(std::vector<uint8_t>(last, last + 4), (std::vector<uint8_t>{200, 100, 50, 128}));
-    const uint8_t* first = &raw[1];
-    EXPECT_EQ(std::vector<uint8_t>(first, first + 4), (std::vector<uint8_t>{10, 20, 30, 255}));
+        std::vector<std::vector<uint8_t>> rows = Rows(chunks[1].data, 5, 3, channels);
+        ASSERT_EQ(rows.size(), 3u);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                std::vector<uint8_t> want(img.at(x, y), img.at(x, y) + 4);
+                want.resize(static_cast<size_t>(channels));
+                std::vector<uint8_t> got(rows[y].begin() + x * channels, rows[y].begin() + (x + 1) * channels);
+                EXPECT_EQ(got, want) << "pixel " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(PngWriter, RefusesEmptyPicturesAndUnwritablePaths) {
