@@ -120,7 +120,8 @@ void BOT::FindTarget() {
 
 void BOT::FindFreeWeapon() {
     if (HoldsWeapon()) return;
-    std::vector<GameObject*> free = GameObject::FindGameObjectsWithTag("WeaponFree");
+    std::vector<GameObject*>& free = freeWeapons_;
+    GameObject::FindGameObjectsWithTag("WeaponFree", free);
     if (free.empty()) return;
     const int n = static_cast<int>(free.size());
     targetWeapon = free[static_cast<size_t>(Random::RangeInt(0, n))];

@@ -67,6 +67,7 @@ private:
     Controll* control() const;
     bool HoldsWeapon() const;
     void SetMass(float m);
+    std::vector<GameObject*> freeWeapons_;  // FindFreeWeapon's list, kept from call to call
 };
 
 }  // namespace sk::arena

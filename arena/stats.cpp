@@ -47,6 +47,7 @@ const MessageTable* Stats::messages() const {
 bool Stats::isHero() const { return gameObject()->name == kHeroName; }
 
 void Stats::Start() {
+    parts_.reserve(transform().children().size());
     if (Transform* body = transform().Find("_BodyMain")) curPlayer = body->gameObject();
     if (MainConfig* config = MainConfig::Find(); config && !config->players.empty())
         playerHero = config->players[0];
@@ -166,8 +167,8 @@ void Stats::StartDeath() {
         if (Transform* display = parent ? parent->parent() : nullptr) Object::Destroy(display->gameObject());
     }
     // Copy the list: destroying is deferred, but releasing a weapon may touch the hierarchy.
-    std::vector<Transform*> parts = transform().children();
-    for (Transform* part : parts) {
+    parts_.assign(transform().children().begin(), transform().children().end());
+    for (Transform* part : parts_) {
         GameObject* g = part->gameObject();
         if (g->name == "_BodyMain") {
             if (auto* control = g->GetComponent<Controll>()) control->ReleaseWeapon();

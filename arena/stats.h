@@ -1,6 +1,8 @@
 // Life of an arena fighter, on its root: hit points, regeneration, revive, stun from hits,
 // the health bar's width, and the death that breaks the ragdoll apart.
 #pragma once
+#include <vector>
+
 #include "platform/core/math.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -45,6 +47,7 @@ private:
     void Update() override;
     void UpdateBar();
     void PlayHitSound();
+    std::vector<Transform*> parts_;  // StartDeath's copy of the limbs, given room at start
 };
 
 }  // namespace sk::arena

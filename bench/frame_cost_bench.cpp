@@ -1,9 +1,14 @@
 // What a frame of the game costs beyond its physics, in the figures the engine is judged by:
 //  - heap allocations per frame once a scene has warmed up (the sandbox, a five-fighter battle
-//    with its bots, and the same battle with the hero on autoplay): the aim is none;
+//    with its bots, the same battle with the hero on autoplay, and a duel of two computer
+//    fighters with shooting weapons): the aim is none. The frame with the most is named, as a
+//    one-off (a fighter falling apart, the end screen) shows there;
 //  - headless battle speed: game seconds per wall second of whole autoplay battles run by the
 //    game's own loop, scene loading included, as `skirmora --headless --autoplay` runs them.
 // Run it on one core (taskset -c N) for steady speeds. Exit status 0 whatever the figures.
+// An argument keeps only the lines whose label contains it. Under callgrind with
+// --collect-atstart=no only the counted frames are collected, so `callgrind_annotate --tree=caller`
+// shows who calls malloc there.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,10 +19,17 @@
 #include "app/sandbox_scene.h"
 #include "bench/alloc_counter.h"
 #include "bench/scene_fixture.h"
+#include "duel/duel_launch.h"
 #include "platform/core/log.h"
 #include "platform/storage/key_value_store.h"
 #include "profile/first_start.h"
 #include "profile/player_profile.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace {
 
@@ -25,21 +37,49 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 600;    // ten seconds: the fight is on, every pool and list has grown
 constexpr int kCountedFrames = 1200;  // twenty seconds of play
 
-void CountAllocations(const char* label, const std::string& scene, bool autoplay) {
-    sk::bench::SceneFixture run(scene, 1, autoplay);
-    run.engine.Run(kWarmUpFrames, kFrame);
-    uint64_t total = 0;
-    int framesWithAny = 0;
-    for (int i = 0; i < kCountedFrames; ++i) {
-        uint64_t before = sk::bench::AllocationCount();
-        run.engine.Frame(kFrame);
-        uint64_t n = sk::bench::AllocationCount() - before;
-        total += n;
-        framesWithAny += n > 0;
+// One case of the allocation count: a scene, with the hero on autoplay or not; a duel scene
+// takes `duel` as its launch settings (weapons, computer on both sides).
+struct AllocCase {
+    const char* label;
+    std::string scene;
+    bool autoplay = false;
+    sk::duel::DuelLaunch duel{};
+};
+
+void CountAllocations(const AllocCase& c) {
+    sk::duel::SetDuelLaunch(c.duel);
+    {
+        sk::bench::SceneFixture run(c.scene, 1, c.autoplay);
+        run.engine.Run(kWarmUpFrames, kFrame);
+        uint64_t total = 0, most = 0;
+        int framesWithAny = 0, mostAt = 0, loads = 0;
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int i = 0; i < kCountedFrames; ++i) {
+            const long scenesBefore = run.engine.sceneLoads();
+            uint64_t before = sk::bench::AllocationCount();
+            run.engine.Frame(kFrame);
+            uint64_t n = sk::bench::AllocationCount() - before;
+            // A frame that loads a scene (a duel round's reload) builds it: not a frame of play.
+            if (run.engine.sceneLoads() != scenesBefore) {
+                ++loads;
+                continue;
+            }
+            total += n;
+            framesWithAny += n > 0;
+            if (n > most) {
+                most = n;
+                mostAt = kWarmUpFrames + i;
+            }
+        }
+        CALLGRIND_TOGGLE_COLLECT;
+        const int counted = kCountedFrames - loads;
+        std::printf("  %-28s %8.2f per frame  (%llu in %d frames; %d frames allocated", c.label,
+                    static_cast<double>(total) / counted, static_cast<unsigned long long>(total), counted, framesWithAny);
+        if (most > 0) std::printf("; most: %llu in frame %d", static_cast<unsigned long long>(most), mostAt);
+        if (loads > 0) std::printf("; %d frames that loaded a scene left out", loads);
+        std::printf(")\n");
     }
-    std::printf("  %-28s %8.2f per frame  (%llu in %d frames; %d frames allocated)\n", label,
-                static_cast<double>(total) / kCountedFrames, static_cast<unsigned long long>(total), kCountedFrames,
-                framesWithAny);
+    sk::duel::SetDuelLaunch({});
 }
 
 struct Speed {
@@ -80,15 +120,24 @@ void BattleSpeed(const std::string& scene) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     sk::log::SetConsoleLevel(sk::LogLevel::Warning);
+    const std::string only = argc > 1 ? argv[1] : "";
+    auto wanted = [&](const std::string& label) { return label.find(only) != std::string::npos; };
     std::printf("Heap allocations per frame after %d warm-up frames, over %d frames of 1/60 s (seed 1):\n",
                 kWarmUpFrames, kCountedFrames);
-    CountAllocations("Sandbox", sk::app::kSandboxScene, false);
-    CountAllocations("1multiplayer5 (bots)", "1multiplayer5", false);
-    CountAllocations("1multiplayer5 --autoplay", "1multiplayer5", true);
+    // The duel: the computer on both sides, a gun against a sniper rifle (shooting weapons).
+    const sk::duel::DuelLaunch shooters{.autoplay = true, .rounds = 100, .weaponLeft = 4, .weaponRight = 21};
+    const AllocCase cases[] = {
+        {.label = "Sandbox", .scene = sk::app::kSandboxScene},
+        {.label = "1multiplayer5 (bots)", .scene = "1multiplayer5"},
+        {.label = "1multiplayer5 --autoplay", .scene = "1multiplayer5", .autoplay = true},
+        {.label = "DuelArena (gun v sniper)", .scene = "DuelArena", .autoplay = true, .duel = shooters},
+    };
+    for (const AllocCase& c : cases)
+        if (wanted(c.label)) CountAllocations(c);
     std::printf("Headless autoplay battles, game seconds per wall second (the game's loop, loading included):\n");
-    BattleSpeed("1multiplayer5");
-    BattleSpeed("1multiplayer1v1");
+    for (const char* scene : {"1multiplayer5", "1multiplayer1v1"})
+        if (wanted(std::string("speed ") + scene)) BattleSpeed(scene);
     return 0;
 }

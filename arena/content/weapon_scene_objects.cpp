@@ -139,6 +139,8 @@ GameObject* EffectRevive() {
     return g;
 }
 
+constexpr int kSpareCopies = 16;
+
 struct SceneObject {
     const char* name;
     GameObject* (*build)();
@@ -158,7 +160,10 @@ const SceneObject kObjects[] = {
 
 void PlaceWeaponSceneObjects() {
     for (const SceneObject& o : kObjects) {
-        if (!Prefabs::Has(o.name)) Prefabs::Register(o.name, o.build);
+        if (!Prefabs::Has(o.name)) {
+            Prefabs::Register(o.name, o.build);
+            Prefabs::Pool(o.name, kSpareCopies);  // copied on hits and pick-ups all fight long
+        }
         if (GameObject::Find(o.name)) continue;
         GameObject* original = Prefabs::Instantiate(o.name, kParked);
         // The originals only serve as templates: nothing of theirs runs far out there.

@@ -197,6 +197,7 @@ void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volu
             alSourcePlay(v.source);
         }
     }
+    if (m.voices.capacity() < kMaxDeviceSources) m.voices.reserve(kMaxDeviceSources);  // once, not mid-fight
     m.voices.push_back(std::move(v));
 }
 

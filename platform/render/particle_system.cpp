@@ -27,6 +27,12 @@ void ParticleSystem::Play() {
     cycleTime_ = 0;
     emitDebt_ = 0;
     burstDone_.assign(bursts.size(), false);
+    // Room for about as many particles as can live at once (eight times over, as plays overlap),
+    // so that emitting in the middle of a fight does not grow the list.
+    float perCycle = emissionRate * startLifetime.max;
+    for (const Burst& b : bursts) perCycle += static_cast<float>(b.count);
+    const size_t room = static_cast<size_t>(std::min(static_cast<float>(maxParticles), 8 * perCycle + 16));
+    if (particles_.capacity() < room) particles_.reserve(room);
     // Bursts at time zero go off at once, so a one-shot effect shows on the frame it is played.
     for (size_t i = 0; i < bursts.size(); ++i)
         if (bursts[i].time <= 0) {

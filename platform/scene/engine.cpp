@@ -17,9 +17,23 @@ constexpr double kTimeSlack = 1e-5;
 Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
     g_current = this;
     Random::SeedGlobal(config.seed);
+    // Room for what a fight destroys, wakes and starts at once (a fighter falling apart, a screen
+    // appearing), so that such a frame does not grow the lists mid-game.
+    constexpr size_t kRoom = 128;
+    for (auto* list : {&pendingAwake_, &pendingStart_, &awakeBatch_.list, &startBatch_.list, &messageTargets_,
+                       &activationComponents_})
+        list->reserve(kRoom);
+    activationTree_.reserve(kRoom);
+    destroyBatch_.list.reserve(kRoom);
+    destroyQueue_.reserve(kRoom);
+    delayed_.reserve(kRoom);
+    freed_.reserve(kRoom);
+    dyingKids_.reserve(kRoom);
+    dyingComponents_.reserve(kRoom);
 }
 
 Engine::~Engine() {
+    closing_ = true;
     // Objects first (their components release bodies, sources and textures), then the systems.
     for (auto& o : objects_)
         if (o && !o->transform().parent()) MarkTree(o.get());
@@ -28,6 +42,8 @@ Engine::~Engine() {
     for (auto& r : routines_) if (r.handle) r.handle.destroy();
     routines_.clear();
     objects_.clear();
+    copySources_.clear();
+    pool_.Clear();
     systemOrder_.clear();
     systems_.clear();
     systemIndex_.clear();
@@ -47,7 +63,15 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 // ---- objects and components -------------------------------------------------------------
 
 GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject());
+    std::unique_ptr<GameObject> owned;
+    if (copyDepth_ > 0 && !copySources_[copyDepth_ - 1].empty()) {
+        PrefabPool::Tree& source = copySources_[copyDepth_ - 1];
+        owned = std::move(source.back());
+        source.pop_back();
+        Reborn(*owned);
+    } else {
+        owned.reset(new GameObject());
+    }
     GameObject* obj = owned.get();
     obj->name = name;
     obj->engine_ = this;
@@ -55,6 +79,42 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
     objects_.push_back(std::move(owned));
     if (parent) obj->transform().SetParent(parent, false);
     return obj;
+}
+
+void Engine::BeginCopy(const std::string& name) {
+    if (copyDepth_ == copySources_.size()) copySources_.emplace_back();
+    pool_.Take(name, copySources_[copyDepth_++]);
+}
+
+void Engine::EndCopy() {
+    if (copyDepth_ > 0) copySources_[--copyDepth_].clear();  // what the builder did not need goes
+}
+
+void Engine::Reborn(GameObject& obj) {
+    // Lists and texts keep their capacity across the rebirth; everything else starts afresh.
+    auto components = std::move(obj.components_);
+    GameObject::SpareComponent spare[GameObject::kSpares] = {};
+    const size_t spareCount = obj.spareCount_;
+    std::copy(obj.spare_, obj.spare_ + spareCount, spare);
+    obj.spareCount_ = 0;  // the memory is handed on, not freed
+    auto children = std::move(obj.transform_.children_);
+    std::string name = std::move(obj.name), prefab = std::move(obj.prefab_);
+    obj.~GameObject();
+    ::new (static_cast<void*>(&obj)) GameObject();
+    components.clear();
+    children.clear();
+    prefab.clear();
+    obj.components_ = std::move(components);
+    std::copy(spare, spare + spareCount, obj.spare_);
+    obj.spareCount_ = spareCount;
+    obj.transform_.children_ = std::move(children);
+    obj.name = std::move(name);
+    obj.prefab_ = std::move(prefab);
+}
+
+void Engine::Park(GameObject* obj) {
+    for (auto& owned : obj->components_) Retire(obj, owned.release());
+    obj->components_.clear();
 }
 
 void Engine::Retag(GameObject* obj, const std::string& oldTag) {
@@ -100,12 +160,17 @@ void Engine::Awaken(Component* c) {
 void Engine::EndBuild() {
     if (buildDepth_ > 0) --buildDepth_;
     if (buildDepth_ > 0) return;
-    std::vector<Ref<Component>> batch;
+    // Swapped with a list kept for the purpose, so neither loses its capacity; an Awake that
+    // builds again works on a list of its own.
+    std::vector<Ref<Component>> nested;
+    std::vector<Ref<Component>>& batch = awakeBatch_.busy ? nested : awakeBatch_.list;
+    ScratchUse use(awakeBatch_);
     batch.swap(pendingAwake_);
-    for (auto& r : batch) {
-        Component* c = r.get();
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i].get();
         if (c && !c->awoken_ && !c->destroyPending() && c->gameObject()->activeInHierarchy()) Awaken(c);
     }
+    batch.clear();
 }
 
 void Engine::UpdateEnableState(Component* c) {
@@ -184,21 +249,29 @@ void Engine::FlushDestroyed() {
                    delayed_.end());
     if (destroyQueue_.empty()) return;
     // OnDestroy may destroy more; keep going until the queue stays empty.
+    std::vector<Ref<Object>> nested;
+    std::vector<Ref<Object>>& batch = destroyBatch_.busy ? nested : destroyBatch_.list;
+    ScratchUse use(destroyBatch_);
     while (!destroyQueue_.empty()) {
-        std::vector<Ref<Object>> batch;
         for (Object* o : destroyQueue_) batch.emplace_back(o);
         destroyQueue_.clear();
-        for (auto& r : batch) {
-            Object* o = r.get();
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Object* o = batch[i].get();
             if (!o) continue;
             if (auto* obj = dynamic_cast<GameObject*>(o)) DestroyNow(obj);
             else DestroyComponentNow(static_cast<Component*>(o));
         }
+        batch.clear();
     }
-    auto live = [](const auto& p) { return p != nullptr; };
-    auto objEnd = std::stable_partition(objects_.begin(), objects_.end(), live);
-    objects_.erase(objEnd, objects_.end());
-    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+    // The survivors close ranks in their order (in place: stable_partition would take a buffer).
+    size_t kept = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        if (kept != i) objects_[kept] = std::move(objects_[i]);
+        objects_[kept]->slot_ = kept;
+        ++kept;
+    }
+    objects_.resize(kept);
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
     // The freed pointers are only compared here, never followed.
@@ -222,34 +295,53 @@ void Engine::DestroyComponentNow(Component* c) {
     auto& list = owner->components_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == c) {
-            list.erase(it);  // frees the component; its Refs read null from here on
+            Retire(owner, it->release());  // its Refs read null from here on
+            list.erase(it);
             owner->ComponentsChanged();
             break;
         }
     }
 }
 
+void Engine::Retire(GameObject* owner, Component* c) {
+    const std::type_info& type = typeid(*c);
+    void* memory = dynamic_cast<void*>(c);
+    c->~Component();
+    owner->KeepSpare(type, memory);
+}
+
 void Engine::DestroyNow(GameObject* obj) {
     obj->destroyPending_ = true;
-    // Children go first, as their components may still look at their parents.
-    std::vector<Transform*> kids = obj->transform().children();
-    for (Transform* k : kids) DestroyNow(k->gameObject());
-    std::vector<Component*> comps;
-    for (auto& c : obj->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // A copy of a pooled template goes to the pool with its whole tree.
+    const bool opensTree = !parking_ && !closing_ && !obj->prefab_.empty() && (parking_ = pool_.OpenTree(obj->prefab_));
+    // Children go first, as their components may still look at their parents. Both lists are
+    // noted on kept stacks, each call above the entries of the one that made it.
+    const size_t kidsBase = dyingKids_.size();
+    for (Transform* k : obj->transform().children()) dyingKids_.push_back(k);
+    const size_t kidsEnd = dyingKids_.size();
+    for (size_t i = kidsBase; i < kidsEnd; ++i) DestroyNow(dyingKids_[i]->gameObject());
+    dyingKids_.resize(kidsBase);
+    const size_t compsBase = dyingComponents_.size();
+    for (auto& c : obj->components_) dyingComponents_.push_back(c.get());
+    const size_t compsEnd = dyingComponents_.size();
+    for (size_t i = compsBase; i < compsEnd; ++i) {
+        Component* c = dyingComponents_[i];
         c->destroyPending_ = true;
         if (c->enableNotified_) {
             c->enableNotified_ = false;
             c->OnDisable();
         }
     }
-    for (Component* c : comps) {
+    for (size_t i = compsBase; i < compsEnd; ++i) {
+        Component* c = dyingComponents_[i];
         if (c->awoken_) c->OnDestroy();
         StopRoutinesOf(c);
         components_[c->slot_] = nullptr;
         freed_.push_back(c);
     }
-    obj->components_.clear();
+    dyingComponents_.resize(compsBase);
+    if (parking_) Park(obj);
+    else obj->components_.clear();
     obj->ComponentsChanged();
     if (obj->tag.str() != ObjectTag::kUntagged) {
         std::string tag = obj->tag.str();
@@ -267,7 +359,17 @@ void Engine::DestroyNow(GameObject* obj) {
         k->Touch();  // its world pose is its local one from now on
     }
     obj->transform().children_.clear();
-    objects_[obj->slot_].reset();
+    if (parking_) {
+        obj->handle_->target = nullptr;  // its Refs read null, as for a deleted object
+        obj->handle_.reset();
+        parking_->push_back(std::move(objects_[obj->slot_]));
+    } else {
+        objects_[obj->slot_].reset();
+    }
+    if (opensTree) {
+        pool_.CloseTree(parking_);
+        parking_ = nullptr;
+    }
 }
 
 // ---- timers and routines ----------------------------------------------------------------
@@ -355,15 +457,18 @@ void Engine::StopRoutinesOf(const Component* c) {
 // ---- the frame --------------------------------------------------------------------------
 
 void Engine::RunStarts() {
+    std::vector<Ref<Component>> nested;
+    std::vector<Ref<Component>>& batch = startBatch_.busy ? nested : startBatch_.list;
+    ScratchUse use(startBatch_);
     while (!pendingStart_.empty()) {
-        std::vector<Ref<Component>> batch;
         batch.swap(pendingStart_);
-        for (auto& r : batch) {
-            Component* c = r.get();
+        for (size_t i = 0; i < batch.size(); ++i) {
+            Component* c = batch[i].get();
             if (!c || c->started_ || c->destroyPending() || !c->enableNotified_) continue;
             c->started_ = true;
             c->Start();
         }
+        batch.clear();
     }
 }
 
@@ -483,6 +588,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     SceneRegistry::Builder build = entry->build;  // the builder may register scenes itself
     sceneName_ = entry->name;
     sceneIndex_ = entry->buildIndex;
+    ++sceneLoads_;
     BeginBuild();
     build();
     EndBuild();

@@ -13,6 +13,7 @@
 
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_pool.h"
 #include "platform/scene/system.h"
 #include "platform/scene/time.h"
 
@@ -60,6 +61,10 @@ public:
     // components wait until the outermost batch closes, so the builder can wire references first.
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
+    // Around a template's builder (see prefab.h): the objects it makes take the memory of a kept
+    // destroyed copy of template `name`, if its pool has one (prefab_pool.h).
+    void BeginCopy(const std::string& name);
+    void EndCopy();
 
     // Every live object in creation order (pending destruction included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -69,6 +74,7 @@ public:
     // The scene currently loaded ("" before the first load) and its build number (-1 if none).
     const std::string& sceneName() const { return sceneName_; }
     int sceneIndex() const { return sceneIndex_; }
+    long sceneLoads() const { return sceneLoads_; }  // scenes loaded so far, reloads included
     // Requests a load at the end of this frame; an unknown name logs one line and keeps the scene.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
@@ -135,6 +141,14 @@ private:
     void Resume(size_t index);
     void FlushDestroyed();
     void DestroyNow(GameObject* obj);
+    // A dying copy of a pooled template: its components are destroyed but their memory stays
+    // with the object, which then waits in the pool instead of being deleted.
+    void Park(GameObject* obj);
+    void Reborn(GameObject& obj);  // a fresh object in a parked one's memory
+    // Destroys component `c` of `owner` but keeps its memory with the owner, where the next
+    // component of that very type added to it is built (a weapon's pick-up marker that comes and
+    // goes, a burning fighter's fire, a pooled copy's parts).
+    void Retire(GameObject* owner, Component* c);
     void DestroyComponentNow(Component* c);
     void MarkTree(GameObject* obj);
     void StopRoutinesOf(const Component* c);
@@ -157,6 +171,28 @@ private:
     std::vector<Ref<Component>> activationComponents_;
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Component>> pendingStart_;
+    // Lists a step works through, kept from call to call so that a frame allocates nothing; a
+    // call made while one is in use (an Awake that spawns) takes a list of its own.
+    template <typename T> struct Scratch {
+        std::vector<T> list;
+        bool busy = false;
+    };
+    struct ScratchUse {
+        template <typename T> explicit ScratchUse(Scratch<T>& s) : busy(s.busy), outer(!s.busy) { busy = true; }
+        ~ScratchUse() { if (outer) busy = false; }
+        bool& busy;
+        bool outer;
+    };
+    Scratch<Ref<Component>> awakeBatch_, startBatch_;
+    Scratch<Ref<Object>> destroyBatch_;
+    std::vector<Transform*> dyingKids_;           // DestroyNow's notes, as a stack
+    std::vector<Component*> dyingComponents_;
+    std::vector<Ref<Component>> messageTargets_;  // SendMessage's snapshots, as a stack
+    PrefabPool pool_;
+    PrefabPool::Tree* parking_ = nullptr;          // the tree DestroyNow is putting in the pool
+    std::vector<PrefabPool::Tree> copySources_;    // kept objects for the builders running now
+    size_t copyDepth_ = 0;
+    bool closing_ = false;                         // the engine is going: nothing is kept
     std::vector<Object*> destroyQueue_;
     std::vector<Delayed> delayed_;
     std::vector<Timer> timers_;
@@ -166,6 +202,7 @@ private:
 
     std::string sceneName_;
     int sceneIndex_ = -1;
+    long sceneLoads_ = 0;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
 

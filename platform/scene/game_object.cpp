@@ -12,7 +12,24 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
     return Engine::Current().NewObject(name, parent);
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    for (size_t i = 0; i < spareCount_; ++i) ::operator delete(spare_[i].memory);
+}
+
+void* GameObject::TakeSpare(const std::type_info& type) {
+    for (size_t i = 0; i < spareCount_; ++i) {
+        if (*spare_[i].type != type) continue;
+        void* memory = spare_[i].memory;
+        spare_[i] = spare_[--spareCount_];
+        return memory;
+    }
+    return nullptr;
+}
+
+void GameObject::KeepSpare(const std::type_info& type, void* memory) {
+    if (spareCount_ == kSpares) ::operator delete(memory);
+    else spare_[spareCount_++] = {&type, memory};
+}
 
 ObjectTag& ObjectTag::operator=(const std::string& t) {
     if (t == value_) return *this;
@@ -25,14 +42,20 @@ ObjectTag& ObjectTag::operator=(const std::string& t) {
 std::ostream& operator<<(std::ostream& out, const ObjectTag& t) { return out << t.value_; }
 
 void GameObject::Remember(const void* key, void* found, Component* component) const {
-    for (Lookup& l : lookups_) {
+    for (size_t i = 0; i < lookupCount_; ++i) {
+        Lookup& l = lookups_[i];
         if (l.key == key) {
             l.found = found;
             l.component = component;
             return;
         }
     }
-    lookups_.push_back({key, found, component});
+    if (lookupCount_ < kLookups) {
+        lookups_[lookupCount_++] = {key, found, component};
+        return;
+    }
+    lookups_[lookupNext_] = {key, found, component};
+    lookupNext_ = (lookupNext_ + 1) % kLookups;
 }
 
 uint8_t GameObject::stayHooks() const {
@@ -79,13 +102,17 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 int GameObject::SendMessage(const std::string& method, const MessageArg& arg) {
-    // Handlers may add components; walk a snapshot.
-    std::vector<Ref<Component>> targets;
-    targets.reserve(components_.size());
+    // Handlers may add components; walk a snapshot, noted on the engine's kept stack (a handler
+    // that sends a message itself works above this call's entries).
+    if (!engine_) return 0;
+    std::vector<Ref<Component>>& targets = engine_->messageTargets_;
+    const size_t base = targets.size();
     for (auto& c : components_) targets.emplace_back(c.get());
+    const size_t end = targets.size();
     int ran = 0;
-    for (auto& r : targets)
-        if (Component* c = r.get(); c && !c->destroyPending() && c->Call(method, arg)) ++ran;
+    for (size_t i = base; i < end; ++i)
+        if (Component* c = targets[i].get(); c && !c->destroyPending() && c->Call(method, arg)) ++ran;
+    targets.resize(base);
     return ran;
 }
 

@@ -4,7 +4,9 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <new>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -70,16 +72,18 @@ public:
     // scene or template being built is complete).
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-        T* raw = owned.get();
-        Attach(std::move(owned));
+        // Built in the memory of a destroyed component of the same type, if this object kept one.
+        void* spare = spareCount_ == 0 ? nullptr : TakeSpare(typeid(T));
+        T* raw = spare ? ::new (spare) T(std::forward<Args>(args)...) : new T(std::forward<Args>(args)...);
+        Attach(std::unique_ptr<Component>(raw));
         return raw;
     }
     // The first live component of type T (or derived from it). Answers are remembered until the
     // component list changes, so asking every frame costs a short scan, not a cast per component.
     template <typename T> T* GetComponent() const {
         const void* key = detail::TypeKey<T>();
-        for (const Lookup& l : lookups_) {
+        for (size_t i = 0; i < lookupCount_; ++i) {
+            const Lookup& l = lookups_[i];
             if (l.key != key) continue;
             if (!l.component || !l.component->destroyPending()) return static_cast<T*>(l.found);
             break;  // it is going away: look again
@@ -158,8 +162,16 @@ private:
         Component* component;  // the same object as a Component, or null
     };
     void Remember(const void* key, void* found, Component* component) const;
+    // Memory of a destroyed component of exactly `type` (see Engine::Retire), or null.
+    void* TakeSpare(const std::type_info& type);
+    // Keeps the memory of a destroyed component of `type`; frees it when all slots are taken.
+    void KeepSpare(const std::type_info& type, void* memory);
+    struct SpareComponent {
+        const std::type_info* type;
+        void* memory;  // as `new` gave it for that type; the component in it was destroyed
+    };
     void ComponentsChanged() {
-        lookups_.clear();
+        lookupCount_ = 0;
         stayHooksKnown_ = false;
     }
     // Calls `visit` on this object and its descendants until it returns false.
@@ -167,10 +179,18 @@ private:
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::vector<Lookup> lookups_;  // GetComponent's answers for the current component list
+    // GetComponent's answers for the current component list; held in the object, so asking
+    // never allocates. When all are taken the oldest answer makes room.
+    static constexpr size_t kLookups = 6;
+    mutable Lookup lookups_[kLookups] = {};
+    mutable size_t lookupCount_ = 0, lookupNext_ = 0;
     mutable uint8_t stayHooks_ = 0;        // stayHooks(), while stayHooksKnown_
     mutable bool stayHooksKnown_ = false;
     std::string prefab_;
+    // Memory of its destroyed components (Engine::Retire), in the object so keeping costs nothing.
+    static constexpr size_t kSpares = 4;
+    SpareComponent spare_[kSpares] = {};
+    size_t spareCount_ = 0;
     Engine* engine_ = nullptr;  // the engine that owns it
     size_t slot_ = 0;  // index in the engine's object list
     int layer_ = 0;

@@ -5,11 +5,34 @@
 namespace sk {
 namespace {
 uint64_t g_nextId = 1;
+detail::Handle* g_freeHandles = nullptr;  // handles nobody holds any more, ready for new objects
+}  // namespace
+
+namespace detail {
+HandleShare::HandleShare(Object* target) {
+    if (g_freeHandles) {
+        h_ = g_freeHandles;
+        g_freeHandles = h_->nextFree;
+    } else {
+        h_ = new Handle();
+    }
+    h_->target = target;
+    h_->holders = 1;
+    h_->nextFree = nullptr;
 }
 
-Object::Object() : handle_(std::make_shared<detail::Handle>()), id_(g_nextId++) { handle_->target = this; }
+void HandleShare::Free(Handle* h) {
+    h->target = nullptr;
+    h->nextFree = g_freeHandles;
+    g_freeHandles = h;
+}
+}  // namespace detail
 
-Object::~Object() { handle_->target = nullptr; }
+Object::Object() : handle_(this), id_(g_nextId++) {}
+
+Object::~Object() {
+    if (handle_) handle_->target = nullptr;
+}
 
 void Object::Destroy(Object* target, float delaySeconds) {
     if (Engine* e = Engine::CurrentOrNull()) e->Destroy(target, delaySeconds);

@@ -10,9 +10,48 @@ namespace sk {
 class Object;
 
 namespace detail {
-// Shared between an object and every Ref to it; the object clears `target` when it dies.
+// Shared between an object and every Ref to it; the object clears `target` when it dies. Handles
+// are counted by their holders and go back to a free list when the last one lets go, so making
+// and dropping objects after warm-up costs no heap allocation for them.
 struct Handle {
     Object* target = nullptr;
+    uint32_t holders = 0;
+    Handle* nextFree = nullptr;
+};
+
+// One holder's share of a handle (the object's own or a Ref's). The game runs on one thread.
+class HandleShare {
+public:
+    HandleShare() = default;
+    explicit HandleShare(Object* target);  // a fresh handle pointing at `target`
+    HandleShare(const HandleShare& o) : h_(o.h_) { if (h_) ++h_->holders; }
+    HandleShare(HandleShare&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    HandleShare& operator=(const HandleShare& o) {
+        if (o.h_) ++o.h_->holders;
+        reset();
+        h_ = o.h_;
+        return *this;
+    }
+    HandleShare& operator=(HandleShare&& o) noexcept {
+        if (this != &o) {
+            reset();
+            h_ = o.h_;
+            o.h_ = nullptr;
+        }
+        return *this;
+    }
+    ~HandleShare() { reset(); }
+    void reset() {
+        if (h_ && --h_->holders == 0) Free(h_);
+        h_ = nullptr;
+    }
+    Handle* get() const { return h_; }
+    Handle* operator->() const { return h_; }
+    explicit operator bool() const { return h_ != nullptr; }
+
+private:
+    static void Free(Handle* h);
+    Handle* h_ = nullptr;
 };
 }  // namespace detail
 
@@ -32,7 +71,7 @@ public:
 private:
     template <typename T> friend class Ref;
     friend class Engine;
-    std::shared_ptr<detail::Handle> handle_;
+    detail::HandleShare handle_;
     uint64_t id_;
     bool destroyPending_ = false;
 };
@@ -56,7 +95,7 @@ public:
     void reset() { handle_.reset(); }
 
 private:
-    std::shared_ptr<detail::Handle> handle_;
+    detail::HandleShare handle_;
 };
 
 }  // namespace sk

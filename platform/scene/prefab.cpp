@@ -11,16 +11,31 @@ std::map<std::string, Prefabs::Builder>& Builders() {
     static std::map<std::string, Prefabs::Builder> builders;
     return builders;
 }
+std::map<std::string, int>& PoolSizes() {
+    static std::map<std::string, int> sizes;
+    return sizes;
+}
 }  // namespace
 
 void Prefabs::Register(const std::string& name, Builder build) { Builders()[name] = std::move(build); }
 bool Prefabs::Has(const std::string& name) { return Builders().count(name) != 0; }
-void Prefabs::Clear() { Builders().clear(); }
+void Prefabs::Clear() {
+    Builders().clear();
+    PoolSizes().clear();
+}
+
+void Prefabs::Pool(const std::string& name, int copies) { PoolSizes()[name] = copies; }
+
+int Prefabs::PoolSize(const std::string& name) {
+    auto it = PoolSizes().find(name);
+    return it == PoolSizes().end() ? 0 : it->second;
+}
 
 namespace {
-// Builds template `name` inside a batch, placed and named before any Awake runs.
+// Builds template `name` inside a batch, placed and named before any Awake runs; a copy of a
+// scene object is named "<cloneOf>(Clone)".
 GameObject* Spawn(const std::string& name, const Vec2* position, float rotation, Transform* parent,
-                  const std::string* rename) {
+                  const std::string* cloneOf) {
     auto it = Builders().find(name);
     if (it == Builders().end()) {
         log::Error("no template named \"", name, "\"; nothing spawned");
@@ -28,10 +43,12 @@ GameObject* Spawn(const std::string& name, const Vec2* position, float rotation,
     }
     Engine& engine = Engine::Current();
     engine.BeginBuild();
+    engine.BeginCopy(name);
     GameObject* obj = it->second();
+    engine.EndCopy();
     if (obj) {
         obj->SetPrefab(name);
-        if (rename) obj->name = *rename;
+        if (cloneOf) obj->name.assign(*cloneOf).append("(Clone)");
         if (parent) obj->transform().SetParent(parent, false);
         if (position) {
             obj->transform().SetPosition(*position);
@@ -58,8 +75,7 @@ GameObject* Prefabs::Instantiate(const GameObject* original, Vec2 position, floa
         log::Error("object \"", original->name, "\" was not built from a template and cannot be copied");
         return nullptr;
     }
-    std::string cloneName = original->name + "(Clone)";
-    return Spawn(original->prefab(), &position, rotation, parent, &cloneName);
+    return Spawn(original->prefab(), &position, rotation, parent, &original->name);
 }
 
 }  // namespace sk

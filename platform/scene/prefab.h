@@ -19,6 +19,11 @@ public:
     static bool Has(const std::string& name);
     static void Clear();  // for tests
 
+    // Keeps up to `copies` destroyed copies of template `name` so that later copies are built in
+    // their memory (see prefab_pool.h): for templates spawned and destroyed all through play.
+    static void Pool(const std::string& name, int copies);
+    static int PoolSize(const std::string& name);  // 0 when the template is not pooled
+
     // A new copy of template `name` (named as the template), or null with a logged line.
     static GameObject* Instantiate(const std::string& name);
     static GameObject* Instantiate(const std::string& name, Vec2 position, float rotation = 0,

@@ -6,6 +6,8 @@
 #include "arena/bot.h"
 #include "bench/alloc_counter.h"
 #include "bench/scene_fixture.h"
+#include "duel/duel_launch.h"
+#include "platform/scene/prefab.h"
 #include "platform/services/tween_system.h"
 
 namespace sk::app {
@@ -28,6 +30,57 @@ TEST(FrameAllocations, NoneInTheSandboxOrInABattleOfStandingFighters) {
         if (auto* bot = o->GetComponent<arena::BOT>()) bot->SetEnabled(false);
     battle.engine.Run(240, 1.0f / 60.0f);  // past the countdown; the play-time counter saves at ten seconds
     EXPECT_EQ(AllocationsOver(battle.engine, 240), 0u) << "five-fighter battle";
+}
+
+// Frames of play that allocate at all, out of `frames`; frames that load a scene are left out.
+int FramesThatAllocate(Engine& engine, int frames) {
+    int n = 0;
+    for (int i = 0; i < frames; ++i) {
+        const long loads = engine.sceneLoads();
+        const uint64_t before = bench::AllocationCount();
+        engine.Frame(1.0f / 60.0f);
+        n += bench::AllocationCount() != before && engine.sceneLoads() == loads;
+    }
+    return n;
+}
+
+// The fight itself: hits that spawn damage numbers and sparks, weapons picked up and thrown. Only
+// one-off moments may still allocate (a fighter falling apart, the end screen, an effect reaching
+// more particles than ever): a cost per hit would show in dozens of frames.
+TEST(FrameAllocations, AlmostNoFrameOfAFightAllocates) {
+    {
+        bench::SceneFixture battle("1multiplayer5", 1, true);
+        battle.engine.Run(600, 1.0f / 60.0f);
+        EXPECT_LE(FramesThatAllocate(battle.engine, 1200), 12) << "five-fighter battle, hero on autoplay";
+    }
+    duel::SetDuelLaunch({.autoplay = true, .rounds = 100, .weaponLeft = 4, .weaponRight = 21});
+    {
+        bench::SceneFixture duel("DuelArena", 1);
+        duel.engine.Run(600, 1.0f / 60.0f);
+        EXPECT_LE(FramesThatAllocate(duel.engine, 1200), 20) << "duel of two computer fighters, gun against sniper rifle";
+    }
+    duel::SetDuelLaunch({});
+}
+
+// Copies of a pooled template spawned and destroyed every frame cost nothing once a few are kept.
+TEST(FrameAllocations, NoneForPooledCopiesComingAndGoing) {
+    Prefabs::Register("allocTestSpark", [] {
+        GameObject* g = GameObject::Create("spark");
+        GameObject::Create("tip", &g->transform());
+        return g;
+    });
+    Prefabs::Pool("allocTestSpark", 4);
+    Engine engine;
+    auto churn = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (GameObject* g = Prefabs::Instantiate("allocTestSpark", {0, 0})) Object::Destroy(g, 0.05f);
+            engine.Frame(1.0f / 60.0f);
+        }
+    };
+    churn(30);
+    const uint64_t before = bench::AllocationCount();
+    churn(120);
+    EXPECT_EQ(bench::AllocationCount() - before, 0u);
 }
 
 TEST(FrameAllocations, NoneForRunningTweens) {
