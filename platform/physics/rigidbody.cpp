@@ -52,15 +52,22 @@ b2Body* Rigidbody2D::EnsureBody() {
     underBody_ = HasBodyAbove();
     world_->AddBody(this);
     ApplyMass();
-    for (Rigidbody2D* below : gameObject()->GetComponentsInChildren<Rigidbody2D>(true))
+    gameObject()->ForEachComponentInChildren<Rigidbody2D>(true, [this](Rigidbody2D* below) {
         if (below != this) below->underBody_ = true;
+    });
     // Colliders below that were attached elsewhere (static, or a body further up) belong here now.
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>(true)) {
-        if (c->fixture_ && c->rb_ != this && c->gameObject()->GetComponentInParent<Rigidbody2D>() == this) {
+    // The list gets room for all of them now, so that a pooled object switched on in the middle
+    // of a fight attaches its colliders without growing it.
+    size_t mine = 0;
+    gameObject()->ForEachComponentInChildren<Collider2D>(true, [this, &mine](Collider2D* c) {
+        if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != this) return;
+        ++mine;
+        if (c->fixture_ && c->rb_ != this) {
             c->Detach(false);
             world_->Queue(c);
         }
-    }
+    });
+    colliders_.reserve(mine);
     world_->FlushExits();
     return body_;
 }

@@ -27,11 +27,15 @@ void ParticleSystem::Play() {
     cycleTime_ = 0;
     emitDebt_ = 0;
     burstDone_.assign(bursts.size(), false);
-    // Room for about as many particles as can live at once (eight times over, as plays overlap),
-    // so that emitting in the middle of a fight does not grow the list.
-    float perCycle = emissionRate * startLifetime.max;
-    for (const Burst& b : bursts) perCycle += static_cast<float>(b.count);
-    const size_t room = static_cast<size_t>(std::min(static_cast<float>(maxParticles), 8 * perCycle + 16));
+    // Room for about as many particles as can live at once, so that emitting in the middle of a
+    // fight does not grow the list: the steady stream eight times over, as plays overlap, and the
+    // bursts of a play every physics step for a whole lifetime (hit sparks are played on every
+    // contact, so their plays pile up).
+    float bursted = 0;
+    for (const Burst& b : bursts) bursted += static_cast<float>(b.count);
+    const float playsPerLifetime = std::max(8.0f, std::ceil(startLifetime.max / Time::fixedDelta()));
+    const float wanted = 8 * emissionRate * startLifetime.max + playsPerLifetime * bursted + 16;
+    const size_t room = static_cast<size_t>(std::min(static_cast<float>(maxParticles), wanted));
     if (particles_.capacity() < room) particles_.reserve(room);
     // Bursts at time zero go off at once, so a one-shot effect shows on the frame it is played.
     for (size_t i = 0; i < bursts.size(); ++i)

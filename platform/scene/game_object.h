@@ -113,11 +113,18 @@ public:
     }
     template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        VisitTree(includeInactive, [&](const GameObject& g) {
-            for (T* t : g.GetComponents<T>()) out.push_back(t);
+        ForEachComponentInChildren<T>(includeInactive, [&](T* t) { out.push_back(t); });
+        return out;
+    }
+    // Calls `fn(T*)` on each such component of this object and its descendants, in the order
+    // GetComponentsInChildren lists them, without building a list. `fn` must not add or remove
+    // components or objects.
+    template <typename T, typename F> void ForEachComponentInChildren(bool includeInactive, F&& fn) const {
+        VisitTree(includeInactive, [&fn](const GameObject& g) {
+            for (auto& c : g.components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) fn(t);
             return true;
         });
-        return out;
     }
     // Searches this object, then its ancestors.
     template <typename T> T* GetComponentInParent() const {

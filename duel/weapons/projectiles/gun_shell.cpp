@@ -32,11 +32,11 @@ void GunShell::OnCollisionEnter2D(const Collision2D& c) {
     Parentstick = parent->gameObject();
     rotationSide = Random::RangeInt(0, 2) == 0 ? -kSpin : kSpin;
     Corps1 = Corps2 = nullptr;
-    for (Rigidbody2D* body : parent->gameObject()->GetComponentsInChildren<Rigidbody2D>()) {
-        if (body->gameObject()->tag != "pointfaible") continue;
+    parent->gameObject()->ForEachComponentInChildren<Rigidbody2D>(false, [this](Rigidbody2D* body) {
+        if (body->gameObject()->tag != "pointfaible") return;
         if (!Corps1) Corps1 = body;
         else if (!Corps2) Corps2 = body;
-    }
+    });
     Hold(Corps1.get(), true);
     Hold(Corps2.get(), true);
     if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility);
