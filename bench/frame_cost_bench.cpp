@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,25 @@ void CountAllocations(const AllocCase& c) {
     sk::duel::SetDuelLaunch({});
 }
 
+// The play-time counter saves the profile every ten seconds of a fight. The scenes above run on
+// a profile kept in memory, so a file profile's save is counted here on its own.
+void CountProfileWrites() {
+    char folder[] = "/tmp/skirmora-bench-XXXXXX";
+    if (!mkdtemp(folder)) return;
+    {
+        sk::KeyValueStore::OpenResult opened = sk::KeyValueStore::Open(std::string(folder) + "/profile.db");
+        sk::KeyValueStore& store = opened.store;
+        for (int i = 0; i < 20; ++i) store.SetInt("PlayTime", i);
+        constexpr int kWrites = 100;
+        const uint64_t before = sk::bench::AllocationCount();
+        for (int i = 0; i < kWrites; ++i) store.SetInt("PlayTime", 100 + i);
+        const uint64_t n = sk::bench::AllocationCount() - before;
+        std::printf("  %-28s %8.2f per save   (%llu in %d saves of one value)\n", "profile save (file)",
+                    static_cast<double>(n) / kWrites, static_cast<unsigned long long>(n), kWrites);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 struct Speed {
     double gameSeconds = 0, wallSeconds = 0;
     double ratio() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
@@ -136,6 +157,7 @@ int main(int argc, char** argv) {
     };
     for (const AllocCase& c : cases)
         if (wanted(c.label)) CountAllocations(c);
+    if (wanted("profile save (file)")) CountProfileWrites();
     std::printf("Headless autoplay battles, game seconds per wall second (the game's loop, loading included):\n");
     for (const char* scene : {"1multiplayer5", "1multiplayer1v1"})
         if (wanted(std::string("speed ") + scene)) BattleSpeed(scene);

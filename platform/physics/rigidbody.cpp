@@ -56,8 +56,8 @@ b2Body* Rigidbody2D::EnsureBody() {
         if (below != this) below->underBody_ = true;
     });
     // Colliders below that were attached elsewhere (static, or a body further up) belong here now.
-    // The list gets room for all of them now, so that a pooled object switched on in the middle
-    // of a fight attaches its colliders without growing it.
+    // The list gets room for all of them at once: a pooled copy wakes (and so gets here) the first
+    // time it is switched on in a fight, and one allocation then beats one per doubling.
     size_t mine = 0;
     gameObject()->ForEachComponentInChildren<Collider2D>(true, [this, &mine](Collider2D* c) {
         if (c->gameObject()->GetComponentInParent<Rigidbody2D>() != this) return;
