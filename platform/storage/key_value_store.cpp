@@ -18,6 +18,7 @@
 #include "platform/core/file_read.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/storage/sqlite_memory.h"
 
 namespace sk {
 namespace {
@@ -416,6 +417,7 @@ KeyValueStore& KeyValueStore::operator=(KeyValueStore&&) noexcept = default;
 KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
     StoreOpenReport report;
     report.path = path;
+    InstallSqliteMemory();  // before SQLite's first use, so every block it frees went through it
     if (!path.empty()) paths::EnsureFolder(paths::FolderOf(path));
 
     auto impl = std::make_unique<Impl>();

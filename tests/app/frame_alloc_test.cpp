@@ -1,6 +1,9 @@
 // Frames of a warmed-up scene allocate nothing on the heap: a per-frame allocation shows here as
 // a count, whatever machine runs the test.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include "app/sandbox_scene.h"
 #include "arena/bot.h"
@@ -9,6 +12,7 @@
 #include "duel/duel_launch.h"
 #include "platform/scene/prefab.h"
 #include "platform/services/tween_system.h"
+#include "platform/storage/key_value_store.h"
 
 namespace sk::app {
 namespace {
@@ -81,6 +85,23 @@ TEST(FrameAllocations, NoneForPooledCopiesComingAndGoing) {
     const uint64_t before = bench::AllocationCount();
     churn(120);
     EXPECT_EQ(bench::AllocationCount() - before, 0u);
+}
+
+// The play-time counter saves a file profile every ten seconds of a fight; once SQLite has run
+// the save a few times, a save takes nothing from the heap.
+TEST(FrameAllocations, NoneForSavingAFileProfile) {
+    char folder[] = "/tmp/skirmora-alloc-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    {
+        KeyValueStore::OpenResult opened = KeyValueStore::Open(std::string(folder) + "/profile.db");
+        ASSERT_EQ(opened.report.outcome, StoreOpenReport::Outcome::Created);
+        KeyValueStore& store = opened.store;
+        for (int i = 0; i < 10; ++i) store.SetInt("PlayTime", i);
+        const uint64_t before = bench::AllocationCount();
+        for (int i = 0; i < 50; ++i) store.SetInt("PlayTime", 100 + i);
+        EXPECT_EQ(bench::AllocationCount() - before, 0u);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(FrameAllocations, NoneForRunningTweens) {
