@@ -46,6 +46,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     rc.width = options.windowWidth;
     rc.height = options.windowHeight;
     rc.artCacheFolder = paths::DataFolder() + "/cache";  // the first frame of the next start needs no rasterising
+    rc.exactArt = options.headless;  // a headless run draws one frame at most
     if (!renderer.Open(rc)) {
         log::Error("no window could be opened; try --headless");
         result.exitCode = 1;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/render/fast_deflate.h"
 
 namespace sk {
 
@@ -31,28 +32,13 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data
     PutU32(out, static_cast<uint32_t>(crc));
 }
 
-// A zlib stream of `raw` at the fastest level: a screenshot is a look at a frame, a few more
-// bytes do not matter.
-bool Deflate(const std::vector<uint8_t>& raw, std::vector<uint8_t>& packed) {
-    z_stream z{};
-    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
-    packed.resize(deflateBound(&z, static_cast<uLong>(raw.size())));
-    z.next_in = const_cast<Bytef*>(raw.data());
-    z.avail_in = static_cast<uInt>(raw.size());
-    z.next_out = packed.data();
-    z.avail_out = static_cast<uInt>(packed.size());
-    bool ok = deflate(&z, Z_FINISH) == Z_STREAM_END;
-    packed.resize(z.total_out);
-    deflateEnd(&z);
-    return ok;
-}
-
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const PixelBuffer& image, bool opaque) {
     if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) return {};
-    // Each row starts with its filter type; 0 (none) keeps the encoder simple and, with the
-    // fastest deflate, is quicker than filtering. An opaque picture leaves its alpha out.
+    // Each row starts with its filter type; 0 (none): the packing below looks for runs that
+    // repeat the pixel to the left or the one above, which filtering would only hide. An opaque
+    // picture leaves its alpha out.
     const size_t channels = opaque ? 3 : 4;
     const size_t rowBytes = static_cast<size_t>(image.width) * channels;
     std::vector<uint8_t> raw((rowBytes + 1) * image.height);
@@ -70,8 +56,8 @@ std::vector<uint8_t> EncodePng(const PixelBuffer& image, bool opaque) {
             put[2] = px[2];
         }
     }
-    std::vector<uint8_t> packed;
-    if (!Deflate(raw, packed)) return {};
+    // A screenshot is a look at a frame: quick packing matters more than the last bytes.
+    std::vector<uint8_t> packed = FastDeflate(raw.data(), raw.size(), channels, rowBytes + 1);
 
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> ihdr;

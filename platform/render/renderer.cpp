@@ -281,12 +281,34 @@ void Renderer::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float ro
     if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > screenWidth() ||
         center.y - reach > screenHeight())
         return;
+    if (config_.exactArt && !flipX && !flipY && DrawSpriteExactly(sprite, center, size, rotationDeg, tint)) return;
     const Sprite::Level* level = sprite.LevelFor(*this, size);
     if (!level || !level->texture.valid()) return;
     // The texture carries a margin around the content; scale it along with the content.
     float sx = size.x / level->contentWidth, sy = size.y / level->contentHeight;
     Vec2 full{level->texture.width() * sx, level->texture.height() * sy};
     DrawTexture(level->texture, center, full, rotationDeg, tint, flipX, flipY);
+}
+
+bool Renderer::DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint) {
+    if (std::fabs(std::remainder(rotationDeg, 360.0f)) > 1e-3f) return false;
+    constexpr float kLargest = 1 << 15;  // content pixels on a side; larger goes the usual way
+    if (size.x > kLargest || size.y > kLargest) return false;
+    const int w = std::max(1, static_cast<int>(std::lround(size.x)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.y)));
+    // The picture's top-left corner on the screen (y down), on whole pixels.
+    const int left = static_cast<int>(std::lround(center.x - w / 2.0f)) - Sprite::kPad;
+    const int top = static_cast<int>(std::lround(ToSdlY(center.y) - h / 2.0f)) - Sprite::kPad;
+    const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+    const int x1 = std::min(left + w + 2 * Sprite::kPad, screenWidth());
+    const int y1 = std::min(top + h + 2 * Sprite::kPad, screenHeight());
+    if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
+    const Sprite::Level* level = sprite.ExactLevelFor(*this, w, h, {x0 - left, y0 - top, x1 - x0, y1 - y0});
+    if (!level || !level->texture.valid()) return true;
+    const float bottom = static_cast<float>(screenHeight() - y1);
+    DrawTexturePart(level->texture, {0, 0, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)},
+                    {static_cast<float>(x0), bottom, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}, tint);
+    return true;
 }
 
 // ---- Shapes

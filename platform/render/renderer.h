@@ -34,6 +34,10 @@ struct RenderConfig {
     std::string title = "Skirmora";
     bool resizable = true;
     std::string artCacheFolder;     // rasterised shape art is kept here between runs; empty: not kept
+    // Upright sprites are made at exactly the size they are drawn, only the part on the screen,
+    // and drawn unscaled: the cheapest way to draw one frame (a headless screenshot), but a
+    // moving picture would make new art every frame.
+    bool exactArt = false;
 };
 
 // How DrawText lays a string out around its position.
@@ -129,6 +133,9 @@ public:
 private:
     void DrawFrame();
     void ApplyClip();
+    // DrawSprite with art made for this draw alone (RenderConfig::exactArt); false when the
+    // sprite is turned or too large for it and goes the usual way.
+    bool DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint);
 
     RenderConfig config_;
     SDL_Window* window_ = nullptr;

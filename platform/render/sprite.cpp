@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/art_cache.h"
+#include "platform/render/polygon_coverage.h"
 #include "platform/render/renderer.h"
 
 namespace sk {
@@ -22,8 +23,9 @@ namespace detail {
 class SpriteArt {
 public:
     virtual ~SpriteArt() = default;
-    // Content `w` x `h` plus Sprite::kPad margin on every side.
-    virtual PixelBuffer Rasterise(int w, int h) const = 0;
+    using Window = Sprite::Window;
+    // The part `win` of the picture of content `w` x `h` plus Sprite::kPad margin on every side.
+    virtual PixelBuffer Rasterise(int w, int h, const Window& win) const = 0;
     // The largest content size worth making (pictures never grow past their source).
     virtual int MaxWidth() const { return kMaxLevel; }
     virtual int MaxHeight() const { return kMaxLevel; }
@@ -35,6 +37,8 @@ public:
     static constexpr int kMaxLevel = 1024;
     static constexpr size_t kMaxLevels = 40;
     std::map<std::pair<int, int>, Sprite::Level> levels;
+    // Parts made at the exact size they are drawn, by content size and part.
+    std::map<std::pair<std::pair<int, int>, Sprite::Window>, Sprite::Level> exactLevels;
 };
 
 }  // namespace detail
@@ -68,7 +72,7 @@ public:
 
     // Raised whenever Rasterise would give other pixels for the same shape, so that art kept on
     // disk by an older build is made again.
-    static constexpr int kRasterVersion = 1;
+    static constexpr int kRasterVersion = 2;
 
     std::string Definition() const override {
         // Hexadecimal floats: exact, so two shapes that differ at all never share pixels.
@@ -178,8 +182,8 @@ public:
         return 0;
     }
 
-    PixelBuffer Rasterise(int w, int h) const override {
-        PixelBuffer out(w + 2 * kPad, h + 2 * kPad);  // every pixel is written below
+    PixelBuffer Rasterise(int w, int h, const Window& win) const override {
+        PixelBuffer out(win.width, win.height);  // every pixel is written below
         const Vec2 half = FrameHalf(w, h);
         const float fx = half.x / (w / 2.0f), fy = half.y / (h / 2.0f);
         // Colour by row: its bytes, the alpha byte of a fully covered pixel, and its alpha.
@@ -187,54 +191,82 @@ public:
             std::array<uint8_t, 4> bytes;
             float alpha;
         };
-        std::vector<Row> rows(static_cast<size_t>(out.height));
-        for (int j = 0; j < out.height; ++j) {
-            float cy = h / 2.0f - (j + 0.5f - kPad);
+        std::vector<Row> rows(static_cast<size_t>(win.height));
+        for (int j = 0; j < win.height; ++j) {
+            float cy = h / 2.0f - (win.y + j + 0.5f - kPad);
             Color c = kind == Kind::Gradient ? Color::Lerp(bottom, top, cy / h + 0.5f) : Color::White();
             rows[static_cast<size_t>(j)] = {{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, c.a};
         }
-        auto put = [&](int i, int j, float alpha) {
-            const Row& row = rows[static_cast<size_t>(j)];
-            uint8_t* p = out.at(i, j);
-            p[0] = row.bytes[0];
-            p[1] = row.bytes[1];
-            p[2] = row.bytes[2];
-            p[3] = alpha == 1 ? row.bytes[3] : alpha == 0 ? 0 : Byte(alpha * row.alpha);
+        // (i, j) below are pixels of the whole picture; the buffer holds the window of it.
+        auto pixel = [&](int i, int j) { return out.at(i - win.x, j - win.y); };
+        auto row = [&](int j) -> const Row& { return rows[static_cast<size_t>(j - win.y)]; };
+        auto span = [&](int i0, int i1, int j, uint8_t alpha) {
+            const Row& r = row(j);
+            const uint8_t px[4] = {r.bytes[0], r.bytes[1], r.bytes[2], alpha};
+            for (uint8_t *p = pixel(i0, j), *end = pixel(i1, j); p < end; p += 4) std::memcpy(p, px, 4);
         };
+        auto put = [&](int i, int j, float alpha) {
+            const Row& r = row(j);
+            uint8_t* p = pixel(i, j);
+            p[0] = r.bytes[0];
+            p[1] = r.bytes[1];
+            p[2] = r.bytes[2];
+            p[3] = alpha == 1 ? r.bytes[3] : alpha == 0 ? 0 : Byte(alpha * r.alpha);
+        };
+        const int i0 = win.x, i1 = win.x + win.width, j0 = win.y, j1 = win.y + win.height;
+        if (kind == Kind::Box || kind == Kind::Gradient) {
+            // Laid out in pixels, so the content covers whole pixels and the margin none.
+            const int c0 = std::clamp(kPad, i0, i1), c1 = std::clamp(kPad + w, i0, i1);
+            for (int j = j0; j < j1; ++j) {
+                const bool inside = j >= kPad && j < kPad + h;
+                span(i0, c0, j, 0);
+                span(c0, c1, j, inside ? row(j).bytes[3] : uint8_t{0});
+                span(c1, i1, j, 0);
+            }
+            return out;
+        }
+        if (kind == Kind::Polygon) {
+            std::vector<Vec2> px;
+            px.reserve(polygon.size());
+            for (Vec2 p : polygon) px.push_back({kPad + w / 2.0f + p.x / fx - i0, kPad + h / 2.0f - p.y / fy - j0});
+            std::vector<float> coverage;
+            PolygonCoverage(px, win.width, win.height, coverage);
+            const float* c = coverage.data();
+            for (int j = j0; j < j1; ++j)
+                for (int i = i0; i < i1; ++i) put(i, j, *c++);
+            return out;
+        }
         // Most pixels lie well inside or outside the shape: a block of them is settled by one
         // distance at its centre, blocks the edge may cross are split in four, and only the
         // smallest ones near the edge are worked pixel by pixel.
         const float slope = std::sqrt(fx * fx + fy * fy);
         const float guard = 0.55f * slope + 1e-4f * 2 * std::max(half.x, half.y);
-        auto fill = [&](auto& self, int i0, int j0, int i1, int j1) -> void {
-            if (i0 >= i1 || j0 >= j1) return;
-            float cx = (i0 + i1) / 2.0f - kPad - w / 2.0f;
-            float cy = h / 2.0f - ((j0 + j1) / 2.0f - kPad);
-            float rx = (i1 - i0) / 2.0f * fx, ry = (j1 - j0) / 2.0f * fy;
+        auto fill = [&](auto& self, int bi0, int bj0, int bi1, int bj1) -> void {
+            if (bi0 >= bi1 || bj0 >= bj1) return;
+            float cx = (bi0 + bi1) / 2.0f - kPad - w / 2.0f;
+            float cy = h / 2.0f - ((bj0 + bj1) / 2.0f - kPad);
+            float rx = (bi1 - bi0) / 2.0f * fx, ry = (bj1 - bj0) / 2.0f * fy;
             int inside = Uniform({cx * fx, cy * fy}, std::sqrt(rx * rx + ry * ry), half, guard);
-            if (inside == 0 && (i1 - i0 > 2 || j1 - j0 > 2)) {
-                int im = (i0 + i1 + 1) / 2, jm = (j0 + j1 + 1) / 2;
-                self(self, i0, j0, im, jm);
-                self(self, im, j0, i1, jm);
-                self(self, i0, jm, im, j1);
-                self(self, im, jm, i1, j1);
+            if (inside == 0 && (bi1 - bi0 > 2 || bj1 - bj0 > 2)) {
+                int im = (bi0 + bi1 + 1) / 2, jm = (bj0 + bj1 + 1) / 2;
+                self(self, bi0, bj0, im, jm);
+                self(self, im, bj0, bi1, jm);
+                self(self, bi0, jm, im, bj1);
+                self(self, im, jm, bi1, bj1);
                 return;
             }
-            for (int j = j0; j < j1; ++j) {
+            for (int j = bj0; j < bj1; ++j) {
                 if (inside != 0) {
-                    const Row& row = rows[static_cast<size_t>(j)];
-                    uint8_t px[4] = {row.bytes[0], row.bytes[1], row.bytes[2], inside > 0 ? row.bytes[3] : uint8_t{0}};
-                    for (uint8_t* p = out.at(i0, j); p < out.at(i1, j); p += 4) std::memcpy(p, px, 4);
+                    span(bi0, bi1, j, inside > 0 ? row(j).bytes[3] : uint8_t{0});
                     continue;
                 }
                 float py = h / 2.0f - (j + 0.5f - kPad);
-                for (int i = i0; i < i1; ++i) put(i, j, Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
+                for (int i = bi0; i < bi1; ++i) put(i, j, Alpha(i + 0.5f - kPad - w / 2.0f, py, half, fx, fy));
             }
         };
         constexpr int kBlock = 32;
-        for (int j0 = 0; j0 < out.height; j0 += kBlock)
-            for (int i0 = 0; i0 < out.width; i0 += kBlock)
-                fill(fill, i0, j0, std::min(out.width, i0 + kBlock), std::min(out.height, j0 + kBlock));
+        for (int bj = j0; bj < j1; bj += kBlock)
+            for (int bi = i0; bi < i1; bi += kBlock) fill(fill, bi, bj, std::min(i1, bi + kBlock), std::min(j1, bj + kBlock));
         return out;
     }
 };
@@ -248,12 +280,12 @@ public:
     int MaxWidth() const override { return std::min(kMaxLevel, source.width); }
     int MaxHeight() const override { return std::min(kMaxLevel, source.height); }
 
-    PixelBuffer Rasterise(int w, int h) const override {
-        PixelBuffer out(w + 2 * kPad, h + 2 * kPad, Color(1, 1, 1, 0));
+    PixelBuffer Rasterise(int w, int h, const Window& win) const override {
+        PixelBuffer out(win.width, win.height, Color(1, 1, 1, 0));
         float sx = static_cast<float>(source.width) / w, sy = static_cast<float>(source.height) / h;
-        for (int j = 0; j < h; ++j) {
+        for (int j = std::max(0, win.y - kPad); j < std::min(h, win.y + win.height - kPad); ++j) {
             float y0 = j * sy, y1 = (j + 1) * sy;
-            for (int i = 0; i < w; ++i) {
+            for (int i = std::max(0, win.x - kPad); i < std::min(w, win.x + win.width - kPad); ++i) {
                 float x0 = i * sx, x1 = (i + 1) * sx;
                 double acc[4] = {0, 0, 0, 0}, weight = 0;
                 for (int y = static_cast<int>(y0); y < std::min(source.height, static_cast<int>(std::ceil(y1))); ++y) {
@@ -269,7 +301,7 @@ public:
                         weight += wx * wy;
                     }
                 }
-                uint8_t* p = out.at(i + kPad, j + kPad);
+                uint8_t* p = out.at(i + kPad - win.x, j + kPad - win.y);
                 if (acc[3] > 1e-9) {
                     for (int k = 0; k < 3; ++k) p[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0, 255.0));
                     p[3] = static_cast<uint8_t>(std::clamp(acc[3] / std::max(weight, 1e-9) * 255.0 + 0.5, 0.0, 255.0));
@@ -313,15 +345,38 @@ std::shared_ptr<SpriteArt> Shape(ShapeArt::Kind kind, float param = 0) {
     return a;
 }
 
+// Room for a new level in `levels`: the least recently drawn one goes, or any left over from a
+// closed renderer.
+template <typename Map>
+void MakeRoom(Map& levels) {
+    if (levels.size() < SpriteArt::kMaxLevels) return;
+    auto oldest = levels.begin();
+    for (auto l = levels.begin(); l != levels.end(); ++l) {
+        if (!l->second.texture.valid()) {
+            oldest = l;
+            break;
+        }
+        if (l->second.lastUsed < oldest->second.lastUsed) oldest = l;
+    }
+    levels.erase(oldest);
+}
+
+bool Whole(const Sprite::Window& win, int w, int h) {
+    return win.x == 0 && win.y == 0 && win.width == w + 2 * kPad && win.height == h + 2 * kPad;
+}
+
 }  // namespace
 
-PixelBuffer Sprite::RasteriseOrLoad(Renderer& renderer, int w, int h) const {
+PixelBuffer Sprite::RasteriseOrLoad(Renderer& renderer, int w, int h, Window window) const {
     ArtCache* disk = renderer.artCache();
     std::string definition = disk ? art_->Definition() : std::string();
-    if (definition.empty()) return art_->Rasterise(w, h);
+    if (definition.empty()) return art_->Rasterise(w, h, window);
+    if (!Whole(window, w, h))
+        definition += " part " + std::to_string(window.x) + " " + std::to_string(window.y) + " of " +
+                      std::to_string(w) + "x" + std::to_string(h);
     PixelBuffer pixels;
-    if (disk->Load(definition, w + 2 * kPad, h + 2 * kPad, pixels)) return pixels;
-    pixels = art_->Rasterise(w, h);
+    if (disk->Load(definition, window.width, window.height, pixels)) return pixels;
+    pixels = art_->Rasterise(w, h, window);
     disk->Store(definition, pixels);
     return pixels;
 }
@@ -419,7 +474,40 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& path, float pixelsPe
 }
 
 PixelBuffer Sprite::Rasterise(int width, int height) const {
-    return art_->Rasterise(std::clamp(width, 1, 4096), std::clamp(height, 1, 4096));
+    width = std::clamp(width, 1, 4096);
+    height = std::clamp(height, 1, 4096);
+    return art_->Rasterise(width, height, {0, 0, width + 2 * kPad, height + 2 * kPad});
+}
+
+PixelBuffer Sprite::Rasterise(int width, int height, Window window) const {
+    width = std::clamp(width, 1, 1 << 16);
+    height = std::clamp(height, 1, 1 << 16);
+    const int x0 = std::clamp(window.x, 0, width + 2 * kPad), y0 = std::clamp(window.y, 0, height + 2 * kPad);
+    const int x1 = std::clamp(window.x + window.width, x0, width + 2 * kPad);
+    const int y1 = std::clamp(window.y + window.height, y0, height + 2 * kPad);
+    return art_->Rasterise(width, height, {x0, y0, x1 - x0, y1 - y0});
+}
+
+const Sprite::Level* Sprite::ExactLevelFor(Renderer& renderer, int width, int height, Window window) const {
+    if (!renderer.isOpen() || width < 1 || height < 1 || window.width < 1 || window.height < 1) return nullptr;
+    auto& levels = art_->exactLevels;
+    const auto key = std::make_pair(std::make_pair(width, height), window);
+    long now = renderer.framesRendered();
+    auto it = levels.find(key);
+    if (it != levels.end() && it->second.texture.valid()) {
+        it->second.lastUsed = now;
+        return &it->second;
+    }
+    if (it == levels.end()) MakeRoom(levels);
+    Level level;
+    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, width, height, window));
+    if (!level.texture.valid()) return nullptr;
+    level.contentWidth = width;
+    level.contentHeight = height;
+    level.lastUsed = now;
+    auto& slot = levels[key];
+    slot = std::move(level);
+    return &slot;
 }
 
 const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
@@ -463,17 +551,9 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
             return &it->second;
         }
     }
-    if (it == levels.end() && levels.size() >= SpriteArt::kMaxLevels) {
-        // Forget the least recently drawn size, and any left over from a closed renderer.
-        auto oldest = levels.begin();
-        for (auto l = levels.begin(); l != levels.end(); ++l) {
-            if (!l->second.texture.valid()) { oldest = l; break; }
-            if (l->second.lastUsed < oldest->second.lastUsed) oldest = l;
-        }
-        levels.erase(oldest);
-    }
+    if (it == levels.end()) MakeRoom(levels);
     Level level;
-    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, w, h));
+    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, w, h, {0, 0, w + 2 * kPad, h + 2 * kPad}));
     if (!level.texture.valid()) return nullptr;
     level.contentWidth = w;
     level.contentHeight = h;

@@ -5,6 +5,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -43,8 +44,18 @@ public:
     // Texels of transparent margin kept around the art so that rotated edges filter smoothly.
     static constexpr int kPad = 2;
 
+    // A part of the picture, margins included, in its pixels from the top-left corner.
+    struct Window {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator<(const Window& o) const {
+            return std::tie(x, y, width, height) < std::tie(o.x, o.y, o.width, o.height);
+        }
+    };
+
     // The art with its content `width` x `height` pixels plus kPad margin on each side.
     PixelBuffer Rasterise(int width, int height) const;
+    // Only the part `window` of that picture (clipped to it), made without the rest.
+    PixelBuffer Rasterise(int width, int height, Window window) const;
 
     // An uploaded copy of the art for drawing its content at `drawnPx` pixels: the texture holds
     // kPad margin around content of contentWidth x contentHeight texels. Null while closed.
@@ -54,13 +65,16 @@ public:
         long lastUsed = 0;
     };
     const Level* LevelFor(Renderer& renderer, Vec2 drawnPx) const;
+    // The part `window` of the art at content `width` x `height` exactly, to be drawn unscaled.
+    // Null while closed.
+    const Level* ExactLevelFor(Renderer& renderer, int width, int height, Window window) const;
 
     explicit Sprite(std::shared_ptr<detail::SpriteArt> art);
     const std::shared_ptr<detail::SpriteArt>& art() const { return art_; }
 
 private:
     // The art at content `w` x `h` from the renderer's disk cache, else rasterised (and kept).
-    PixelBuffer RasteriseOrLoad(Renderer& renderer, int w, int h) const;
+    PixelBuffer RasteriseOrLoad(Renderer& renderer, int w, int h, Window window) const;
 
     std::shared_ptr<detail::SpriteArt> art_;
 };

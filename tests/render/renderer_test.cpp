@@ -315,3 +315,39 @@ std::vector<float> RunScene(bool render) {
 }  // namespace
 
 TEST(Renderer, DrawingChangesNoGameState) { EXPECT_EQ(RunScene(false), RunScene(true)); }
+
+// Art made for one draw looks like the usual art: the same shapes, tints and places, including a
+// backdrop far larger than the screen and sprites cut by its edges; turned sprites take the usual
+// path. Edges may move by a fraction of a pixel, so only a few pixels differ, and by little.
+TEST(Renderer, ExactArtDrawsTheSamePicture) {
+    PixelBuffer seen[2];
+    for (int exact = 0; exact < 2; ++exact) {
+        Engine engine;
+        Renderer& r = engine.GetSystem<Renderer>();
+        RenderConfig rc;
+        rc.headless = true;
+        rc.width = 240;
+        rc.height = 160;
+        rc.exactArt = exact;
+        ASSERT_TRUE(r.Open(rc));
+        r.AddOverlay(0, [](Renderer& rr) {
+            rr.DrawSprite(*Sprite::Gradient(Color::Bytes(40, 60, 200), Color::Bytes(250, 160, 90)), {100, 70}, {2600, 900});
+            rr.DrawSprite(*Sprite::Polygon({{0, 0}, {6, 1.5f}, {9, 0.4f}, {14, 2}, {14, -3}, {0, -3}}), {120, 50}, {700, 150},
+                          0, Color::Bytes(60, 40, 90));
+            rr.DrawSprite(*Sprite::Circle(), {5, 150}, {61.3f, 61.3f}, 0, Color::Bytes(250, 120, 40, 200));
+            rr.DrawSprite(*Sprite::RoundedBox(0.3f), {170.4f, 110.6f}, {90.2f, 30.7f}, 0, Color::White());
+            rr.DrawSprite(*Sprite::Capsule(0.3f), {60, 60}, {12, 40}, 35, Color::Bytes(20, 200, 90));
+        });
+        r.Render();
+        ASSERT_TRUE(r.ReadPixels(seen[exact]));
+    }
+    int differing = 0, worst = 0;
+    for (size_t i = 0; i < seen[0].rgba.size(); i += 4) {
+        int d = 0;
+        for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(seen[0].rgba[i + k] - seen[1].rgba[i + k]));
+        differing += d > 24;
+        worst = std::max(worst, d);
+    }
+    EXPECT_LT(differing, 240 * 160 / 50);
+    EXPECT_GT(worst, 0);  // the exact path was taken
+}

@@ -117,3 +117,28 @@ TEST(Sprite, LoadsABmpAndShrinksItByAveraging) {
     EXPECT_GT(right.g, 0.95f);
     EXPECT_NEAR(left.a, 1, 0.01f);
 }
+
+// A part of a picture made on its own is that part of the whole picture, whatever the shape.
+TEST(Sprite, APartIsMadeAsInTheWholePicture) {
+    const std::shared_ptr<Sprite> sprites[] = {
+        Sprite::Circle(), Sprite::SoftCircle(0.4f), Sprite::Box(), Sprite::RoundedBox(0.3f), Sprite::Capsule(2),
+        Sprite::Ring(0.2f), Sprite::Gradient(Color::Red(), Color::Blue()),
+        Sprite::Polygon({{0, 0}, {3, 0.5f}, {2, 2}, {1.2f, 0.8f}, {0.3f, 2.2f}}),
+    };
+    const Sprite::Window part{7, 3, 41, 30};
+    for (const auto& s : sprites) {
+        SCOPED_TRACE(s->name);
+        PixelBuffer whole = s->Rasterise(90, 40), piece = s->Rasterise(90, 40, part);
+        ASSERT_EQ(piece.width, part.width);
+        ASSERT_EQ(piece.height, part.height);
+        int worst = 0;
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                for (int k = 0; k < 4; ++k)
+                    worst = std::max(worst, std::abs(piece.at(x, y)[k] - whole.at(x + part.x, y + part.y)[k]));
+        EXPECT_LE(worst, 1);
+    }
+    // A part reaching past the picture is cut to it.
+    EXPECT_EQ(Sprite::Circle()->Rasterise(10, 10, {8, -3, 50, 6}).width, 10 + 2 * P - 8);
+    EXPECT_EQ(Sprite::Circle()->Rasterise(10, 10, {8, -3, 50, 6}).height, 3);
+}
