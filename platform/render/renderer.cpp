@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/render/argb_pixels.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_builder.h"
@@ -206,15 +207,19 @@ void Renderer::RemoveOverlay(OverlayId id) {
 
 // ---- Textures
 
-Texture Renderer::CreateTexture(const PixelBuffer& pixels) {
+Texture Renderer::CreateTexture(const PixelBuffer& pixels, Color tint) {
     if (!renderer_ || pixels.empty()) return {};
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    // Held in the target's own pixel order, for which SDL's software blending has fast paths.
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                          pixels.width, pixels.height);
     if (!tex) {
         log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
         return {};
     }
-    SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
+    const size_t count = pixels.rgba.size() / 4;
+    std::unique_ptr<uint32_t[]> argb(new uint32_t[count]);
+    ToArgbPixels(pixels.rgba.data(), count, tint, argb.get());
+    SDL_UpdateTexture(tex, nullptr, argb.get(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return Texture(tex, pixels.width, pixels.height, token_);
@@ -303,11 +308,12 @@ bool Renderer::DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, f
     const int x1 = std::min(left + w + 2 * Sprite::kPad, screenWidth());
     const int y1 = std::min(top + h + 2 * Sprite::kPad, screenHeight());
     if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
-    const Sprite::Level* level = sprite.ExactLevelFor(*this, w, h, {x0 - left, y0 - top, x1 - x0, y1 - y0});
+    // The tint is made part of the art: SDL blends untinted pixels several times faster.
+    const Sprite::Level* level = sprite.ExactLevelFor(*this, w, h, {x0 - left, y0 - top, x1 - x0, y1 - y0}, tint);
     if (!level || !level->texture.valid()) return true;
     const float bottom = static_cast<float>(screenHeight() - y1);
     DrawTexturePart(level->texture, {0, 0, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)},
-                    {static_cast<float>(x0), bottom, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}, tint);
+                    {static_cast<float>(x0), bottom, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)});
     return true;
 }
 

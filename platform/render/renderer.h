@@ -120,8 +120,9 @@ public:
     void PushClip(Rect r);
     void PopClip();
 
-    // Uploads a picture; an invalid texture (and a logged line) on failure or while closed.
-    Texture CreateTexture(const PixelBuffer& pixels);
+    // Uploads a picture, `tint` multiplied into it; an invalid texture (and a logged line) on
+    // failure or while closed.
+    Texture CreateTexture(const PixelBuffer& pixels, Color tint = Color::White());
     // Where rasterised art is kept between runs; null when the configuration names no folder.
     ArtCache* artCache() const { return artCache_.get(); }
     // Lifetime token of the current SDL renderer; textures made before a reopen turn invalid.

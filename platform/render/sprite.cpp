@@ -37,8 +37,8 @@ public:
     static constexpr int kMaxLevel = 1024;
     static constexpr size_t kMaxLevels = 40;
     std::map<std::pair<int, int>, Sprite::Level> levels;
-    // Parts made at the exact size they are drawn, by content size and part.
-    std::map<std::pair<std::pair<int, int>, Sprite::Window>, Sprite::Level> exactLevels;
+    // Parts made at the exact size they are drawn, by content size, part and tint.
+    std::map<std::tuple<int, int, Sprite::Window, uint32_t>, Sprite::Level> exactLevels;
 };
 
 }  // namespace detail
@@ -488,10 +488,11 @@ PixelBuffer Sprite::Rasterise(int width, int height, Window window) const {
     return art_->Rasterise(width, height, {x0, y0, x1 - x0, y1 - y0});
 }
 
-const Sprite::Level* Sprite::ExactLevelFor(Renderer& renderer, int width, int height, Window window) const {
+const Sprite::Level* Sprite::ExactLevelFor(Renderer& renderer, int width, int height, Window window,
+                                           Color tint) const {
     if (!renderer.isOpen() || width < 1 || height < 1 || window.width < 1 || window.height < 1) return nullptr;
     auto& levels = art_->exactLevels;
-    const auto key = std::make_pair(std::make_pair(width, height), window);
+    const auto key = std::make_tuple(width, height, window, tint.ToRGBA8());
     long now = renderer.framesRendered();
     auto it = levels.find(key);
     if (it != levels.end() && it->second.texture.valid()) {
@@ -500,7 +501,7 @@ const Sprite::Level* Sprite::ExactLevelFor(Renderer& renderer, int width, int he
     }
     if (it == levels.end()) MakeRoom(levels);
     Level level;
-    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, width, height, window));
+    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, width, height, window), tint);
     if (!level.texture.valid()) return nullptr;
     level.contentWidth = width;
     level.contentHeight = height;

@@ -65,9 +65,9 @@ public:
         long lastUsed = 0;
     };
     const Level* LevelFor(Renderer& renderer, Vec2 drawnPx) const;
-    // The part `window` of the art at content `width` x `height` exactly, to be drawn unscaled.
-    // Null while closed.
-    const Level* ExactLevelFor(Renderer& renderer, int width, int height, Window window) const;
+    // The part `window` of the art at content `width` x `height` exactly, to be drawn unscaled,
+    // with `tint` multiplied in (so that it is drawn untinted). Null while closed.
+    const Level* ExactLevelFor(Renderer& renderer, int width, int height, Window window, Color tint) const;
 
     explicit Sprite(std::shared_ptr<detail::SpriteArt> art);
     const std::shared_ptr<detail::SpriteArt>& art() const { return art_; }
