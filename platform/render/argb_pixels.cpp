@@ -21,7 +21,7 @@ uint64_t Swizzle(uint64_t x) {
 
 }  // namespace
 
-void ToArgbPixels(const uint8_t* rgba, size_t count, Color tint, uint32_t* out) {
+void ToArgbPixels(const uint8_t* rgba, size_t count, Color tint, uint8_t* out) {
     const uint16_t m[4] = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     const bool plain = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
     const Lanes mod = {m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3]};
@@ -37,13 +37,14 @@ void ToArgbPixels(const uint8_t* rgba, size_t count, Color tint, uint32_t* out) 
             std::memcpy(&x, &b, 8);
         }
         x = Swizzle(x);
-        std::memcpy(out + i, &x, 8);
+        std::memcpy(out + 4 * i, &x, 8);
     }
     for (; i < count; ++i) {
         const uint8_t* p = rgba + 4 * i;
         uint32_t c[4];
         for (int k = 0; k < 4; ++k) c[k] = (p[k] * m[k] + 1 + ((p[k] * m[k]) >> 8)) >> 8;
-        out[i] = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
+        const uint32_t word = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
+        std::memcpy(out + 4 * i, &word, 4);
     }
 }
 

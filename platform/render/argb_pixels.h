@@ -8,8 +8,8 @@
 
 namespace sk {
 
-// `count` pixels of 8-bit RGBA bytes into `out`, each channel multiplied by `tint`'s (as SDL
-// modulates a texture's colour and alpha).
-void ToArgbPixels(const uint8_t* rgba, size_t count, Color tint, uint32_t* out);
+// `count` pixels of 8-bit RGBA bytes into `out` (4 bytes a pixel, which may be `rgba` itself),
+// each channel multiplied by `tint`'s (as SDL modulates a texture's colour and alpha).
+void ToArgbPixels(const uint8_t* rgba, size_t count, Color tint, uint8_t* out);
 
 }  // namespace sk

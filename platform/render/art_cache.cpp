@@ -59,11 +59,20 @@ void EncodeRuns(const PixelBuffer& pixels, std::vector<uint8_t>& out) {
     const size_t count = pixels.rgba.size() / 4;
     const size_t start = out.size();
     const uint8_t* px = pixels.rgba.data();
+    auto word = [px](size_t i) {
+        uint32_t w;
+        std::memcpy(&w, px + 4 * i, 4);
+        return w;
+    };
     for (size_t i = 0; i < count;) {
+        const uint32_t w = word(i);
         size_t j = i + 1;
-        while (j < count && j - i < UINT32_MAX && std::memcmp(px + 4 * j, px + 4 * i, 4) == 0) ++j;
-        PutU32(out, static_cast<uint32_t>(j - i));
-        out.insert(out.end(), px + 4 * i, px + 4 * i + 4);
+        while (j < count && j - i < UINT32_MAX && word(j) == w) ++j;
+        uint8_t run[8];
+        const uint32_t n = static_cast<uint32_t>(j - i);
+        for (int k = 0; k < 4; ++k) run[k] = static_cast<uint8_t>(n >> (8 * k));
+        std::memcpy(run + 4, &w, 4);  // the pixel's bytes as they lie
+        out.insert(out.end(), run, run + 8);
         i = j;
     }
     uint64_t sum = Fnv1a(out.data() + start, out.size() - start);

@@ -207,7 +207,7 @@ void Renderer::RemoveOverlay(OverlayId id) {
 
 // ---- Textures
 
-Texture Renderer::CreateTexture(const PixelBuffer& pixels, Color tint) {
+Texture Renderer::CreateTexture(PixelBuffer pixels, Color tint) {
     if (!renderer_ || pixels.empty()) return {};
     // Held in the target's own pixel order, for which SDL's software blending has fast paths.
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -216,10 +216,8 @@ Texture Renderer::CreateTexture(const PixelBuffer& pixels, Color tint) {
         log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
         return {};
     }
-    const size_t count = pixels.rgba.size() / 4;
-    std::unique_ptr<uint32_t[]> argb(new uint32_t[count]);
-    ToArgbPixels(pixels.rgba.data(), count, tint, argb.get());
-    SDL_UpdateTexture(tex, nullptr, argb.get(), pixels.width * 4);
+    ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, tint, pixels.rgba.data());  // in place: it is ours
+    SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return Texture(tex, pixels.width, pixels.height, token_);

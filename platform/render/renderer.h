@@ -121,8 +121,8 @@ public:
     void PopClip();
 
     // Uploads a picture, `tint` multiplied into it; an invalid texture (and a logged line) on
-    // failure or while closed.
-    Texture CreateTexture(const PixelBuffer& pixels, Color tint = Color::White());
+    // failure or while closed. Taken by value: its memory is reused for the upload.
+    Texture CreateTexture(PixelBuffer pixels, Color tint = Color::White());
     // Where rasterised art is kept between runs; null when the configuration names no folder.
     ArtCache* artCache() const { return artCache_.get(); }
     // Lifetime token of the current SDL renderer; textures made before a reopen turn invalid.

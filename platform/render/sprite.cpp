@@ -247,7 +247,9 @@ public:
             float cy = h / 2.0f - ((bj0 + bj1) / 2.0f - kPad);
             float rx = (bi1 - bi0) / 2.0f * fx, ry = (bj1 - bj0) / 2.0f * fy;
             int inside = Uniform({cx * fx, cy * fy}, std::sqrt(rx * rx + ry * ry), half, guard);
-            if (inside == 0 && (bi1 - bi0 > 2 || bj1 - bj0 > 2)) {
+            // A soft circle's falloff is smooth across a whole band: worked pixel by pixel.
+            const bool split = kind != Kind::SoftCircle && (bi1 - bi0 > 2 || bj1 - bj0 > 2);
+            if (inside == 0 && split) {
                 int im = (bi0 + bi1 + 1) / 2, jm = (bj0 + bj1 + 1) / 2;
                 self(self, bi0, bj0, im, jm);
                 self(self, im, bj0, bi1, jm);

@@ -2,24 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 using namespace sk;
 
 // Each pixel lands in ARGB order with its channels multiplied by the tint's, as SDL would
-// modulate them (rounded down), for an odd count so that the last pixel goes on its own.
+// modulate them (rounded down), for an odd count so that the last pixel goes on its own, and in
+// place as well as into other memory.
 TEST(ArgbPixels, ReordersAndTintsEveryPixel) {
     const std::vector<uint8_t> rgba = {255, 0, 0, 255, 10, 20, 30, 40, 255, 128, 1, 0, 200, 201, 202, 203, 7, 8, 9, 10};
     const size_t count = rgba.size() / 4;
     std::vector<uint32_t> out(count);
-    ToArgbPixels(rgba.data(), count, Color::White(), out.data());
+    ToArgbPixels(rgba.data(), count, Color::White(), reinterpret_cast<uint8_t*>(out.data()));
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* p = &rgba[4 * i];
         EXPECT_EQ(out[i], uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2]) << i;
     }
     const Color tint = Color::Bytes(128, 255, 0, 51);
     const unsigned m[4] = {128, 255, 0, 51};
-    ToArgbPixels(rgba.data(), count, tint, out.data());
+    std::vector<uint8_t> inPlace = rgba;
+    ToArgbPixels(inPlace.data(), count, tint, inPlace.data());
+    std::memcpy(out.data(), inPlace.data(), inPlace.size());
     for (size_t i = 0; i < count; ++i) {
         const uint8_t* p = &rgba[4 * i];
         uint32_t c[4];
