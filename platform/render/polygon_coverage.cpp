@@ -12,13 +12,21 @@ namespace {
 // its height in that row spread over the cells under it.
 class Accumulator {
 public:
-    Accumulator(int width, int height, std::vector<float>& cells)
-        : w_(width), h_(height), stride_(width + 2), cells_(cells) {
+    Accumulator(int width, int height) : w_(width), h_(height), stride_(width + 2) {
         cells_.assign(static_cast<size_t>(stride_) * height, 0.0f);
+        row_.resize(static_cast<size_t>(width));
+    }
+
+    // Starts over for the rows from `top` on.
+    void Reset(int top) {
+        top_ = static_cast<float>(top);
+        std::fill(cells_.begin(), cells_.end(), 0.0f);
     }
 
     // An edge with both ends' x inside [0, width].
     void Line(Vec2 p0, Vec2 p1) {
+        p0.y -= top_;
+        p1.y -= top_;
         if (p0.y == p1.y) return;
         float dir = 1;
         if (p0.y > p1.y) {
@@ -67,34 +75,32 @@ public:
         }
     }
 
-    void Resolve(std::vector<float>& out) const {
-        out.resize(static_cast<size_t>(w_) * h_);
-        for (int y = 0; y < h_; ++y) {
-            const float* row = cells_.data() + static_cast<size_t>(y) * stride_;
-            float* put = out.data() + static_cast<size_t>(y) * w_;
-            float acc = 0;
-            for (int x = 0; x < w_; ++x) {
-                acc += row[x];
-                put[x] = std::min(1.0f, std::fabs(acc));
-            }
+    // Row `y` of the band, its running sums taken.
+    const float* Resolve(int y) {
+        const float* cells = cells_.data() + static_cast<size_t>(y) * stride_;
+        float acc = 0;
+        for (int x = 0; x < w_; ++x) {
+            acc += cells[x];
+            row_[static_cast<size_t>(x)] = std::min(1.0f, std::fabs(acc));
         }
+        return row_.data();
     }
 
 private:
     int w_, h_, stride_;
-    std::vector<float>& cells_;
+    float top_ = 0;
+    std::vector<float> cells_, row_;
 };
 
 }  // namespace
 
-void PolygonCoverage(const std::vector<Vec2>& points, int width, int height, std::vector<float>& coverage) {
-    coverage.assign(static_cast<size_t>(std::max(0, width)) * std::max(0, height), 0.0f);
-    if (width <= 0 || height <= 0 || points.size() < 3) return;
-    std::vector<float> cells;
-    Accumulator acc(width, height, cells);
+void PolygonCoverage(const std::vector<Vec2>& points, int width, int height,
+                     const std::function<void(int y, const float* coverage)>& row) {
+    if (width <= 0 || height <= 0) return;
     const float right = static_cast<float>(width);
     // Parts of an edge left of the grid count as lying on its left border (they cover all of a
     // row to their right); parts right of it cover nothing inside and lie on the right border.
+    std::vector<std::pair<Vec2, Vec2>> edges;
     auto clipped = [&](Vec2 a, Vec2 b) {
         auto at = [&](float x) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
         Vec2 pts[4] = {a};
@@ -108,11 +114,20 @@ void PolygonCoverage(const std::vector<Vec2>& points, int width, int height, std
             Vec2 p = pts[i], q = pts[i + 1];
             p.x = std::clamp(p.x, 0.0f, right);
             q.x = std::clamp(q.x, 0.0f, right);
-            acc.Line(p, q);
+            if (p.y != q.y) edges.push_back({p, q});
         }
     };
-    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) clipped(points[j], points[i]);
-    acc.Resolve(coverage);
+    if (points.size() >= 3)
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) clipped(points[j], points[i]);
+    constexpr int kBand = 32;
+    Accumulator acc(width, std::min(kBand, height));
+    for (int top = 0; top < height; top += kBand) {
+        const int rows = std::min(kBand, height - top);
+        acc.Reset(top);
+        for (const auto& [p, q] : edges)
+            if (std::max(p.y, q.y) > top && std::min(p.y, q.y) < top + rows) acc.Line(p, q);
+        for (int y = 0; y < rows; ++y) row(top + y, acc.Resolve(y));
+    }
 }
 
 }  // namespace sk

@@ -229,11 +229,9 @@ public:
             std::vector<Vec2> px;
             px.reserve(polygon.size());
             for (Vec2 p : polygon) px.push_back({kPad + w / 2.0f + p.x / fx - i0, kPad + h / 2.0f - p.y / fy - j0});
-            std::vector<float> coverage;
-            PolygonCoverage(px, win.width, win.height, coverage);
-            const float* c = coverage.data();
-            for (int j = j0; j < j1; ++j)
-                for (int i = i0; i < i1; ++i) put(i, j, *c++);
+            PolygonCoverage(px, win.width, win.height, [&](int y, const float* coverage) {
+                for (int i = i0; i < i1; ++i) put(i, j0 + y, coverage[i - i0]);
+            });
             return out;
         }
         // Most pixels lie well inside or outside the shape: a block of them is settled by one

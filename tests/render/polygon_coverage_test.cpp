@@ -31,7 +31,8 @@ float Sampled(const std::vector<Vec2>& poly, int i, int j) {
 
 // The edge-walking coverage agrees with sampling the pixels, for shapes that stress it: a hollow
 // that makes rows cross the outline four times, a sliver thinner than a pixel, edges steeper and
-// flatter than a pixel's diagonal, and parts outside the grid on every side.
+// flatter than a pixel's diagonal, parts outside the grid on every side, and edges across the
+// bands of rows it is worked in.
 TEST(PolygonCoverage, MatchesFineSamplingOfEachPixel) {
     struct Case {
         const char* name;
@@ -43,24 +44,32 @@ TEST(PolygonCoverage, MatchesFineSamplingOfEachPixel) {
         {"clockwise triangle", {{3.3f, 1.7f}, {4.1f, 14.2f}, {16.8f, 9.9f}}},
         {"outside on every side", {{-6, 7}, {10, -5}, {26, 8}, {9, 21}}},
         {"wider than the grid", {{-40, 4.5f}, {60, 3.2f}, {60, 12}, {-40, 12.8f}}},
+        {"across bands of rows and out at the bottom", {{3, -4}, {17, 20.5f}, {8, 37}, {18.5f, 80}, {1, 66}}},
     };
-    constexpr int w = 20, h = 16;
+    constexpr int w = 20, h = 70;  // taller than a band of rows
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<float> coverage;
-        PolygonCoverage(c.points, w, h, coverage);
-        ASSERT_EQ(coverage.size(), size_t{w * h});
         float worst = 0;
-        for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i) worst = std::max(worst, std::fabs(coverage[j * w + i] - Sampled(c.points, i, j)));
+        int rows = 0;
+        PolygonCoverage(c.points, w, h, [&](int j, const float* coverage) {
+            EXPECT_EQ(j, rows++);
+            for (int i = 0; i < w; ++i) worst = std::max(worst, std::fabs(coverage[i] - Sampled(c.points, i, j)));
+        });
+        EXPECT_EQ(rows, h);
         EXPECT_LT(worst, 0.04f);
     }
 }
 
 TEST(PolygonCoverage, DegenerateInputCoversNothing) {
-    std::vector<float> coverage{1, 2, 3};
-    PolygonCoverage({{0, 0}, {5, 5}}, 4, 4, coverage);
-    EXPECT_EQ(coverage, std::vector<float>(16, 0.0f));
-    PolygonCoverage({{0, 0}, {5, 0}, {0, 5}}, 0, 4, coverage);
-    EXPECT_TRUE(coverage.empty());
+    float most = 0;
+    int rows = 0;
+    auto row = [&](int, const float* coverage) {
+        ++rows;
+        for (int i = 0; i < 4; ++i) most = std::max(most, coverage[i]);
+    };
+    PolygonCoverage({{0, 0}, {5, 5}}, 4, 4, row);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(most, 0.0f);
+    PolygonCoverage({{0, 0}, {5, 0}, {0, 5}}, 0, 4, row);
+    EXPECT_EQ(rows, 4);
 }
