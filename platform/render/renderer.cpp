@@ -207,7 +207,7 @@ void Renderer::RemoveOverlay(OverlayId id) {
 
 // ---- Textures
 
-Texture Renderer::CreateTexture(PixelBuffer pixels, Color tint) {
+Texture Renderer::CreateTexture(PixelBuffer pixels) {
     if (!renderer_ || pixels.empty()) return {};
     // Held in the target's own pixel order, for which SDL's software blending has fast paths.
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
@@ -216,7 +216,7 @@ Texture Renderer::CreateTexture(PixelBuffer pixels, Color tint) {
         log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
         return {};
     }
-    ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, tint, pixels.rgba.data());  // in place: it is ours
+    ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, Color::White(), pixels.rgba.data());  // in place: ours
     SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -294,6 +294,7 @@ void Renderer::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float ro
 }
 
 bool Renderer::DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint) {
+    if (!surface_) return false;  // a window's renderer draws only textures
     if (std::fabs(std::remainder(rotationDeg, 360.0f)) > 1e-3f) return false;
     constexpr float kLargest = 1 << 15;  // content pixels on a side; larger goes the usual way
     if (size.x > kLargest || size.y > kLargest) return false;
@@ -306,12 +307,22 @@ bool Renderer::DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, f
     const int x1 = std::min(left + w + 2 * Sprite::kPad, screenWidth());
     const int y1 = std::min(top + h + 2 * Sprite::kPad, screenHeight());
     if (x1 <= x0 || y1 <= y0) return true;  // nothing of it shows
-    // The tint is made part of the art: SDL blends untinted pixels several times faster.
-    const Sprite::Level* level = sprite.ExactLevelFor(*this, w, h, {x0 - left, y0 - top, x1 - x0, y1 - y0}, tint);
-    if (!level || !level->texture.valid()) return true;
-    const float bottom = static_cast<float>(screenHeight() - y1);
-    DrawTexturePart(level->texture, {0, 0, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)},
-                    {static_cast<float>(x0), bottom, static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)});
+    const Sprite::Window part{x0 - left, y0 - top, x1 - x0, y1 - y0};
+    PixelBuffer pixels = sprite.RasteriseOrLoad(*this, w, h, part);
+    if (pixels.width != part.width || pixels.height != part.height) return true;
+    // Blitted straight onto the offscreen surface, the tint multiplied in: SDL blends untinted
+    // pixels of its own order several times faster, and the art needs no texture of its own.
+    ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, tint, pixels.rgba.data());
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), part.width, part.height, 32,
+                                                          part.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!src) return true;
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+    SDL_RenderFlush(renderer_);  // what was drawn before goes first
+    SDL_Rect clip = ClipRect();
+    SDL_SetClipRect(surface_, clips_.empty() ? nullptr : &clip);
+    SDL_Rect dst{x0, y0, part.width, part.height};
+    SDL_BlitSurface(src, nullptr, surface_, &dst);
+    SDL_FreeSurface(src);
     return true;
 }
 
@@ -438,18 +449,24 @@ void Renderer::PopClip() {
     ApplyClip();
 }
 
-void Renderer::ApplyClip() {
-    if (!renderer_) return;
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
+SDL_Rect Renderer::ClipRect() const {
+    if (clips_.empty()) return {0, 0, screenWidth(), screenHeight()};
     const Rect& r = clips_.back();
     int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.xMax()));
     int top = static_cast<int>(std::floor(ToSdlY(r.yMax()))), bottom = static_cast<int>(std::ceil(ToSdlY(r.y)));
     // SDL treats an empty clip rectangle as "no clipping"; a one-pixel one off-screen hides all.
     SDL_Rect c{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
     if (c.w == 0 || c.h == 0) c = {-10, -10, 1, 1};
+    return c;
+}
+
+void Renderer::ApplyClip() {
+    if (!renderer_) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect c = ClipRect();
     SDL_RenderSetClipRect(renderer_, &c);
 }
 

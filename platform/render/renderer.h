@@ -21,6 +21,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace sk {
 
@@ -34,9 +35,9 @@ struct RenderConfig {
     std::string title = "Skirmora";
     bool resizable = true;
     std::string artCacheFolder;     // rasterised shape art is kept here between runs; empty: not kept
-    // Upright sprites are made at exactly the size they are drawn, only the part on the screen,
-    // and drawn unscaled: the cheapest way to draw one frame (a headless screenshot), but a
-    // moving picture would make new art every frame.
+    // Headless only: upright sprites are made at exactly the size they are drawn, only the part
+    // on the screen, and drawn unscaled, each time: the cheapest way to draw one frame (a
+    // headless screenshot), but a moving picture would make its art anew every frame.
     bool exactArt = false;
 };
 
@@ -120,9 +121,9 @@ public:
     void PushClip(Rect r);
     void PopClip();
 
-    // Uploads a picture, `tint` multiplied into it; an invalid texture (and a logged line) on
-    // failure or while closed. Taken by value: its memory is reused for the upload.
-    Texture CreateTexture(PixelBuffer pixels, Color tint = Color::White());
+    // Uploads a picture; an invalid texture (and a logged line) on failure or while closed.
+    // Taken by value: its memory is reused for the upload.
+    Texture CreateTexture(PixelBuffer pixels);
     // Where rasterised art is kept between runs; null when the configuration names no folder.
     ArtCache* artCache() const { return artCache_.get(); }
     // Lifetime token of the current SDL renderer; textures made before a reopen turn invalid.
@@ -134,6 +135,7 @@ public:
 private:
     void DrawFrame();
     void ApplyClip();
+    SDL_Rect ClipRect() const;  // the current clip in SDL's coordinates (the screen when none)
     // DrawSprite with art made for this draw alone (RenderConfig::exactArt); false when the
     // sprite is turned or too large for it and goes the usual way.
     bool DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint);

@@ -37,8 +37,6 @@ public:
     static constexpr int kMaxLevel = 1024;
     static constexpr size_t kMaxLevels = 40;
     std::map<std::pair<int, int>, Sprite::Level> levels;
-    // Parts made at the exact size they are drawn, by content size, part and tint.
-    std::map<std::tuple<int, int, Sprite::Window, uint32_t>, Sprite::Level> exactLevels;
 };
 
 }  // namespace detail
@@ -345,22 +343,6 @@ std::shared_ptr<SpriteArt> Shape(ShapeArt::Kind kind, float param = 0) {
     return a;
 }
 
-// Room for a new level in `levels`: the least recently drawn one goes, or any left over from a
-// closed renderer.
-template <typename Map>
-void MakeRoom(Map& levels) {
-    if (levels.size() < SpriteArt::kMaxLevels) return;
-    auto oldest = levels.begin();
-    for (auto l = levels.begin(); l != levels.end(); ++l) {
-        if (!l->second.texture.valid()) {
-            oldest = l;
-            break;
-        }
-        if (l->second.lastUsed < oldest->second.lastUsed) oldest = l;
-    }
-    levels.erase(oldest);
-}
-
 bool Whole(const Sprite::Window& win, int w, int h) {
     return win.x == 0 && win.y == 0 && win.width == w + 2 * kPad && win.height == h + 2 * kPad;
 }
@@ -488,29 +470,6 @@ PixelBuffer Sprite::Rasterise(int width, int height, Window window) const {
     return art_->Rasterise(width, height, {x0, y0, x1 - x0, y1 - y0});
 }
 
-const Sprite::Level* Sprite::ExactLevelFor(Renderer& renderer, int width, int height, Window window,
-                                           Color tint) const {
-    if (!renderer.isOpen() || width < 1 || height < 1 || window.width < 1 || window.height < 1) return nullptr;
-    auto& levels = art_->exactLevels;
-    const auto key = std::make_tuple(width, height, window, tint.ToRGBA8());
-    long now = renderer.framesRendered();
-    auto it = levels.find(key);
-    if (it != levels.end() && it->second.texture.valid()) {
-        it->second.lastUsed = now;
-        return &it->second;
-    }
-    if (it == levels.end()) MakeRoom(levels);
-    Level level;
-    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, width, height, window), tint);
-    if (!level.texture.valid()) return nullptr;
-    level.contentWidth = width;
-    level.contentHeight = height;
-    level.lastUsed = now;
-    auto& slot = levels[key];
-    slot = std::move(level);
-    return &slot;
-}
-
 const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
     if (!renderer.isOpen()) return nullptr;
     int w = Bucket(std::fabs(drawnPx.x), art_->MaxWidth());
@@ -552,7 +511,15 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
             return &it->second;
         }
     }
-    if (it == levels.end()) MakeRoom(levels);
+    if (it == levels.end() && levels.size() >= SpriteArt::kMaxLevels) {
+        // Forget the least recently drawn size, and any left over from a closed renderer.
+        auto oldest = levels.begin();
+        for (auto l = levels.begin(); l != levels.end(); ++l) {
+            if (!l->second.texture.valid()) { oldest = l; break; }
+            if (l->second.lastUsed < oldest->second.lastUsed) oldest = l;
+        }
+        levels.erase(oldest);
+    }
     Level level;
     level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, w, h, {0, 0, w + 2 * kPad, h + 2 * kPad}));
     if (!level.texture.valid()) return nullptr;

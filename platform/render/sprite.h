@@ -65,17 +65,14 @@ public:
         long lastUsed = 0;
     };
     const Level* LevelFor(Renderer& renderer, Vec2 drawnPx) const;
-    // The part `window` of the art at content `width` x `height` exactly, to be drawn unscaled,
-    // with `tint` multiplied in (so that it is drawn untinted). Null while closed.
-    const Level* ExactLevelFor(Renderer& renderer, int width, int height, Window window, Color tint) const;
+    // The part `window` of the art at content `w` x `h`, from the renderer's art cache when it
+    // is kept there, else rasterised (and kept).
+    PixelBuffer RasteriseOrLoad(Renderer& renderer, int w, int h, Window window) const;
 
     explicit Sprite(std::shared_ptr<detail::SpriteArt> art);
     const std::shared_ptr<detail::SpriteArt>& art() const { return art_; }
 
 private:
-    // The art at content `w` x `h` from the renderer's disk cache, else rasterised (and kept).
-    PixelBuffer RasteriseOrLoad(Renderer& renderer, int w, int h, Window window) const;
-
     std::shared_ptr<detail::SpriteArt> art_;
 };
 

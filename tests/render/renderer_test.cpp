@@ -317,8 +317,8 @@ std::vector<float> RunScene(bool render) {
 TEST(Renderer, DrawingChangesNoGameState) { EXPECT_EQ(RunScene(false), RunScene(true)); }
 
 // Art made for one draw looks like the usual art: the same shapes, tints and places, including a
-// backdrop far larger than the screen and sprites cut by its edges; turned sprites take the usual
-// path. Edges may move by a fraction of a pixel, so only a few pixels differ, and by little.
+// backdrop far larger than the screen, sprites cut by its edges or by a clip, and what is drawn
+// after them in the usual way; turned sprites take the usual path. Edges may move by a fraction of a pixel, so only a few pixels differ, and by little.
 TEST(Renderer, ExactArtDrawsTheSamePicture) {
     PixelBuffer seen[2];
     for (int exact = 0; exact < 2; ++exact) {
@@ -337,6 +337,10 @@ TEST(Renderer, ExactArtDrawsTheSamePicture) {
             rr.DrawSprite(*Sprite::Circle(), {5, 150}, {61.3f, 61.3f}, 0, Color::Bytes(250, 120, 40, 200));
             rr.DrawSprite(*Sprite::RoundedBox(0.3f), {170.4f, 110.6f}, {90.2f, 30.7f}, 0, Color::White());
             rr.DrawSprite(*Sprite::Capsule(0.3f), {60, 60}, {12, 40}, 35, Color::Bytes(20, 200, 90));
+            rr.PushClip({20, 20, 100, 60});
+            rr.DrawSprite(*Sprite::Box(), {30, 30}, {80, 80}, 0, Color::Bytes(200, 30, 30));
+            rr.PopClip();
+            rr.DrawText("text after", {120, 20}, 14, Color::White());
         });
         r.Render();
         ASSERT_TRUE(r.ReadPixels(seen[exact]));
