@@ -46,7 +46,8 @@ namespace {
 using detail::SpriteArt;
 constexpr int kPad = Sprite::kPad;
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounded to the nearest byte; adding a half and cutting is lround for these values, and cheap.
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // Shapes defined by a signed distance (negative inside), rasterised with exact edge coverage.
 class ShapeArt final : public SpriteArt {
@@ -228,7 +229,15 @@ public:
             px.reserve(polygon.size());
             for (Vec2 p : polygon) px.push_back({kPad + w / 2.0f + p.x / fx - i0, kPad + h / 2.0f - p.y / fy - j0});
             PolygonCoverage(px, win.width, win.height, [&](int y, const float* coverage) {
-                for (int i = i0; i < i1; ++i) put(i, j0 + y, coverage[i - i0]);
+                const Row& r = rows[static_cast<size_t>(y)];
+                uint8_t* p = out.at(0, y);
+                for (int i = 0; i < win.width; ++i, p += 4) {
+                    const float a = coverage[i];
+                    p[0] = r.bytes[0];
+                    p[1] = r.bytes[1];
+                    p[2] = r.bytes[2];
+                    p[3] = a >= 1 ? r.bytes[3] : a <= 0 ? 0 : Byte(a * r.alpha);
+                }
             });
             return out;
         }
