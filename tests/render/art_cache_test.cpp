@@ -131,35 +131,46 @@ TEST_F(ArtCacheTest, AnUnusableFolderOnlyMeansNothingIsKept) {
 }
 
 // A renderer given a cache folder draws the same picture from kept art as from fresh art, and
-// one given none keeps nothing.
+// one given none keeps nothing, and damaged files are made again; also when each draw's art is
+// made for it alone (the parts on the screen are kept, under names of their own).
 TEST_F(ArtCacheTest, SpritesDrawTheSameFromKeptArt) {
-    auto draw = [&](const std::string& cacheFolder) {
-        Engine engine;
-        Renderer& r = engine.GetSystem<Renderer>();
-        RenderConfig rc;
-        rc.headless = true;
-        rc.width = 160;
-        rc.height = 120;
-        rc.artCacheFolder = cacheFolder;
-        EXPECT_TRUE(r.Open(rc));
-        EXPECT_EQ(r.artCache() != nullptr, !cacheFolder.empty());
-        r.AddOverlay(0, [](Renderer& rr) {
-            rr.DrawSprite(*Sprite::Ring(0.3f), {50, 60}, {70, 70}, 0, Color::Bytes(250, 120, 40));
-            rr.DrawSprite(*Sprite::Polygon({{0, 0}, {1, 0.2f}, {0.4f, 1}}), {110, 60}, {60, 45}, 20, Color::White());
-            rr.DrawSprite(*Sprite::Gradient(Color::Red(), Color::Blue()), {80, 20}, {150, 30});
-        });
-        r.Render();
-        PixelBuffer px;
-        EXPECT_TRUE(r.ReadPixels(px));
-        return px;
-    };
-    PixelBuffer fresh = draw("");
-    EXPECT_TRUE(Files().empty());
-    PixelBuffer first = draw(folder);
-    EXPECT_EQ(Files().size(), 3u);
-    PixelBuffer kept = draw(folder);
-    EXPECT_EQ(first.rgba, fresh.rgba);
-    EXPECT_EQ(kept.rgba, fresh.rgba);
+    for (bool exact : {false, true}) {
+        SCOPED_TRACE(exact ? "art made for each draw" : "art made by size");
+        fs::remove_all(folder);
+        auto draw = [&](const std::string& cacheFolder) {
+            Engine engine;
+            Renderer& r = engine.GetSystem<Renderer>();
+            RenderConfig rc;
+            rc.headless = true;
+            rc.width = 160;
+            rc.height = 120;
+            rc.artCacheFolder = cacheFolder;
+            rc.exactArt = exact;
+            EXPECT_TRUE(r.Open(rc));
+            EXPECT_EQ(r.artCache() != nullptr, !cacheFolder.empty());
+            r.AddOverlay(0, [](Renderer& rr) {
+                rr.DrawSprite(*Sprite::Ring(0.3f), {50, 60}, {70, 70}, 0, Color::Bytes(250, 120, 40));
+                rr.DrawSprite(*Sprite::Polygon({{0, 0}, {1, 0.2f}, {0.4f, 1}}), {110, 60}, {60, 45}, 20, Color::White());
+                rr.DrawSprite(*Sprite::Gradient(Color::Red(), Color::Blue()), {80, 20}, {190, 30});  // cut by the edges
+            });
+            r.Render();
+            PixelBuffer px;
+            EXPECT_TRUE(r.ReadPixels(px));
+            return px;
+        };
+        PixelBuffer fresh = draw("");
+        EXPECT_TRUE(Files().empty());
+        PixelBuffer first = draw(folder);
+        EXPECT_EQ(Files().size(), 3u);
+        PixelBuffer kept = draw(folder);
+        EXPECT_EQ(Files().size(), 3u);
+        EXPECT_EQ(first.rgba, fresh.rgba);
+        EXPECT_EQ(kept.rgba, fresh.rgba);
+        // Damaged files are made again from the shapes.
+        for (const fs::path& p : Files()) fs::resize_file(p, fs::file_size(p) / 2);
+        EXPECT_EQ(draw(folder).rgba, fresh.rgba);
+        EXPECT_EQ(draw(folder).rgba, fresh.rgba);
+    }
 }
 
 }  // namespace
