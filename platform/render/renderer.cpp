@@ -1,11 +1,11 @@
 #include "platform/render/renderer.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -42,10 +42,12 @@ bool Renderer::Open(const RenderConfig& config) {
     config_.height = std::max(1, config_.height);
     if (config_.headless) {
         // Software rendering into a plain surface needs no video subsystem. Its pixels are
-        // zeroed pages that stay untouched until a frame is drawn: a run that saves no picture
-        // never pays for the megabytes of its surface.
+        // zeroed pages straight from the system that stay untouched until a frame is drawn: a
+        // run that saves no picture never pays for the megabytes of its surface.
         const int pitch = config_.width * 4;
-        headlessPixels_ = std::calloc(static_cast<size_t>(pitch), static_cast<size_t>(config_.height));
+        headlessBytes_ = static_cast<size_t>(pitch) * static_cast<size_t>(config_.height);
+        headlessPixels_ = mmap(nullptr, headlessBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (headlessPixels_ == MAP_FAILED) headlessPixels_ = nullptr;
         if (headlessPixels_)
             surface_ = SDL_CreateRGBSurfaceWithFormatFrom(headlessPixels_, config_.width, config_.height, 32, pitch,
                                                           SDL_PIXELFORMAT_ARGB8888);
@@ -123,7 +125,7 @@ void Renderer::Close() {
     window_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
-    std::free(headlessPixels_);  // the surface only borrowed them
+    if (headlessPixels_) munmap(headlessPixels_, headlessBytes_);  // the surface only borrowed them
     headlessPixels_ = nullptr;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
