@@ -8,8 +8,8 @@ namespace sk {
 
 namespace {
 
-using Bytes = uint8_t __attribute__((vector_size(8)));    // two pixels
-using Lanes = uint16_t __attribute__((vector_size(16)));  // the same, a channel a lane
+using Bytes = uint8_t __attribute__((vector_size(16)));   // four pixels
+using Lanes = uint16_t __attribute__((vector_size(32)));  // the same, a channel a lane
 
 uint16_t Byte(float v) { return static_cast<uint16_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -24,20 +24,21 @@ uint64_t Swizzle(uint64_t x) {
 void ToArgbPixels(const uint8_t* rgba, size_t count, Color tint, uint8_t* out) {
     const uint16_t m[4] = {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     const bool plain = m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255;
-    const Lanes mod = {m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3]};
+    const Lanes mod = {m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3], m[0], m[1], m[2], m[3]};
     size_t i = 0;
-    for (; i + 2 <= count; i += 2) {
-        uint64_t x;
-        std::memcpy(&x, rgba + 4 * i, 8);
+    for (; i + 4 <= count; i += 4) {
+        uint64_t x[2];
+        std::memcpy(x, rgba + 4 * i, 16);
         if (!plain) {
             Bytes b;
-            std::memcpy(&b, &x, 8);
+            std::memcpy(&b, x, 16);
             Lanes t = __builtin_convertvector(b, Lanes) * mod;
             b = __builtin_convertvector((t + 1 + (t >> 8)) >> 8, Bytes);  // t / 255, rounded down
-            std::memcpy(&x, &b, 8);
+            std::memcpy(x, &b, 16);
         }
-        x = Swizzle(x);
-        std::memcpy(out + 4 * i, &x, 8);
+        x[0] = Swizzle(x[0]);
+        x[1] = Swizzle(x[1]);
+        std::memcpy(out + 4 * i, x, 16);
     }
     for (; i < count; ++i) {
         const uint8_t* p = rgba + 4 * i;

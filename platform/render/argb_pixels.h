@@ -1,5 +1,5 @@
 // Pictures into the pixel order SDL's software renderer draws into (ARGB8888, as 32-bit words),
-// with a tint multiplied in on the way: one quick pass, eight bytes at a time.
+// with a tint multiplied in on the way: one quick pass, four pixels at a time.
 #pragma once
 #include <cstddef>
 #include <cstdint>

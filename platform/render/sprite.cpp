@@ -153,9 +153,12 @@ public:
             float t = std::clamp((r - hard) / (1 - hard), 0.0f, 1.0f);
             return 1 - t * t * (3 - 2 * t);
         }
-        // Distance in pixels from the distance in the frame and its slope.
+        // Distance in pixels from the distance in the frame and its slope. The distances are
+        // exact, so their slope is 1 in the frame wherever an edge is near: when the frame is
+        // scaled alike both ways, the slope in pixels is that scale.
         auto dist = [&](float x, float y) { return Distance({x * fx, y * fy}, half); };
         float d = dist(cx, cy);
+        if (fx == fy) return std::clamp(0.5f - d / fx, 0.0f, 1.0f);
         float gx = dist(cx + 0.5f, cy) - dist(cx - 0.5f, cy);
         float gy = dist(cx, cy + 0.5f) - dist(cx, cy - 0.5f);
         float g = std::sqrt(gx * gx + gy * gy);

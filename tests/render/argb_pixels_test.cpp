@@ -8,10 +8,12 @@
 using namespace sk;
 
 // Each pixel lands in ARGB order with its channels multiplied by the tint's, as SDL would
-// modulate them (rounded down), for an odd count so that the last pixel goes on its own, and in
+// modulate them (rounded down), for a count that leaves pixels after the groups of four, and in
 // place as well as into other memory.
 TEST(ArgbPixels, ReordersAndTintsEveryPixel) {
-    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 10, 20, 30, 40, 255, 128, 1, 0, 200, 201, 202, 203, 7, 8, 9, 10};
+    const std::vector<uint8_t> rgba = {255, 0,   0,   255, 10,  20,  30, 40, 255, 128, 1,   0,  200,
+                                       201, 202, 203, 7,   8,   9,   10, 90, 91,  92,  255, 0,   0,
+                                       0,   0,   33,  66,  99,  132, 1,  2,  3,   4,   250, 251, 252, 253};
     const size_t count = rgba.size() / 4;
     std::vector<uint32_t> out(count);
     ToArgbPixels(rgba.data(), count, Color::White(), reinterpret_cast<uint8_t*>(out.data()));
