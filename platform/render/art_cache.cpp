@@ -67,6 +67,12 @@ void EncodeRuns(const PixelBuffer& pixels, std::vector<uint8_t>& out) {
     for (size_t i = 0; i < count;) {
         const uint32_t w = word(i);
         size_t j = i + 1;
+        // Two pixels at a time through the long runs, then one.
+        const uint64_t pair = uint64_t{w} << 32 | w;
+        for (uint64_t two; j + 2 <= count && j - i < UINT32_MAX - 2; j += 2) {
+            std::memcpy(&two, px + 4 * j, 8);
+            if (two != pair) break;
+        }
         while (j < count && j - i < UINT32_MAX && word(j) == w) ++j;
         uint8_t run[8];
         const uint32_t n = static_cast<uint32_t>(j - i);
