@@ -468,6 +468,14 @@ void RegisterBattleScreens() {
     if (!Prefabs::Has(kDefeatScreen)) Prefabs::Register(kDefeatScreen, [] { return BuildEndScreen(true); });
 }
 
+void KeepEndScreensReady() {
+    RegisterBattleScreens();
+    for (const char* screen : {kVictoryScreen, kDefeatScreen}) {
+        Prefabs::Pool(screen, 1);
+        Prefabs::FillPool(screen);
+    }
+}
+
 GameObject* PlacePauseMenu() {
     GameObject* root = GameObject::Create("pauseMenu");
     root->transform().SetPosition({0, 999});

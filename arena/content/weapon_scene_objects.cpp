@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arena/arena_layers.h"
+#include "arena/content/battle_screens.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
 #include "arena/dmg_text_effect.h"
@@ -170,6 +171,7 @@ void PlaceWeaponSceneObjects() {
         if (original)
             for (ParticleSystem* ps : original->GetComponentsInChildren<ParticleSystem>()) ps->SetEnabled(false);
     }
+    for (const SceneObject& o : kObjects) Prefabs::FillPool(o.name);
 }
 
 void PlaceArenaContent() {
@@ -177,6 +179,7 @@ void PlaceArenaContent() {
     PlaceSkinCollector();
     PlaceWeaponCollector();
     PlaceWeaponSceneObjects();
+    KeepEndScreensReady();
 }
 
 }  // namespace sk::arena

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/core/log.h"
+#include "platform/scene/prefab.h"
 #include "platform/scene/scene_registry.h"
 
 namespace sk {
@@ -84,6 +85,30 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
 void Engine::BeginCopy(const std::string& name) {
     if (copyDepth_ == copySources_.size()) copySources_.emplace_back();
     pool_.Take(name, copySources_[copyDepth_++]);
+}
+
+void Engine::FillPool(const std::string& name) {
+    const size_t copies = static_cast<size_t>(std::max(0, Prefabs::PoolSize(name)));
+    if (closing_ || !Prefabs::Has(name)) return;
+    if (pool_.Kept(name) >= copies) return;
+    // All of them at once, as a copy takes the memory of a kept one; inside a batch of their own,
+    // so that no hook of theirs runs: they go to the pool unwoken.
+    std::vector<GameObject*> made;
+    const size_t objectsBefore = objects_.size();
+    BeginBuild();
+    for (size_t i = 0; i < copies; ++i)
+        if (GameObject* copy = Prefabs::Instantiate(name)) made.push_back(copy);
+    // The list a kept copy's objects wait in while its builder runs takes a whole copy.
+    if (!made.empty()) {
+        if (copySources_.empty()) copySources_.emplace_back();
+        copySources_[0].reserve((objects_.size() - objectsBefore) / made.size());
+    }
+    for (GameObject* copy : made) {
+        MarkTree(copy);
+        DestroyNow(copy);
+    }
+    EndBuild();
+    CloseRanks();
 }
 
 void Engine::EndCopy() {
@@ -263,6 +288,10 @@ void Engine::FlushDestroyed() {
         }
         batch.clear();
     }
+    CloseRanks();
+}
+
+void Engine::CloseRanks() {
     // The survivors close ranks in their order (in place: stable_partition would take a buffer).
     size_t kept = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {

@@ -65,6 +65,8 @@ public:
     // destroyed copy of template `name`, if its pool has one (prefab_pool.h).
     void BeginCopy(const std::string& name);
     void EndCopy();
+    // What Prefabs::FillPool does: copies of pooled template `name` go straight into the pool.
+    void FillPool(const std::string& name);
 
     // Every live object in creation order (pending destruction included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -140,6 +142,7 @@ private:
     void RunRoutines(bool fixedPhase);
     void Resume(size_t index);
     void FlushDestroyed();
+    void CloseRanks();  // after destruction: the lists drop what is gone
     void DestroyNow(GameObject* obj);
     // A dying copy of a pooled template: its components are destroyed but their memory stays
     // with the object, which then waits in the pool instead of being deleted.

@@ -102,8 +102,13 @@ public:
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // Calls `fn(T*)` on each such component of this object, as GetComponents lists them, without
+    // building a list. `fn` must not add or remove components.
+    template <typename T, typename F> void ForEachComponent(F&& fn) const {
+        for (auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) fn(t);
     }
     // Searches this object, then its descendants depth first.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {

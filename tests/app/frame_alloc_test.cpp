@@ -87,6 +87,33 @@ TEST(FrameAllocations, NoneForPooledCopiesComingAndGoing) {
     EXPECT_EQ(bench::AllocationCount() - before, 0u);
 }
 
+// A pool filled at load serves a fight's first copies from its memory; the copies it keeps are
+// no scene objects, and none of their hooks ran.
+TEST(FrameAllocations, NoneForTheFirstCopiesOfAFilledPool) {
+    static int awakened = 0;
+    struct Counted final : Component {
+        void Awake() override { ++awakened; }
+    };
+    Prefabs::Register("allocTestBurst", [] {
+        GameObject* g = GameObject::Create("burst");
+        g->AddComponent<Counted>();
+        GameObject::Create("tip", &g->transform());
+        return g;
+    });
+    Prefabs::Pool("allocTestBurst", 6);
+    Engine engine;
+    awakened = 0;
+    Prefabs::FillPool("allocTestBurst");
+    Prefabs::FillPool("allocTestBurst");  // already full: builds nothing more
+    EXPECT_EQ(awakened, 0);
+    EXPECT_TRUE(engine.objects().empty());
+    const uint64_t before = bench::AllocationCount();
+    for (int i = 0; i < 6; ++i) Object::Destroy(Prefabs::Instantiate("allocTestBurst", {0, 0}), 0.1f);
+    engine.Run(30, 1.0f / 60.0f);
+    EXPECT_EQ(bench::AllocationCount() - before, 0u);
+    EXPECT_EQ(awakened, 6);
+}
+
 // The play-time counter saves a file profile every ten seconds of a fight; once SQLite has run
 // the save a few times, a save takes nothing from the heap.
 TEST(FrameAllocations, NoneForSavingAFileProfile) {
