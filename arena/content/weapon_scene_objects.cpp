@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "arena/arena_layers.h"
-#include "arena/content/battle_screens.h"
 #include "arena/content/skin_table.h"
 #include "arena/content/weapon_catalogue.h"
 #include "arena/dmg_text_effect.h"
@@ -179,7 +178,6 @@ void PlaceArenaContent() {
     PlaceSkinCollector();
     PlaceWeaponCollector();
     PlaceWeaponSceneObjects();
-    KeepEndScreensReady();
 }
 
 }  // namespace sk::arena

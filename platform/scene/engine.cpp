@@ -94,14 +94,23 @@ void Engine::FillPool(const std::string& name) {
     // All of them at once, as a copy takes the memory of a kept one; inside a batch of their own,
     // so that no hook of theirs runs: they go to the pool unwoken.
     std::vector<GameObject*> made;
-    const size_t objectsBefore = objects_.size();
+    const size_t objectsBefore = objects_.size(), componentsBefore = components_.size();
     BeginBuild();
     for (size_t i = 0; i < copies; ++i)
         if (GameObject* copy = Prefabs::Instantiate(name)) made.push_back(copy);
-    // The list a kept copy's objects wait in while its builder runs takes a whole copy.
+    // The list a kept copy's objects wait in while its builder runs takes a whole copy, and the
+    // engine's lists keep room for one more copy on top of what the scene has then.
     if (!made.empty()) {
+        const size_t objects = (objects_.size() - objectsBefore) / made.size();
+        const size_t components = (components_.size() - componentsBefore) / made.size();
         if (copySources_.empty()) copySources_.emplace_back();
-        copySources_[0].reserve((objects_.size() - objectsBefore) / made.size());
+        copySources_[0].reserve(objects);
+        objects_.reserve(objects_.size() + objects);
+        components_.reserve(components_.size() + components);
+        for (auto* list : {&fixedList_, &updateList_, &lateList_}) list->reserve(list->size() + components);
+        // These trade places with their batches, so all four get the room.
+        for (auto* list : {&pendingAwake_, &pendingStart_, &awakeBatch_.list, &startBatch_.list})
+            list->reserve(list->size() + components);
     }
     for (GameObject* copy : made) {
         MarkTree(copy);

@@ -130,7 +130,11 @@ int GameObject::BroadcastMessage(const std::string& method, const MessageArg& ar
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
     // Iterative depth-first walk; stops as soon as `visit` says so. The stack is kept from call
     // to call, and a walk started inside `visit` works above the entries of the one around it.
-    static std::vector<const GameObject*> stack;
+    static std::vector<const GameObject*> stack = [] {
+        std::vector<const GameObject*> room;
+        room.reserve(256);  // a screen's widest row of children, taken once
+        return room;
+    }();
     const size_t base = stack.size();
     stack.push_back(this);
     while (stack.size() > base) {
