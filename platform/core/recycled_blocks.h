@@ -9,7 +9,7 @@
 namespace sk {
 
 namespace recycled {
-constexpr size_t kLargest = 1024;
+constexpr size_t kLargest = 2048;
 void* Take(size_t bytes);              // never null: throws std::bad_alloc as new does
 void Give(void* block, size_t bytes);  // `bytes` as it was taken
 }  // namespace recycled

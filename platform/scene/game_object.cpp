@@ -13,7 +13,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 GameObject::~GameObject() {
-    for (size_t i = 0; i < spareCount_; ++i) ::operator delete(spare_[i].memory);
+    for (size_t i = 0; i < spareCount_; ++i) Object::operator delete(spare_[i].memory);
 }
 
 void* GameObject::TakeSpare(const std::type_info& type) {
@@ -27,7 +27,7 @@ void* GameObject::TakeSpare(const std::type_info& type) {
 }
 
 void GameObject::KeepSpare(const std::type_info& type, void* memory) {
-    if (spareCount_ == kSpares) ::operator delete(memory);
+    if (spareCount_ == kSpares) Object::operator delete(memory);
     else spare_[spareCount_++] = {&type, memory};
 }
 

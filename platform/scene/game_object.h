@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/recycled_blocks.h"
 #include "platform/scene/component.h"
 #include "platform/scene/message.h"
 #include "platform/scene/object.h"
@@ -137,7 +138,8 @@ public:
             if (T* c = t->gameObject()->GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>>>;
+    const ComponentList& components() const { return components_; }
     // The Stay-hook bits (Component::wantsCollisionStay, wantsTriggerStay) of any of its
     // components, enabled or not: when neither side of a contact has one, its Stay is not sent.
     uint8_t stayHooks() const;
@@ -190,7 +192,7 @@ private:
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     // GetComponent's answers for the current component list; held in the object, so asking
     // never allocates. When all are taken the oldest answer makes room.
     static constexpr size_t kLookups = 6;

@@ -60,7 +60,7 @@ FrameCosts CostsOver(Engine& engine, int frames) {
 
 // The fight itself: hits that spawn damage numbers and sparks, weapons picked up and thrown,
 // bullets shot for the first time. Only one-off moments may still allocate a little (the end
-// screen's texts, a new round's map, an effect or Box2D's pair list reaching a new peak): a cost
+// screen's texts, an effect or Box2D's pair list reaching a new peak): a cost
 // per hit would show in dozens of frames, and an end screen or damage number built from nothing
 // instead of in the memory kept at load in hundreds of allocations.
 TEST(FrameAllocations, AlmostNoFrameOfAFightAllocates) {
@@ -75,9 +75,8 @@ TEST(FrameAllocations, AlmostNoFrameOfAFightAllocates) {
     {
         bench::SceneFixture duel("DuelArena", 1);
         duel.engine.Run(600, 1.0f / 60.0f);
-        const FrameCosts costs = CostsOver(duel.engine, 1200);
-        EXPECT_LE(costs.framesThatAllocate, 2) << "duel of two computer fighters, gun against sniper rifle";
-        EXPECT_LE(costs.most, 50u) << "a new round's first frame";
+        // Round starts included: a new round's map is built in the memory the last round left.
+        EXPECT_EQ(CostsOver(duel.engine, 1200).framesThatAllocate, 0) << "duel of two computer fighters, gun against sniper rifle";
     }
     duel::SetDuelLaunch({});
 }
