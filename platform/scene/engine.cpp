@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/core/log.h"
 #include "platform/scene/prefab.h"
@@ -199,7 +200,7 @@ void Engine::EndBuild() {
     std::vector<Ref<Component>> nested;
     std::vector<Ref<Component>>& batch = awakeBatch_.busy ? nested : awakeBatch_.list;
     ScratchUse use(awakeBatch_);
-    batch.swap(pendingAwake_);
+    TakeAll(batch, pendingAwake_, &batch == &nested);
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i].get();
         if (c && !c->awoken_ && !c->destroyPending() && c->gameObject()->activeInHierarchy()) Awaken(c);
@@ -494,12 +495,22 @@ void Engine::StopRoutinesOf(const Component* c) {
 
 // ---- the frame --------------------------------------------------------------------------
 
+void Engine::TakeAll(std::vector<Ref<Component>>& to, std::vector<Ref<Component>>& from, bool nested) {
+    // A nested call's list is a passing one: the kept list must not end up with its (no) room.
+    if (!nested) {
+        to.swap(from);
+        return;
+    }
+    to.assign(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
+}
+
 void Engine::RunStarts() {
     std::vector<Ref<Component>> nested;
     std::vector<Ref<Component>>& batch = startBatch_.busy ? nested : startBatch_.list;
     ScratchUse use(startBatch_);
     while (!pendingStart_.empty()) {
-        batch.swap(pendingStart_);
+        TakeAll(batch, pendingStart_, &batch == &nested);
         for (size_t i = 0; i < batch.size(); ++i) {
             Component* c = batch[i].get();
             if (!c || c->started_ || c->destroyPending() || !c->enableNotified_) continue;

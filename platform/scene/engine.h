@@ -132,6 +132,8 @@ private:
     void ActivationChanged(GameObject* root);  // after SetActive / SetEnabled
     void UpdateEnableState(Component* c);
     void RunStarts();
+    // Moves the entries of `from` to `to`: by swapping the lists, except into a `nested` call's own.
+    static void TakeAll(std::vector<Ref<Component>>& to, std::vector<Ref<Component>>& from, bool nested);
     // Calls `hook` on the started, active components of `list` that still want it, and drops the
     // inactive ones and those whose empty default ran; Relist puts a component back when it is
     // enabled again. So the lists hold only what may run, in the order it became active.
