@@ -12,16 +12,16 @@ struct Free {
     Free* next;
 };
 
-// One list of freed blocks per size step.
-thread_local Free* t_kept[kLargest / kStep] = {};
+// One list of freed blocks per shelf and size step.
+thread_local Free* t_kept[2][kLargest / kStep] = {};
 
 size_t Step(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kStep; }
 
 }  // namespace
 
-void* Take(size_t bytes) {
+void* Take(size_t bytes, Shelf shelf) {
     if (bytes <= kLargest) {
-        Free*& head = t_kept[Step(bytes)];
+        Free*& head = t_kept[static_cast<int>(shelf)][Step(bytes)];
         if (Free* block = head) {
             head = block->next;
             return block;
@@ -33,14 +33,14 @@ void* Take(size_t bytes) {
     return block;
 }
 
-void Give(void* block, size_t bytes) {
+void Give(void* block, size_t bytes, Shelf shelf) {
     if (!block) return;
     if (bytes > kLargest) {
         std::free(block);
         return;
     }
     Free* f = static_cast<Free*>(block);
-    Free*& head = t_kept[Step(bytes)];
+    Free*& head = t_kept[static_cast<int>(shelf)][Step(bytes)];
     f->next = head;
     head = f;
 }

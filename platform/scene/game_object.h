@@ -138,7 +138,7 @@ public:
             if (T* c = t->gameObject()->GetComponent<T>()) return c;
         return nullptr;
     }
-    using ComponentList = std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>>>;
+    using ComponentList = std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>, recycled::Shelf::Objects>>;
     const ComponentList& components() const { return components_; }
     // The Stay-hook bits (Component::wantsCollisionStay, wantsTriggerStay) of any of its
     // components, enabled or not: when neither side of a contact has one, its Stay is not sent.

@@ -40,7 +40,7 @@ constexpr size_t kSizeHeader = 16;
 }  // namespace
 
 void* Object::operator new(size_t bytes) {
-    char* block = static_cast<char*>(recycled::Take(bytes + kSizeHeader));
+    char* block = static_cast<char*>(recycled::Take(bytes + kSizeHeader, recycled::Shelf::Objects));
     std::memcpy(block, &bytes, sizeof bytes);
     return block + kSizeHeader;
 }
@@ -50,7 +50,7 @@ void Object::operator delete(void* memory) {
     char* block = static_cast<char*>(memory) - kSizeHeader;
     size_t bytes;
     std::memcpy(&bytes, block, sizeof bytes);
-    recycled::Give(block, bytes + kSizeHeader);
+    recycled::Give(block, bytes + kSizeHeader, recycled::Shelf::Objects);
 }
 
 Object::~Object() {

@@ -47,7 +47,7 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;     // null when out of range
-    using Children = std::vector<Transform*, RecycledAllocator<Transform*>>;  // recycled with their objects
+    using Children = std::vector<Transform*, RecycledAllocator<Transform*, recycled::Shelf::Objects>>;  // recycled with their objects
     const Children& children() const { return children_; }
     // A direct child by name, or a path "a/b/c" through children; null when missing.
     Transform* Find(const std::string& path) const;
