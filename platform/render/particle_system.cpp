@@ -16,8 +16,6 @@ namespace {
 constexpr float kGravity = 9.81f;
 }
 
-float ParticleRange::Pick() const { return min == max ? min : Random::Global().Range(min, max); }
-
 void ParticleSystem::Start() {
     if (playOnAwake && !everPlayed_) Play();
 }
@@ -89,17 +87,23 @@ Vec2 ParticleSystem::PositionOf(const Particle& p) const {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+        return;
+    }
     // Age the living first, so that new particles start at age 0. Ages add up frame by frame
     // as they always have: when a particle dies decides the count, and the count gates emission.
-    bool expired = false;
-    for (Particle& p : particles_) {
+    // One pass: the survivors close ranks in their order as they are aged.
+    const size_t count = particles_.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
-        expired |= p.age >= p.lifetime;
+        if (p.age >= p.lifetime) continue;
+        if (kept != i) particles_[kept] = p;
+        ++kept;
     }
-    if (expired)
-        particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                        [](const Particle& p) { return p.age >= p.lifetime; }),
-                         particles_.end());
+    particles_.resize(kept);
 
     if (emitting_) {
         float cycle = std::max(duration, 1e-3f);

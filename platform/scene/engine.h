@@ -31,8 +31,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();          // aborts with a clear message when there is none
-    static Engine* CurrentOrNull();
+    // Asked for many times a frame, so inline.
+    static Engine& Current() {         // aborts with a clear message when there is none
+        if (!current_) [[unlikely]] NoEngine();
+        return *current_;
+    }
+    static Engine* CurrentOrNull() { return current_; }
 
     // One frame of `seconds` real time.
     void Frame(float seconds);
@@ -130,10 +134,11 @@ private:
     void ActivationChanged(GameObject* root);  // after SetActive / SetEnabled
     void UpdateEnableState(Component* c);
     void RunStarts();
-    // Calls `hook` on the started, active components of `list` that still want it, and drops the
-    // inactive ones and those whose empty default ran; Relist puts a component back when it is
-    // enabled again. So the lists hold only what may run, in the order it became active.
-    void RunHook(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)());
+    // Calls the hook of `Bit` (kFixedHook: FixedUpdate, ...) on the started, active components of
+    // `list` that still want it, and drops the inactive ones and those whose empty default ran;
+    // Relist puts a component back when it is enabled again. So the lists hold only what may
+    // run, in the order it became active.
+    template <uint8_t Bit> void RunHook(std::vector<Component*>& list);
     void Relist(Component* c);
     void FixedStep();
     void RunTimers();
@@ -155,6 +160,9 @@ private:
     // The index of tagged objects ("Untagged" is not kept), each list in creation order.
     void Retag(GameObject* obj, const std::string& oldTag);
     const std::vector<GameObject*>* Tagged(const std::string& tag) const;
+
+    [[noreturn]] static void NoEngine();
+    inline static Engine* current_ = nullptr;
 
     EngineConfig config_;
     Engine* previous_;  // the engine that was current before this one
@@ -195,6 +203,8 @@ private:
     bool closing_ = false;                         // the engine is going: nothing is kept
     std::vector<Object*> destroyQueue_;
     std::vector<Delayed> delayed_;
+    static constexpr double kNever = 1e300;
+    double nextDelayedDue_ = kNever;               // the earliest due time in delayed_
     std::vector<Timer> timers_;
     std::vector<RoutineSlot> routines_;
     unsigned long nextRoutineId_ = 1;
