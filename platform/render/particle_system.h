@@ -21,7 +21,7 @@ struct ParticleRange {
     constexpr ParticleRange() = default;
     constexpr ParticleRange(float v) : min(v), max(v) {}
     constexpr ParticleRange(float lo, float hi) : min(lo), max(hi) {}
-    float Pick() const { return min == max ? min : Random::Global().Range(min, max); }
+    float Pick(Random& rng = Random::Global()) const { return min == max ? min : rng.Range(min, max); }
 };
 
 class ParticleSystem final : public WorldRenderer {
