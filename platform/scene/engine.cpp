@@ -45,7 +45,7 @@ Engine::~Engine() {
     pool_.Clear();
     systemOrder_.clear();
     systems_.clear();
-    systemIndex_.clear();
+    systemBySlot_.clear();
     current_ = previous_;
 }
 

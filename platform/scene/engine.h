@@ -43,22 +43,22 @@ public:
     // Runs `frames` frames of `seconds` each; for tests and headless runs.
     void Run(int frames, float seconds = 1.0f / 60.0f);
 
-    // Systems, created on first request. Asked for many times a frame: found by a short scan of
-    // per-type keys rather than a search by type name.
+    // Systems, created on first request. Asked for many times a frame: each system type has a
+    // small number of its own, given on first use, that indexes the engine's table.
     template <typename S> S& GetSystem() {
         if (S* found = FindSystem<S>()) return *found;
         auto owned = std::make_unique<S>();
         S& ref = *owned;
         systems_.emplace(typeid(S), std::move(owned));
         systemOrder_.push_back(&ref);
-        systemIndex_.push_back({detail::TypeKey<S>(), &ref});
+        const size_t slot = SystemSlot<S>();
+        if (systemBySlot_.size() <= slot) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = &ref;
         return ref;
     }
     template <typename S> S* FindSystem() {
-        const void* key = detail::TypeKey<S>();
-        for (const auto& [k, system] : systemIndex_)
-            if (k == key) return static_cast<S*>(system);
-        return nullptr;
+        const size_t slot = SystemSlot<S>();
+        return slot < systemBySlot_.size() ? static_cast<S*>(systemBySlot_[slot]) : nullptr;
     }
 
     // Batches: while one is open (building a scene or a template), Awake/OnEnable of new
@@ -168,7 +168,12 @@ private:
     Engine* previous_;  // the engine that was current before this one
     std::map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
-    std::vector<std::pair<const void*, System*>> systemIndex_;  // by detail::TypeKey
+    template <typename S> static size_t SystemSlot() {
+        static const size_t slot = systemSlots_++;
+        return slot;
+    }
+    inline static size_t systemSlots_ = 0;   // system types numbered so far
+    std::vector<System*> systemBySlot_;      // by SystemSlot; null where not made
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Component*> components_;  // creation order; null where destroyed
