@@ -64,19 +64,21 @@ private:
     // The bot's fighter list becomes every other "_BodyMain" tagged "Hero", in the index's order;
     // most frames it already is, and is left as it stands.
     void SeeEveryFighter(BOT& bot) {
-        static const std::string kHero = "Hero";
+        // Strings made once: most limbs' names differ from the body's in length, which a
+        // comparison of two strings sees first.
+        static const std::string kHero = "Hero", kBody = "_BodyMain";
         GameObject::FindGameObjectsWithTag(kHero, found_);
         size_t n = 0;
         bool same = true;
         for (GameObject* g : found_) {
-            if (g == gameObject() || g->name != "_BodyMain") continue;
+            if (g == gameObject() || g->name != kBody) continue;
             same = same && n < bot.players.size() && bot.players[n].get() == g;
             ++n;
         }
         if (same && n == bot.players.size()) return;
         bot.players.clear();
         for (GameObject* g : found_)
-            if (g != gameObject() && g->name == "_BodyMain") bot.players.push_back(g);
+            if (g != gameObject() && g->name == kBody) bot.players.push_back(g);
     }
 
     void AimAtNearestWeapon(BOT& bot) {
