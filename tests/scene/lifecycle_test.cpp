@@ -139,7 +139,7 @@ TEST(Lifecycle, ComponentsSwitchedOffByAnEarlierOneMissThatFramesHooks) {
     auto* gone = GameObject::Create("gone")->AddComponent<Recorder>(&j, "gone");
     GameObject* hidden = GameObject::Create("hidden");
     hidden->AddComponent<Recorder>(&j, "hidden");
-    auto* kept = GameObject::Create("kept")->AddComponent<Recorder>(&j, "kept");
+    GameObject::Create("kept")->AddComponent<Recorder>(&j, "kept");
     engine.Run(1, 0.02f);
     first->disable = off;
     first->destroy = gone;
