@@ -11,13 +11,12 @@
 
 namespace sk {
 namespace {
-Engine* g_current = nullptr;
 // Frame times arrive as floats; without slack, 25 frames of 0.02 s fall just short of 0.5 s.
 constexpr double kTimeSlack = 1e-5;
 }
 
-Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
-    g_current = this;
+Engine::Engine(EngineConfig config) : config_(config), previous_(current_) {
+    current_ = this;
     Random::SeedGlobal(config.seed);
     // Room for what a fight destroys, wakes and starts at once (a fighter falling apart, a screen
     // appearing), so that such a frame does not grow the lists mid-game.
@@ -48,19 +47,14 @@ Engine::~Engine() {
     pool_.Clear();
     systemOrder_.clear();
     systems_.clear();
-    systemIndex_.clear();
-    g_current = previous_;
+    systemBySlot_.clear();
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (!g_current) {
-        std::fprintf(stderr, "skirmora: internal error: no engine is running\n");
-        std::abort();
-    }
-    return *g_current;
+void Engine::NoEngine() {
+    std::fprintf(stderr, "skirmora: internal error: no engine is running\n");
+    std::abort();
 }
-
-Engine* Engine::CurrentOrNull() { return g_current; }
 
 // ---- objects and components -------------------------------------------------------------
 
@@ -259,6 +253,7 @@ void Engine::Destroy(Object* target, float delaySeconds) {
     if (!target || target->destroyPending_) return;
     if (delaySeconds > 0) {
         delayed_.push_back({Ref<Object>(target), gameTime_ + delaySeconds});
+        nextDelayedDue_ = std::min(nextDelayedDue_, gameTime_ + delaySeconds);
         return;
     }
     if (auto* obj = dynamic_cast<GameObject*>(target)) MarkTree(obj);
@@ -273,15 +268,21 @@ void Engine::MarkTree(GameObject* obj) {
 }
 
 void Engine::FlushDestroyed() {
-    for (auto& d : delayed_) {
-        if (d.due <= gameTime_ + kTimeSlack && d.target) {
-            Object* t = d.target.get();
-            d.target.reset();
-            Destroy(t, 0);
+    // Delayed destructions are looked at once the earliest of them is due.
+    if (!delayed_.empty() && nextDelayedDue_ <= gameTime_ + kTimeSlack) {
+        nextDelayedDue_ = kNever;
+        for (auto& d : delayed_) {
+            if (d.due <= gameTime_ + kTimeSlack && d.target) {
+                Object* t = d.target.get();
+                d.target.reset();
+                Destroy(t, 0);
+            } else if (d.target) {
+                nextDelayedDue_ = std::min(nextDelayedDue_, d.due);
+            }
         }
+        delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.target; }),
+                       delayed_.end());
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.target; }),
-                   delayed_.end());
     if (destroyQueue_.empty()) return;
     // OnDestroy may destroy more; keep going until the queue stays empty.
     std::vector<Ref<Object>> nested;
@@ -529,25 +530,29 @@ void Engine::Relist(Component* c) {
     c->listed_ |= missing;
 }
 
-void Engine::RunHook(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)()) {
-    auto off = [bit](const Component* c) { return !(c->frameHooks_ & bit) || !c->enableNotified_ || c->destroyPending(); };
+template <uint8_t Bit> void Engine::RunHook(std::vector<Component*>& list) {
+    auto off = [](const Component* c) { return !(c->frameHooks_ & Bit) || !c->enableNotified_ || c->destroyPending(); };
     bool prune = false;
     size_t count = list.size();  // components added meanwhile start next time
+    Component* const* entries = list.data();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = entries[i];
         if (off(c)) {
             prune = true;
             continue;
         }
-        if (c->started_) {
-            (c->*hook)();
-            prune |= off(c);
-        }
+        if (!c->started_) continue;
+        // Called by name rather than through a member pointer: one plain virtual call each.
+        if constexpr (Bit == kFixedHook) c->FixedUpdate();
+        else if constexpr (Bit == kUpdateHook) c->Update();
+        else c->LateUpdate();
+        prune |= off(c);
+        entries = list.data();  // a hook that adds a component may have moved the list
     }
     if (!prune) return;
     auto drop = [&](Component* c) {
         if (!off(c)) return false;
-        c->listed_ &= static_cast<uint8_t>(~bit);
+        c->listed_ &= static_cast<uint8_t>(~Bit);
         return true;
     };
     list.erase(std::remove_if(list.begin(), list.end(), drop), list.end());
@@ -556,7 +561,7 @@ void Engine::RunHook(std::vector<Component*>& list, uint8_t bit, void (Component
 void Engine::FixedStep() {
     inFixedStep_ = true;
     RunStarts();
-    RunHook(fixedList_, kFixedHook, &Component::FixedUpdate);
+    RunHook<kFixedHook>(fixedList_);
     // By index: a contact handler may create a system (the first sound) while this runs.
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(Time::kFixedDelta);
     ++fixedSteps_;
@@ -582,10 +587,10 @@ void Engine::Frame(float seconds) {
     gameTime_ += delta_;
 
     RunStarts();
-    RunHook(updateList_, kUpdateHook, &Component::Update);
+    RunHook<kUpdateHook>(updateList_);
     RunTimers();
     RunRoutines(false);
-    RunHook(lateList_, kLateHook, &Component::LateUpdate);
+    RunHook<kLateHook>(lateList_);
     FlushDestroyed();
     if (hasPendingScene_) {
         hasPendingScene_ = false;

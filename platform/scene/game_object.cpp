@@ -95,6 +95,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->transform_ = &transform_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     ComponentsChanged();

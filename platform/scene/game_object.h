@@ -68,6 +68,7 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(const char* t) const { return tag == t; }  // no string made for a literal
 
     // Adds a component; its Awake and OnEnable run now if the object is active (or when the
     // scene or template being built is complete).
