@@ -17,10 +17,18 @@ thread_local Free* t_kept[2][kLargest / kStep] = {};
 
 size_t Step(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / kStep; }
 
+// Under AddressSanitizer every block goes back to the C library at once, so that a use after free
+// of an object or its art is still caught rather than landing in the next one of its size.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepBlocks = false;
+#else
+constexpr bool kKeepBlocks = true;
+#endif
+
 }  // namespace
 
 void* Take(size_t bytes, Shelf shelf) {
-    if (bytes <= kLargest) {
+    if (kKeepBlocks && bytes <= kLargest) {
         Free*& head = t_kept[static_cast<int>(shelf)][Step(bytes)];
         if (Free* block = head) {
             head = block->next;
@@ -35,7 +43,7 @@ void* Take(size_t bytes, Shelf shelf) {
 
 void Give(void* block, size_t bytes, Shelf shelf) {
     if (!block) return;
-    if (bytes > kLargest) {
+    if (!kKeepBlocks || bytes > kLargest) {
         std::free(block);
         return;
     }
