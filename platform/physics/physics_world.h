@@ -82,6 +82,8 @@ private:
     // A touching pair of fixtures, from Box2D's begin until its end.
     struct Touch {
         b2Contact* contact;
+        b2Body* bodyA;       // of fixture A: a fixture stays on its body for its life
+        b2Body* bodyB;
         Collider2D* a;       // collider of fixture A
         Collider2D* b;
         Vec2 relVelAtBegin;  // velocity of B minus A at the contact, before the solver

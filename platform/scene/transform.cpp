@@ -15,21 +15,15 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 namespace {
-uint64_t g_lastStamp = 0;  // one counter for every transform, so stamps along a chain compare
 uint64_t g_lastScaleStamp = 0;
 }
 
 void Transform::Touch() {
-    localStamp_ = localScaleStamp_ = g_lastScaleStamp = ++g_lastStamp;
+    localStamp_ = localScaleStamp_ = g_lastScaleStamp = ++lastStamp_;
     if (!stale_) MarkStale();
 }
 
 uint64_t Transform::lastScaleStamp() { return g_lastScaleStamp; }
-
-void Transform::Moved() {
-    localStamp_ = ++g_lastStamp;
-    if (!stale_) MarkStale();
-}
 
 void Transform::MarkStale() const {
     stale_ = true;
@@ -39,8 +33,6 @@ void Transform::MarkStale() const {
 }
 
 uint64_t Transform::ChainStamp() const {
-    // The stamp just handed out is the newest there is: nothing up the chain can be later.
-    if (localStamp_ == g_lastStamp) return localStamp_;
     uint64_t s = localStamp_;
     for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->localStamp_);
     return s;

@@ -55,7 +55,10 @@ public:
 
     // Grows whenever this transform or an ancestor changes; an unchanged stamp means an unchanged
     // world pose, so systems can skip recomputing it.
-    uint64_t stamp() const { return stale_ ? ChainStamp() : world_.stamp; }
+    uint64_t stamp() const {
+        if (!stale_) return world_.stamp;
+        return localStamp_ == lastStamp_ ? localStamp_ : ChainStamp();  // none can be later than the latest
+    }
     // Grows only when the scale or the parent of this transform or of an ancestor changes: moves
     // and turns leave it, so a shape that depends on the world scale alone can skip them.
     uint64_t scaleStamp() const;
@@ -82,8 +85,12 @@ private:
     uint64_t ChainStamp() const;      // stamp() by a walk up the chain
     Vec2 ToLocal(const WorldPose& w, Vec2 world) const;  // InverseTransformPoint by pose `w` (this one's)
     void Touch();                   // pose, scale or parent changed
-    void Moved();                   // only the local position or rotation changed
+    void Moved() {                  // only the local position or rotation changed
+        localStamp_ = ++lastStamp_;
+        if (!stale_) MarkStale();
+    }
     void MarkStale() const;         // this and its descendants whose poses are current
+    static inline uint64_t lastStamp_ = 0;  // one counter for every transform, so stamps along a chain compare
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
