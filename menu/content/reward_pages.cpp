@@ -40,7 +40,9 @@ constexpr int kDailyOrder = 1100;    // the daily reward over the board
 constexpr int kCalendarOrder = 1200; // the calendar over the daily reward; chests draw over both
 constexpr const char* kDayReward = "dayReward";
 
-constexpr Vec2 kPanelLayout{25, 14};  // units the panels over the menu are laid out for
+// Units the panels over the menu are laid out for: taller than the menu's 14-unit view, so a
+// panel card stands clear of the header along the top of the screen.
+constexpr Vec2 kPanelLayout{25, 15.4f};
 // The pages on the board are laid out at this scale of their own units, to fit the board's
 // 20 x 9 page area.
 constexpr float kPageScale = 0.72f;
