@@ -181,6 +181,7 @@ void PhysicsWorld::ResolvePending() {
 void PhysicsWorld::AddCollider(Collider2D* c) {
     c->slot_ = colliders_.size();
     colliders_.push_back(c);
+    onBodyObject_.push_back(c->onBodyObject_);
     ++colliderGeneration_;
 }
 
@@ -189,6 +190,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     colliders_[c->slot_] = colliders_.back();
     colliders_[c->slot_]->slot_ = c->slot_;
     colliders_.pop_back();
+    onBodyObject_[c->slot_] = onBodyObject_.back();
+    onBodyObject_.pop_back();
     ++colliderGeneration_;
 }
 
@@ -253,7 +256,7 @@ void PhysicsWorld::SyncTransforms() {
     checkedLayerChanges_ = layers;
     checkedColliderGeneration_ = colliderGeneration_;
     for (size_t i = 0; i < colliders_.size(); ++i)
-        if (!ownSettled || !colliders_[i]->onBodyObject_) colliders_[i]->CheckPlacement();
+        if (!ownSettled || !onBodyObject_[i]) colliders_[i]->CheckPlacement();
 }
 
 void PhysicsWorld::BuildJoints() {

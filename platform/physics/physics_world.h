@@ -140,6 +140,7 @@ private:
 
     std::vector<Rigidbody2D*> bodies_;    // parents before children, for writing transforms back
     std::vector<Collider2D*> colliders_;  // with a fixture
+    std::vector<uint8_t> onBodyObject_;   // by the same index: Collider2D::onBodyObject_, read without visiting each
     std::vector<Collider2D*> pending_;    // enabled, waiting for a fixture
     std::vector<Joint2D*> joints_;        // enabled joints, built or waiting
     std::vector<Effector2D*> effectors_;
