@@ -46,7 +46,7 @@ bool PlayHalf(const Options& o, uint64_t seed, int left, int right, int rounds, 
     if (!engine.LoadSceneNow(duel::kArenaScene)) return false;
     for (long frame = 0; frame < kFramesPerRound * rounds; ++frame) {
         engine.Frame(kHeadlessFrame);
-        if (duel::CurrentTally().rounds >= rounds) break;
+        if (duel::RoundsPlayed() >= rounds) break;
     }
     duel::DuelTally t = duel::CurrentTally();
     out.leftWins = t.leftWins;

@@ -10,6 +10,7 @@
 #include "app/input_script.h"
 #include "app/layout_report.h"
 #include "arena/autoplay.h"
+#include "arena/main_config.h"
 #include "duel/duel_launch.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
@@ -79,6 +80,11 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     bool wantShot = !options.screenshot.empty();
     long frames = 0;
     long endedAt = -1;  // frame on which an autoplay battle ended
+    // An arena battle's referee is made with its scene, so a scene loaded without one ends no
+    // battle: the search for it (by name, through every object) is made once per scene, not
+    // every frame of a duel.
+    long refereeCheckedAt = -1;
+    bool hasReferee = false;
     FrameTimes frameTimes;
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
@@ -101,16 +107,24 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             }
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
-        auto workBegin = std::chrono::steady_clock::now();
+        // The game's own work is timed for --stats only.
+        std::chrono::steady_clock::time_point workBegin;
+        if (options.stats) workBegin = std::chrono::steady_clock::now();
         bool stepped = !AdNetwork::PumpWhilePaused(dt);
         if (stepped) engine.Frame(dt);
-        double work = std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count();
+        double work = options.stats ? std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count() : 0;
         if (recorder && stepped) recorder->AfterFrame(frames, engine);  // a paused frame read no input
         ++frames;
         if (input.quitRequested() || Application::QuitRequested()) break;
-        if (options.headless && options.autoplay && endedAt < 0 && arena::CurrentOutcome().ended()) endedAt = frames;
+        if (options.headless && options.autoplay && endedAt < 0) {
+            if (refereeCheckedAt != engine.sceneLoads()) {
+                refereeCheckedAt = engine.sceneLoads();
+                hasReferee = arena::MainConfig::Find() != nullptr;
+            }
+            if (hasReferee && arena::CurrentOutcome().ended()) endedAt = frames;
+        }
         bool battleOver = endedAt >= 0 && frames >= endedAt + kEndScreenFrames;
-        if (options.headless && duel::CurrentTally().rounds >= options.rounds) battleOver = true;
+        if (options.headless && duel::RoundsPlayed() >= options.rounds) battleOver = true;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
         if (!options.headless || (wantShot && lastFrame)) {

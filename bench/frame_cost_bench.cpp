@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/game_loop.h"
+#include "app/scenes.h"
 #include "app/sandbox_scene.h"
 #include "bench/alloc_counter.h"
 #include "bench/scene_fixture.h"
@@ -112,6 +113,7 @@ Speed RunBattle(const std::string& scene, uint64_t seed) {
     sk::KeyValueStore profile;
     sk::PlayerProfile::Use(&profile);
     sk::RunFirstStart();
+    sk::app::RegisterScenes();  // as the game's main does: the line may run on its own
     sk::app::Options options;
     options.headless = true;
     options.autoplay = true;

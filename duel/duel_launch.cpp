@@ -25,4 +25,9 @@ DuelTally CurrentTally() {
     return t;
 }
 
+int RoundsPlayed() {
+    BattleGameManager* m = BattleGameManager::instance.get();
+    return m ? static_cast<int>(m->roundSeconds.size()) : 0;
+}
+
 }  // namespace sk::duel

@@ -30,5 +30,7 @@ struct DuelTally {
     int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
 };
 DuelTally CurrentTally();
+// CurrentTally().rounds without the copies: for a check made every frame.
+int RoundsPlayed();
 
 }  // namespace sk::duel

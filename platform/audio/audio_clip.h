@@ -1,7 +1,9 @@
 // A sound: mono 16-bit PCM samples at a sample rate. Clips are made by code at start-up (see
 // clip_synth.h) and shared between sources, so they are held by shared pointer.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,18 +12,26 @@ namespace sk {
 
 class AudioClip {
 public:
+    using Generator = std::function<std::vector<int16_t>()>;
+
     AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
+    // A clip of `sampleCount` samples that `generate` makes the first time they are asked for:
+    // a run without a sound device (headless, tests) never spends time on them.
+    AudioClip(std::string name, int sampleRate, size_t sampleCount, Generator generate);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }              // samples per second, at least 1
-    const std::vector<int16_t>& samples() const { return samples_; }
+    const std::vector<int16_t>& samples() const;                 // made on the first call (main thread)
+    size_t sampleCount() const { return sampleCount_; }          // without making them
     float length() const;                                        // seconds at pitch 1
     uint64_t serial() const { return serial_; }                  // unique per clip in this process
 
 private:
     std::string name_;
     int sampleRate_;
-    std::vector<int16_t> samples_;
+    size_t sampleCount_;
+    mutable std::vector<int16_t> samples_;
+    mutable Generator generate_;  // empty once the samples are made
     uint64_t serial_;
 };
 

@@ -181,7 +181,7 @@ int AudioSystem::voiceCount() const { return static_cast<int>(impl_->voices.size
 void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot) {
     Impl& m = *impl_;
     if (!oneShot) m.Remove([&](const Impl::Voice& v) { return v.owner == owner && !v.oneShot; }, false);
-    if (!clip || clip->samples().empty()) return;
+    if (!clip || clip->sampleCount() == 0) return;
     Impl::Voice v;
     v.owner = owner;
     v.clip = clip;

@@ -25,22 +25,25 @@ float Wave(Waveform wave, float phase) {
     }
 }
 
-// Oscillator whose frequency may change every sample; `frequencyAt(t)` in hertz.
+// Oscillator whose frequency may change every sample; `frequencyAt(t)` in hertz. The samples are
+// made when first asked for (audio_clip.h).
 template <typename Freq>
 AudioClipPtr Oscillate(const std::string& name, Waveform wave, float duration, float volume, const Envelope& env,
                        int rate, Freq frequencyAt) {
     rate = std::max(rate, 1);
     int n = SampleCount(duration, rate);
-    std::vector<int16_t> out(static_cast<size_t>(n));
-    double phase = 0;
-    for (int i = 0; i < n; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(rate);
-        out[static_cast<size_t>(i)] =
-            ToPcm(Wave(wave, static_cast<float>(phase)) * volume * EnvelopeAt(env, t, duration));
-        phase += static_cast<double>(frequencyAt(t)) / rate;
-        phase -= std::floor(phase);
-    }
-    return std::make_shared<AudioClip>(name, rate, std::move(out));
+    return std::make_shared<AudioClip>(name, rate, static_cast<size_t>(n), [=] {
+        std::vector<int16_t> out(static_cast<size_t>(n));
+        double phase = 0;
+        for (int i = 0; i < n; ++i) {
+            float t = static_cast<float>(i) / static_cast<float>(rate);
+            out[static_cast<size_t>(i)] =
+                ToPcm(Wave(wave, static_cast<float>(phase)) * volume * EnvelopeAt(env, t, duration));
+            phase += static_cast<double>(frequencyAt(t)) / rate;
+            phase -= std::floor(phase);
+        }
+        return out;
+    });
 }
 
 }  // namespace
@@ -59,47 +62,52 @@ float EnvelopeAt(const Envelope& env, float t, float duration) {
 
 AudioClipPtr Tone(const std::string& name, const ToneDef& def) {
     return Oscillate(name, def.wave, def.duration, def.volume, def.envelope, def.sampleRate,
-                     [&](float) { return def.frequency; });
+                     [frequency = def.frequency](float) { return frequency; });
 }
 
 AudioClipPtr Sweep(const std::string& name, const SweepDef& def) {
     float from = std::max(def.fromFrequency, 1.0f), to = std::max(def.toFrequency, 1.0f);
     float d = std::max(def.duration, 1e-6f);
-    return Oscillate(name, def.wave, def.duration, def.volume, def.envelope, def.sampleRate, [&](float t) {
-        float u = t / d;
-        return def.exponential ? from * std::pow(to / from, u) : from + (to - from) * u;
-    });
+    return Oscillate(name, def.wave, def.duration, def.volume, def.envelope, def.sampleRate,
+                     [from, to, d, exponential = def.exponential](float t) {
+                         float u = t / d;
+                         return exponential ? from * std::pow(to / from, u) : from + (to - from) * u;
+                     });
 }
 
 AudioClipPtr Noise(const std::string& name, const NoiseDef& def) {
     int rate = std::max(def.sampleRate, 1);
     int n = SampleCount(def.duration, rate);
-    Random rng(def.seed);
-    float a = std::clamp(def.smoothing, 0.0f, 0.99f);
-    // A low-pass loses loudness; bring the peak back towards `volume`.
-    float gain = 1.0f / std::sqrt((1.0f - a) / (1.0f + a));
-    std::vector<int16_t> out(static_cast<size_t>(n));
-    float y = 0;
-    for (int i = 0; i < n; ++i) {
-        float white = rng.Range(-1.0f, 1.0f);
-        y = a * y + (1.0f - a) * white;
-        float t = static_cast<float>(i) / static_cast<float>(rate);
-        out[static_cast<size_t>(i)] = ToPcm(std::clamp(y * gain, -1.0f, 1.0f) * def.volume *
-                                            EnvelopeAt(def.envelope, t, def.duration));
-    }
-    return std::make_shared<AudioClip>(name, rate, std::move(out));
+    return std::make_shared<AudioClip>(name, rate, static_cast<size_t>(n), [def, rate, n] {
+        Random rng(def.seed);
+        float a = std::clamp(def.smoothing, 0.0f, 0.99f);
+        // A low-pass loses loudness; bring the peak back towards `volume`.
+        float gain = 1.0f / std::sqrt((1.0f - a) / (1.0f + a));
+        std::vector<int16_t> out(static_cast<size_t>(n));
+        float y = 0;
+        for (int i = 0; i < n; ++i) {
+            float white = rng.Range(-1.0f, 1.0f);
+            y = a * y + (1.0f - a) * white;
+            float t = static_cast<float>(i) / static_cast<float>(rate);
+            out[static_cast<size_t>(i)] = ToPcm(std::clamp(y * gain, -1.0f, 1.0f) * def.volume *
+                                                EnvelopeAt(def.envelope, t, def.duration));
+        }
+        return out;
+    });
 }
 
 AudioClipPtr Mix(const std::string& name, const AudioClipPtr& a, const AudioClipPtr& b) {
     if (!a || !b) return a ? a : b;
-    const auto& sa = a->samples();
-    const auto& sb = b->samples();
-    std::vector<int16_t> out(std::max(sa.size(), sb.size()));
-    for (size_t i = 0; i < out.size(); ++i) {
-        int v = (i < sa.size() ? sa[i] : 0) + (i < sb.size() ? sb[i] : 0);
-        out[i] = static_cast<int16_t>(std::clamp(v, -32767, 32767));
-    }
-    return std::make_shared<AudioClip>(name, a->sampleRate(), std::move(out));
+    return std::make_shared<AudioClip>(name, a->sampleRate(), std::max(a->sampleCount(), b->sampleCount()), [a, b] {
+        const auto& sa = a->samples();
+        const auto& sb = b->samples();
+        std::vector<int16_t> out(std::max(sa.size(), sb.size()));
+        for (size_t i = 0; i < out.size(); ++i) {
+            int v = (i < sa.size() ? sa[i] : 0) + (i < sb.size() ? sb[i] : 0);
+            out[i] = static_cast<int16_t>(std::clamp(v, -32767, 32767));
+        }
+        return out;
+    });
 }
 
 }  // namespace sk::synth

@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <chrono>
@@ -40,17 +41,25 @@ bool Renderer::Open(const RenderConfig& config) {
     config_.width = std::max(1, config_.width);
     config_.height = std::max(1, config_.height);
     if (config_.headless) {
-        // Software rendering into a plain surface needs no video subsystem.
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config_.width, config_.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        // Software rendering into a plain surface needs no video subsystem. Its pixels are
+        // zeroed pages straight from the system that stay untouched until a frame is drawn: a
+        // run that saves no picture never pays for the megabytes of its surface.
+        const int pitch = config_.width * 4;
+        headlessBytes_ = static_cast<size_t>(pitch) * static_cast<size_t>(config_.height);
+        headlessPixels_ = mmap(nullptr, headlessBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (headlessPixels_ == MAP_FAILED) headlessPixels_ = nullptr;
+        if (headlessPixels_)
+            surface_ = SDL_CreateRGBSurfaceWithFormatFrom(headlessPixels_, config_.width, config_.height, 32, pitch,
+                                                          SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) {
             log::Error("Renderer: cannot make a ", config_.width, "x", config_.height, " surface: ", SDL_GetError());
+            Close();
             return false;
         }
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         if (!renderer_) {
             log::Error("Renderer: no software renderer: ", SDL_GetError());
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
+            Close();
             return false;
         }
     } else {
@@ -116,6 +125,8 @@ void Renderer::Close() {
     window_ = nullptr;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    if (headlessPixels_) munmap(headlessPixels_, headlessBytes_);  // the surface only borrowed them
+    headlessPixels_ = nullptr;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoStarted_ = false;
     clips_.clear();

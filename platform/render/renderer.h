@@ -134,6 +134,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // headless target
+    void* headlessPixels_ = nullptr;   // its pixels, mapped here
+    size_t headlessBytes_ = 0;
     std::shared_ptr<int> token_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<ArtCache> artCache_;

@@ -8,18 +8,23 @@
 namespace sk {
 
 namespace {
-// Every world renderer alive, in construction order; cheaper than walking all components.
+// Every world renderer alive, cheaper than walking all components. The order is of no matter,
+// since drawing sorts them, so one leaves in constant time: a scene's hundreds of sprites
+// going at once do not each search the list.
 std::vector<WorldRenderer*>& Registry() {
     static std::vector<WorldRenderer*> all;
     return all;
 }
 }  // namespace
 
-WorldRenderer::WorldRenderer() { Registry().push_back(this); }
+WorldRenderer::WorldRenderer() : registrySlot_(Registry().size()) { Registry().push_back(this); }
 
 WorldRenderer::~WorldRenderer() {
     auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    WorldRenderer* last = all.back();
+    all[registrySlot_] = last;
+    last->registrySlot_ = registrySlot_;
+    all.pop_back();
 }
 
 void WorldRenderer::DrawAll(Renderer& renderer, const Camera& camera) {

@@ -1,17 +1,11 @@
 #include "platform/services/web_request.h"
 
-#include <curl/curl.h>
-
 #include <chrono>
-#include <mutex>
+
+#include "platform/services/curl_library.h"
 
 namespace sk {
 namespace {
-void InitOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Sink {
     std::string* body;
     size_t limit;
@@ -35,33 +29,34 @@ WebResponse Fetch(const std::string& url, float timeoutSeconds, size_t maxBodyBy
         r.error = "not a web address";
         return r;
     }
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = CurlLibrary::Get();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         r.error = "the web client cannot start";
         return r;
     }
     Sink sink{&r.body, maxBodyBytes};
     long timeoutMs = static_cast<long>(timeoutSeconds * 1000);
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
-    else r.error = curl_easy_strerror(code), r.body.clear();
-    curl_easy_cleanup(curl);
+    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    lib->easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, Write);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    CURLcode code = lib->easy_perform(curl);
+    if (code == CURLE_OK) lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+    else r.error = lib->easy_strerror(code), r.body.clear();
+    lib->easy_cleanup(curl);
     return r;
 }
 }  // namespace
 
 WebRequest WebRequest::Get(const std::string& url, float timeoutSeconds, size_t maxBodyBytes) {
-    InitOnce();
+    CurlLibrary::Get();  // opened here, on the main thread, before the request's thread needs it
     WebRequest w;
     w.result_ = std::async(std::launch::async, Fetch, url, timeoutSeconds, maxBodyBytes);
     return w;

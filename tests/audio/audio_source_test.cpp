@@ -47,6 +47,28 @@ TEST_F(Headless, SilentButPlaysForTheClipsDuration) {
     EXPECT_EQ(audio().voiceCount(), 0);
 }
 
+// Synthesising sounds costs a duel's start tens of millions of instructions: a run with no sound
+// device plays a clip for its length without ever making its samples.
+TEST_F(Headless, PlaysAMadeClipWithoutMakingItsSamples) {
+    int made = 0;
+    auto clip = std::make_shared<sk::AudioClip>("made", 8000, 4000, [&made] {
+        ++made;
+        return std::vector<int16_t>(4000, 7);
+    });
+    sk::AudioSource* s = Source(0.1f);
+    s->clip = clip;
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    engine.Run(45, kFrame);
+    EXPECT_TRUE(s->isPlaying());
+    engine.Run(10, kFrame);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(clip->samples().size(), 4000u);  // made once, when first asked for
+    EXPECT_EQ(clip->samples()[0], 7);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Headless, PitchLoopAndStop) {
     sk::AudioSource* fast = Source(0.5f);
     fast->pitch = 2.0f;

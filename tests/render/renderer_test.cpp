@@ -103,6 +103,27 @@ TEST_F(HeadlessRender, SortingOrderThenCreationDecidesWhatIsOnTop) {
     }
 }
 
+// Renderers leave the list of live ones out of order (the last takes the leaver's place): after
+// any churn exactly the live ones are drawn, and the later of two on one order still lies on top.
+TEST_F(HeadlessRender, DestroyingRenderersInAnyOrderLeavesExactlyTheLiveOnesDrawn) {
+    AddCamera();
+    const Color colours[] = {Color::Red(), Color::Green(), Color::Blue(), Color::White(), Color::Bytes(200, 40, 90)};
+    SpriteRenderer* sprites[5];
+    for (int i = 0; i < 5; ++i) sprites[i] = AddSprite({-4.0f + 2.0f * static_cast<float>(i), 0}, colours[i]);
+    for (int gone : {0, 4, 2}) {  // the first, then the one that took its place, then one between
+        Object::Destroy(sprites[gone]->gameObject());
+        engine.Run(1);
+    }
+    AddSprite({-2, 0}, Color::Yellow());  // over the second, made later
+    renderer().Render();
+    const int x[] = {160 - 72, 160 - 36, 160, 160 + 36, 160 + 72};  // 18 pixels a unit
+    ExpectColor(Pixel(x[0], 90), kBackground, "first destroyed");
+    ExpectColor(Pixel(x[1], 90), Color::Yellow(), "the later sprite on top of the second");
+    ExpectColor(Pixel(x[2], 90), kBackground, "middle destroyed");
+    ExpectColor(Pixel(x[3], 90), Color::White(), "fourth still drawn");
+    ExpectColor(Pixel(x[4], 90), kBackground, "last destroyed");
+}
+
 TEST_F(HeadlessRender, InactiveAndDisabledRenderersAreNotDrawn) {
     AddCamera();
     SpriteRenderer* hidden = AddSprite({0, 0}, Color::Red());
