@@ -56,6 +56,7 @@ PhysicsWorld::PhysicsWorld()
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
     std::fill(std::begin(layerMask_), std::end(layerMask_), 0xFFFFFFFFu);
+    touches_.reserve(kTouchRoom);  // a crowded fight's contacts, so that a new peak is no allocation
 }
 
 PhysicsWorld::~PhysicsWorld() {

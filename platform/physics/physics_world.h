@@ -144,6 +144,7 @@ private:
     std::vector<Collider2D*> pending_;    // enabled, waiting for a fixture
     std::vector<Joint2D*> joints_;        // enabled joints, built or waiting
     std::vector<Effector2D*> effectors_;
+    static constexpr size_t kTouchRoom = 256;
     std::vector<Touch> touches_;
     std::vector<Exit> exits_;
     Collision2D scratch_;                 // reused for every collision sent, so sending allocates nothing

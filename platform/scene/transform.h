@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/recycled_blocks.h"
 #include "platform/core/math.h"
 
 namespace sk {
@@ -46,7 +47,8 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;     // null when out of range
-    const std::vector<Transform*>& children() const { return children_; }
+    using Children = std::vector<Transform*, RecycledAllocator<Transform*, recycled::Shelf::Objects>>;  // recycled with their objects
+    const Children& children() const { return children_; }
     // A direct child by name, or a path "a/b/c" through children; null when missing.
     Transform* Find(const std::string& path) const;
     int GetSiblingIndex() const;
@@ -93,7 +95,7 @@ private:
     static inline uint64_t lastStamp_ = 0;  // one counter for every transform, so stamps along a chain compare
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Children children_;
     Vec2 localPosition_{};
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
