@@ -27,9 +27,9 @@ public:
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vec2 s);
 
-    Vec2 position() const;          // world
-    float rotation() const;         // world degrees
-    Vec2 lossyScale() const;        // world scale
+    Vec2 position() const { return World().position; }   // world
+    float rotation() const { return World().rotation; }   // world degrees
+    Vec2 lossyScale() const { return World().scale; }     // world scale
     void SetPosition(Vec2 p);
     void SetRotation(float degrees);
     void SetPositionAndRotation(Vec2 p, float degrees);  // both at once, as the two setters would
@@ -57,7 +57,10 @@ public:
 
     // Grows whenever this transform or an ancestor changes; an unchanged stamp means an unchanged
     // world pose, so systems can skip recomputing it.
-    uint64_t stamp() const;
+    uint64_t stamp() const {
+        if (!stale_) return world_.stamp;
+        return localStamp_ == lastStamp_ ? localStamp_ : ChainStamp();  // none can be later than the latest
+    }
     // Grows only when the scale or the parent of this transform or of an ancestor changes: moves
     // and turns leave it, so a shape that depends on the world scale alone can skip them.
     uint64_t scaleStamp() const;
@@ -77,10 +80,19 @@ private:
         Rotation2 inverse;          // by -`rotation`, made on first need
         bool hasInverse = false;
     };
-    const WorldPose& World() const;
-    const WorldPose& Derive() const;  // World() once the stamp has moved on
+    // A cached pose is current until this transform or an ancestor changes, which marks it
+    // and its descendants stale: a current pose (and stamp) is read without a walk up the chain.
+    const WorldPose& World() const { return stale_ ? Derive() : world_; }
+    const WorldPose& Derive() const;  // World() of a stale pose
+    uint64_t ChainStamp() const;      // stamp() by a walk up the chain
+    Vec2 ToLocal(const WorldPose& w, Vec2 world) const;  // InverseTransformPoint by pose `w` (this one's)
     void Touch();                   // pose, scale or parent changed
-    void Moved();                   // only the local position or rotation changed
+    void Moved() {                  // only the local position or rotation changed
+        localStamp_ = ++lastStamp_;
+        if (!stale_) MarkStale();
+    }
+    void MarkStale() const;         // this and its descendants whose poses are current
+    static inline uint64_t lastStamp_ = 0;  // one counter for every transform, so stamps along a chain compare
     GameObject* owner_;
     Transform* parent_ = nullptr;
     Children children_;
@@ -90,6 +102,7 @@ private:
     uint64_t localStamp_ = 0;
     uint64_t localScaleStamp_ = 0;
     mutable WorldPose world_;
+    mutable bool stale_ = true;     // world_ is out of date; a current pose has current ancestors
 };
 
 }  // namespace sk
