@@ -1,5 +1,6 @@
 #include "arena/autoplay.h"
 
+#include <string>
 #include <vector>
 
 #include "arena/bot.h"
@@ -47,10 +48,7 @@ public:
     void Update() override {
         BOT* bot = gameObject()->GetComponent<BOT>();
         if (!bot) return;
-        bot->players.clear();
-        GameObject::FindGameObjectsWithTag("Hero", found_);
-        for (GameObject* g : found_)
-            if (g->name == "_BodyMain" && g != gameObject()) bot->players.push_back(g);
+        SeeEveryFighter(*bot);
         auto* control = gameObject()->GetComponent<Controll>();
         if (control && !control->weapon) AimAtNearestWeapon(*bot);
         // The revive offer holds the game still while it is up: only then is there one to decline.
@@ -63,6 +61,26 @@ public:
     }
 
 private:
+    // The bot's fighter list becomes every other "_BodyMain" tagged "Hero", in the index's order;
+    // most frames it already is, and is left as it stands.
+    void SeeEveryFighter(BOT& bot) {
+        // Strings made once: most limbs' names differ from the body's in length, which a
+        // comparison of two strings sees first.
+        static const std::string kHero = "Hero", kBody = "_BodyMain";
+        GameObject::FindGameObjectsWithTag(kHero, found_);
+        size_t n = 0;
+        bool same = true;
+        for (GameObject* g : found_) {
+            if (g == gameObject() || g->name != kBody) continue;
+            same = same && n < bot.players.size() && bot.players[n].get() == g;
+            ++n;
+        }
+        if (same && n == bot.players.size()) return;
+        bot.players.clear();
+        for (GameObject* g : found_)
+            if (g != gameObject() && g->name == kBody) bot.players.push_back(g);
+    }
+
     void AimAtNearestWeapon(BOT& bot) {
         const Vec2 here = transform().position();
         GameObject* best = nullptr;

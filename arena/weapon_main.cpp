@@ -73,6 +73,7 @@ void WeaponMain::Start() {
     critDamage += 1.5f;
     body_ = gameObject()->GetComponent<Rigidbody2D>();
     cord_ = gameObject()->GetComponent<LineRenderer>();
+    if (cord_) cord_->positions.reserve(2);  // the cord to the holder, set every frame it is held
     if (GameObject* g = Child(gameObject(), "freeWeapon")) freeWeapon = g;
     if (GameObject* g = Child(gameObject(), "effectHitWeapon")) hitEffect = g;
     GameObject* picture = Child(gameObject(), "weap2");

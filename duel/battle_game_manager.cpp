@@ -1,5 +1,7 @@
 #include "duel/battle_game_manager.h"
 
+#include <algorithm>
+
 #include "duel/accessory_catalogue.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_sounds.h"
@@ -53,6 +55,10 @@ void BattleGameManager::Awake() {
     if (SkinNumber == 1 && PlayerProfile::GetFloat("HighScore") > 5) SkinNumber = kSkinsUnlockedByScore;
     const DuelLaunch& launch = Launch();
     if (launch.map >= 0) map = launch.map;
+    // A round's end notes its length and cause: room for a long run keeps that off the heap.
+    const size_t roundsRoom = static_cast<size_t>(std::max(launch.rounds, 64));
+    roundSeconds.reserve(roundsRoom);
+    roundEnds.reserve(roundsRoom);
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;

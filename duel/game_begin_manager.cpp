@@ -86,13 +86,14 @@ void GameBeginManager::Start() {
 
 void GameBeginManager::Outlines(GameObject* fighter, bool keep, bool black) {
     if (!fighter) return;
-    for (Articulation* a : fighter->GetComponentsInChildren<Articulation>(true)) {
+    // Destroying is deferred, so the outlines can go while the tree is walked.
+    fighter->ForEachComponentInChildren<Articulation>(true, [keep, black](Articulation* a) {
         if (!keep) {
             Object::Destroy(a->gameObject());
         } else if (black) {
             if (auto* sprite = a->gameObject()->GetComponent<SpriteRenderer>()) sprite->color = Color::White();
         }
-    }
+    });
 }
 
 void GameBeginManager::SpawnMap(int index) {

@@ -50,7 +50,7 @@ void StopAllZones() {
         if (!o || o->destroyPending()) continue;
         if (auto* zone = o->GetComponent<endgame>()) {
             zone->STOP = true;
-            for (Collider2D* c : o->GetComponents<Collider2D>()) c->SetEnabled(false);
+            o->ForEachComponent<Collider2D>([](Collider2D* c) { c->SetEnabled(false); });
         }
     }
 }

@@ -297,6 +297,8 @@ void BuildBattle(const SceneDef& s) {
         if (s.level == 1) PlaceFirstTutorial(config->players[0].get(), opponent);
         else PlaceSecondTutorial(camera, config->players[0].get(), opponent);
     }
+    // Last, so that the memory the screens leave behind is still free when the battle ends.
+    KeepEndScreensReady();
 }
 
 }  // namespace

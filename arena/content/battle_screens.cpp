@@ -42,7 +42,7 @@ const Color kButtonFaces[] = {Color::Bytes(246, 146, 30), Color::Bytes(64, 186, 
                               Color::Bytes(214, 62, 58)};
 
 
-std::shared_ptr<Sprite> Poly(std::vector<Vec2> pts) { return Sprite::Polygon(pts); }
+std::shared_ptr<Sprite> Poly(std::initializer_list<Vec2> pts) { return Sprite::Polygon(pts); }
 
 using art::CurrencyIcon;
 using art::Shape;
@@ -284,6 +284,7 @@ GameObject* BuildEndScreen(bool defeat) {
     Transform* ct = &contain->transform();
     art::Label("rewardsHeader", ct, {0, hy - 0.45f}, "REWARDS", 0.5f, Color::Bytes(255, 214, 120), kScreenOrder + 5);
     auto* tripled = res->AddComponent<TripledAfterVideo>();
+    tripled->amounts.reserve(std::size(kCurrencies));
     for (size_t i = 0; i < std::size(kCurrencies); ++i) {
         const std::string key = kCurrencies[i];
         Vec2 cell{-10.8f + 3.6f * static_cast<float>(i % 7), i < 7 ? 1.35f : -2.05f};
@@ -466,6 +467,14 @@ GameObject* WorldButton(const std::string& name, Transform* parent, Vec2 positio
 void RegisterBattleScreens() {
     if (!Prefabs::Has(kVictoryScreen)) Prefabs::Register(kVictoryScreen, [] { return BuildEndScreen(false); });
     if (!Prefabs::Has(kDefeatScreen)) Prefabs::Register(kDefeatScreen, [] { return BuildEndScreen(true); });
+}
+
+void KeepEndScreensReady() {
+    RegisterBattleScreens();
+    for (const char* screen : {kVictoryScreen, kDefeatScreen}) {
+        Prefabs::Pool(screen, 1);
+        Prefabs::FillPool(screen);
+    }
 }
 
 GameObject* PlacePauseMenu() {

@@ -27,6 +27,9 @@ extern const char* const kCurrencies[kCurrencyCount];
 
 // Registers both end-screen templates (idempotent).
 void RegisterBattleScreens();
+// Keeps one copy of each end screen's memory ready in the scene, so that the battle's last frame
+// builds its screen without taking anything from the heap.
+void KeepEndScreensReady();
 
 // A world button: an object tagged "Button" with a collider on the buttons' layer, a face,
 // a label and an optional icon drawn by `icon` (one of the names ButtonIcon knows). It draws

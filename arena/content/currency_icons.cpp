@@ -1,7 +1,7 @@
 #include "arena/content/currency_icons.h"
 
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "arena/content/scene_art.h"
 #include "platform/core/color.h"
@@ -9,15 +9,15 @@
 
 namespace sk::arena::art {
 namespace {
-std::shared_ptr<Sprite> Poly(std::vector<Vec2> pts) { return Sprite::Polygon(pts); }
+std::shared_ptr<Sprite> Poly(std::initializer_list<Vec2> pts) { return Sprite::Polygon(pts); }
 }  // namespace
 
 std::shared_ptr<Sprite> Star(float outer, float inner) {
-    std::vector<Vec2> pts;
+    std::array<Vec2, 10> pts;
     for (int i = 0; i < 10; ++i) {
         float a = (90 + 36 * static_cast<float>(i)) * kDeg2Rad;
         float r = i % 2 == 0 ? outer : inner;
-        pts.push_back({std::cos(a) * r, std::sin(a) * r});
+        pts[static_cast<size_t>(i)] = {std::cos(a) * r, std::sin(a) * r};
     }
     return Sprite::Polygon(pts);
 }

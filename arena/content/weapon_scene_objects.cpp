@@ -170,6 +170,7 @@ void PlaceWeaponSceneObjects() {
         if (original)
             for (ParticleSystem* ps : original->GetComponentsInChildren<ParticleSystem>()) ps->SetEnabled(false);
     }
+    for (const SceneObject& o : kObjects) Prefabs::FillPool(o.name);
 }
 
 void PlaceArenaContent() {

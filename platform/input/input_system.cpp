@@ -89,6 +89,10 @@ Vec2 InputSystem::screenSize() const {
 // ---- frame -----------------------------------------------------------------------------
 
 void InputSystem::BeginFrame() {
+    // Without a window or scripted input, a frame after one that left nothing behind (no finger,
+    // no edge, no typed text, no polled pad) would change nothing: headless battles skip it.
+    const bool window = OpenWindow() != nullptr;
+    if (settled_ && !window && queue_.empty()) return;
     // Last frame's edges are over; lifted fingers leave.
     keyPressed_.fill(false);
     keyReleased_.fill(false);
@@ -107,7 +111,7 @@ void InputSystem::BeginFrame() {
         f.phase = TouchPhase::Stationary;
     }
 
-    if (OpenWindow()) PumpSdl();
+    if (window) PumpSdl();
 
     // A finger that goes down and up within one frame still shows as Began, then Ended on the
     // next frame, so quick taps are never lost; its later events wait with it.
@@ -159,9 +163,24 @@ void InputSystem::BeginFrame() {
     for (int i = 0; i < kMaxGamepads; ++i)
         for (int b = 0; b < kGamepadButtonCount; ++b)
             padPressedForStep_[i][b] = padPressedForStep_[i][b] || pads_[i].pressed[b];
+
+    const bool edges = HasEdges();
+    stepEdges_ = true;  // events may have set a step flag that this frame's edges no longer show
+    bool polled = false;
+    for (const Pad& p : pads_) polled = polled || p.controller;
+    settled_ = !window && !polled && !edges && queue_.empty() && fingers_.empty() && text_.empty();
+}
+
+bool InputSystem::HasEdges() const {
+    auto any = [](const auto& flags) { return std::find(flags.begin(), flags.end(), true) != flags.end(); };
+    bool pads = false;
+    for (const Pad& p : pads_) pads = pads || any(p.pressed);
+    return pads || any(keyPressed_) || any(keyReleased_) || any(buttonPressed_) || any(buttonReleased_);
 }
 
 void InputSystem::FixedStep(float) {
+    if (!stepEdges_) return;  // nothing was pressed or released since the last step
+    stepEdges_ = false;
     keyPressedForStep_.fill(false);
     keyReleasedForStep_.fill(false);
     buttonPressedForStep_.fill(false);
@@ -223,7 +242,10 @@ void InputSystem::Apply(const Event& e, std::vector<Event>& deferred, std::vecto
             break;
         case Kind::PadButton:
             pads_[e.id].connected = true;
-            if (e.down && !pads_[e.id].held[e.sub]) padPressedForStep_[e.id][e.sub] = true;
+            if (e.down && !pads_[e.id].held[e.sub]) {
+                padPressedForStep_[e.id][e.sub] = true;
+                stepEdges_ = true;
+            }
             pads_[e.id].held[e.sub] = e.down;
             break;
         case Kind::PadAdded:
@@ -367,6 +389,7 @@ int InputSystem::FingerFor(int64_t sdlTouch, int64_t sdlFinger, bool create) {
 }
 
 void InputSystem::HandleSdlEvent(const SDL_Event& e) {
+    settled_ = false;  // a pad may come or go without a queued event
     Vec2 screen = screenSize();
     switch (e.type) {
         case SDL_QUIT:
@@ -424,7 +447,10 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
             // Buttons are polled each frame; the event keeps a press shorter than a frame.
             int slot = PadSlotForInstance(e.cbutton.which);
             for (int b = 0; slot >= 0 && b < kGamepadButtonCount; ++b)
-                if (kSdlButtons[b] == e.cbutton.button) padPressedForStep_[slot][b] = true;
+                if (kSdlButtons[b] == e.cbutton.button) {
+                    padPressedForStep_[slot][b] = true;
+                    stepEdges_ = true;
+                }
             break;
         }
         case SDL_CONTROLLERDEVICEADDED: {
@@ -520,25 +546,36 @@ bool InputSystem::GetGamepadButtonDown(int pad, GamepadButton b) const {
     return IsGamepadConnected(pad) && i >= 0 && i < kGamepadButtonCount && pads_[pad].pressed[i];
 }
 
+const InputSystem::Axis* InputSystem::FindAxis(const std::string& name) const {
+    for (const Axis& a : axes_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
 float InputSystem::GetAxis(const std::string& name) const {
-    auto it = axes_.find(name);
-    if (it == axes_.end()) return 0;
+    const Axis* axis = FindAxis(name);
+    if (!axis) return 0;
     float best = 0;
-    for (const auto& [source, value] : it->second)
-        if (std::abs(value) > std::abs(best)) best = value;
+    for (const AxisSource& s : axis->sources)
+        if (std::abs(s.value) > std::abs(best)) best = s.value;
     return best;
 }
 
 void InputSystem::PublishAxis(const void* source, const std::string& name, float value) {
     if (name.empty()) return;
-    axes_[name][source] = std::clamp(value, -1.0f, 1.0f);
+    Axis* axis = const_cast<Axis*>(FindAxis(name));
+    if (!axis) axis = &axes_.emplace_back(Axis{name, {}});
+    // Sources stay in address order, the order GetAxis has always weighed them in.
+    auto at = std::lower_bound(axis->sources.begin(), axis->sources.end(), source,
+                               [](const AxisSource& s, const void* p) { return std::less<const void*>()(s.source, p); });
+    if (at == axis->sources.end() || at->source != source) at = axis->sources.insert(at, {source, 0});
+    at->value = std::clamp(value, -1.0f, 1.0f);
 }
 
 void InputSystem::WithdrawAxes(const void* source) {
-    for (auto it = axes_.begin(); it != axes_.end();) {
-        it->second.erase(source);
-        it = it->second.empty() ? axes_.erase(it) : std::next(it);
-    }
+    // An axis left without sources stays listed (reading 0), so publishing again allocates nothing.
+    for (Axis& a : axes_)
+        std::erase_if(a.sources, [source](const AxisSource& s) { return s.source == source; });
 }
 
 int InputSystem::AddFocusListener(std::function<void(bool)> fn) {

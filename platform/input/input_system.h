@@ -128,6 +128,7 @@ private:
     };
 
     void PumpSdl();
+    bool HasEdges() const;  // a key, button or pad button went down or up this frame
     void Apply(const Event& e, std::vector<Event>& deferred, std::vector<int>& deferredFingers);
     void FingerEvent(const Event& e, std::vector<Event>& deferred, std::vector<int>& deferredFingers);
     void SetFocus(bool focused);
@@ -153,7 +154,17 @@ private:
     std::string text_;
     bool textInput_ = false;
     std::array<Pad, kMaxGamepads> pads_{};
-    std::map<std::string, std::map<const void*, float>> axes_;
+    // Published axes: read and written every frame, so a short list searched by name.
+    struct AxisSource {
+        const void* source;
+        float value;
+    };
+    struct Axis {
+        std::string name;
+        std::vector<AxisSource> sources;  // by address
+    };
+    const Axis* FindAxis(const std::string& name) const;
+    std::vector<Axis> axes_;
     bool quitRequested_ = false;
     bool hasScriptedStick_ = false;
     Vec2 scriptedStick_;
@@ -162,6 +173,8 @@ private:
     int nextListener_ = 1;
     std::map<std::pair<int64_t, int64_t>, int> sdlFingers_;  // (touch device, finger) -> id
     bool sdlStarted_ = false;        // we started SDL's game-controller subsystem
+    bool settled_ = false;           // the last BeginFrame left nothing for the next to undo
+    bool stepEdges_ = false;         // some *ForStep flag may be set
 };
 
 }  // namespace sk

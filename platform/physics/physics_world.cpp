@@ -56,6 +56,7 @@ PhysicsWorld::PhysicsWorld()
     b2BodyDef def;
     ground_ = world_->CreateBody(&def);
     std::fill(std::begin(layerMask_), std::end(layerMask_), 0xFFFFFFFFu);
+    touches_.reserve(kTouchRoom);  // a crowded fight's contacts, so that a new peak is no allocation
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -181,6 +182,7 @@ void PhysicsWorld::ResolvePending() {
 void PhysicsWorld::AddCollider(Collider2D* c) {
     c->slot_ = colliders_.size();
     colliders_.push_back(c);
+    onBodyObject_.push_back(c->onBodyObject_);
     ++colliderGeneration_;
 }
 
@@ -189,6 +191,8 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
     colliders_[c->slot_] = colliders_.back();
     colliders_[c->slot_]->slot_ = c->slot_;
     colliders_.pop_back();
+    onBodyObject_[c->slot_] = onBodyObject_.back();
+    onBodyObject_.pop_back();
     ++colliderGeneration_;
 }
 
@@ -224,7 +228,7 @@ void PhysicsWorld::SyncTransforms() {
     ResolvePending();
     for (Rigidbody2D* rb : bodies_) {
         if (!rb->body_->IsEnabled()) continue;
-        const Transform& t = rb->transform();
+        const Transform& t = rb->gameObject()->transform();
         // Game code moved the object since physics last wrote it: the body jumps there. An
         // unchanged stamp means nothing in its chain was touched (re-parenting touches too),
         // and the pose needs no look.
@@ -253,7 +257,7 @@ void PhysicsWorld::SyncTransforms() {
     checkedLayerChanges_ = layers;
     checkedColliderGeneration_ = colliderGeneration_;
     for (size_t i = 0; i < colliders_.size(); ++i)
-        if (!ownSettled || !colliders_[i]->onBodyObject_) colliders_[i]->CheckPlacement();
+        if (!ownSettled || !onBodyObject_[i]) colliders_[i]->CheckPlacement();
 }
 
 void PhysicsWorld::BuildJoints() {
@@ -355,7 +359,7 @@ void PhysicsWorld::FinishBodies() {
         Vec2 p = FromB2(b->GetPosition());
         float r = mathf::DeltaAngle(0.0f, b->GetAngle() * kRad2Deg);
         if (p == rb->lastPos_ && r == rb->lastRot_ && !rb->underBody_) continue;
-        Transform& t = rb->transform();
+        Transform& t = rb->gameObject()->transform();
         t.SetPositionAndRotation(p, r);
         rb->lastPos_ = p;
         rb->lastRot_ = r;
@@ -398,7 +402,8 @@ void PhysicsWorld::OnBegin(b2Contact* c) {
     Collider2D* b = ColliderOf(c->GetFixtureB());
     if (!a || !b) return;
     bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    touches_.push_back({c, a, b, RelativeVelocity(c), trigger, false, false});
+    touches_.push_back({c, c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody(), a, b, RelativeVelocity(c), trigger,
+                        false, false});
     if (a->usedByEffector_) a->effectorTouches_.push_back(b);
     if (b->usedByEffector_) b->effectorTouches_.push_back(a);
 }
@@ -458,16 +463,6 @@ void PhysicsWorld::SendCollision(Phase phase, Collider2D* own, Collider2D* other
     });
 }
 
-bool PhysicsWorld::WantsStay(Collider2D* own, bool trigger) {
-    // The objects' summaries count disabled components too: at worst a Stay goes out that no
-    // enabled component takes, which the sending filters as it always does.
-    const uint8_t bit = trigger ? 2 : 1;
-    const GameObject* go = own->gameObject();
-    if (go->stayHooks() & bit) return true;
-    const Rigidbody2D* body = own->rb_;
-    return body && body->gameObject() != go && (body->gameObject()->stayHooks() & bit);
-}
-
 void PhysicsWorld::SendTrigger(Phase phase, Collider2D* own, Collider2D* other) {
     ForEachReceiver(own, own->rb_, [&](Component& c) {
         switch (phase) {
@@ -499,6 +494,16 @@ void PhysicsWorld::SendExit(const Exit& e) {
     SendCollision(Phase::Exit, b, a, nullptr, nullptr, false, -e.relVel);
 }
 
+inline bool PhysicsWorld::WantsStay(Collider2D* own, bool trigger) {
+    // The objects' summaries count disabled components too: at worst a Stay goes out that no
+    // enabled component takes, which the sending filters as it always does.
+    const uint8_t bit = trigger ? 2 : 1;
+    const GameObject* go = own->gameObject();
+    if (go->stayHooks() & bit) return true;
+    const Rigidbody2D* body = own->rb_;
+    return body && body->gameObject() != go && (body->gameObject()->stayHooks() & bit);
+}
+
 void PhysicsWorld::Dispatch() {
     if (touches_.empty() && exits_.empty()) return;
     dispatching_ = true;
@@ -508,8 +513,7 @@ void PhysicsWorld::Dispatch() {
         Touch t = touches_[i];
         if (t.dead) continue;
         Phase phase = t.entered ? Phase::Stay : Phase::Enter;
-        if (phase == Phase::Stay && !t.contact->GetFixtureA()->GetBody()->IsAwake() &&
-            !t.contact->GetFixtureB()->GetBody()->IsAwake())
+        if (phase == Phase::Stay && !t.bodyA->IsAwake() && !t.bodyB->IsAwake())
             continue;  // resting pairs stay quiet
         touches_[i].entered = true;
         // Most contacts of a step are Stays that nobody handles: skip them before any work.

@@ -82,6 +82,8 @@ private:
     // A touching pair of fixtures, from Box2D's begin until its end.
     struct Touch {
         b2Contact* contact;
+        b2Body* bodyA;       // of fixture A: a fixture stays on its body for its life
+        b2Body* bodyB;
         Collider2D* a;       // collider of fixture A
         Collider2D* b;
         Vec2 relVelAtBegin;  // velocity of B minus A at the contact, before the solver
@@ -138,9 +140,11 @@ private:
 
     std::vector<Rigidbody2D*> bodies_;    // parents before children, for writing transforms back
     std::vector<Collider2D*> colliders_;  // with a fixture
+    std::vector<uint8_t> onBodyObject_;   // by the same index: Collider2D::onBodyObject_, read without visiting each
     std::vector<Collider2D*> pending_;    // enabled, waiting for a fixture
     std::vector<Joint2D*> joints_;        // enabled joints, built or waiting
     std::vector<Effector2D*> effectors_;
+    static constexpr size_t kTouchRoom = 256;
     std::vector<Touch> touches_;
     std::vector<Exit> exits_;
     Collision2D scratch_;                 // reused for every collision sent, so sending allocates nothing

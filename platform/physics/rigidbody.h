@@ -45,8 +45,10 @@ struct Rigidbody2DDef {
 
 class Rigidbody2D final : public Component {
 public:
-    Rigidbody2D() = default;
-    explicit Rigidbody2D(const Rigidbody2DDef& def) : def_(def) {}
+    // The collider list has room for a few from the start: a pre-made projectile then gets its
+    // body in the middle of a fight without an allocation.
+    Rigidbody2D() { colliders_.reserve(kColliderRoom); }
+    explicit Rigidbody2D(const Rigidbody2DDef& def) : def_(def) { colliders_.reserve(kColliderRoom); }
     ~Rigidbody2D() override;
 
     Vec2 velocity() const;                  // units/s
@@ -117,6 +119,7 @@ private:
     Rigidbody2DDef def_;
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
+    static constexpr size_t kColliderRoom = 4;
     std::vector<Collider2D*> colliders_;   // fixtures on this body
     size_t slot_ = 0;                      // index in the world's body list
     int depth_ = 0;                        // ancestors in the hierarchy

@@ -16,8 +16,6 @@ namespace {
 constexpr float kGravity = 9.81f;
 }
 
-float ParticleRange::Pick() const { return min == max ? min : Random::Global().Range(min, max); }
-
 void ParticleSystem::Start() {
     if (playOnAwake && !everPlayed_) Play();
 }
@@ -54,27 +52,32 @@ void ParticleSystem::Stop(bool clear) {
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    const int room = std::max(0, maxParticles) - static_cast<int>(particles_.size());
+    count = std::min(count, room);
     if (count <= 0) return;
     const Transform& t = transform();
     Vec2 origin = t.position();
     Vec2 up = t.up(), right = t.right();
-    Random& rng = Random::Global();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < std::max(0, maxParticles); ++i) {
+    // Drawn from a copy of the game's generator, put back after: the same numbers in the same
+    // order, but the state stays in registers while a burst is made.
+    Random rng = Random::Global();
+    for (int i = 0; i < count; ++i) {
         Particle p;
         if (shape == Shape::Circle) {
             float a = rng.Range(0.0f, 2 * kPi);
             Vec2 dir{std::cos(a), std::sin(a)};
             p.position = origin + dir * (radius * std::sqrt(rng.Value()));
-            p.velocity = dir * startSpeed.Pick();
+            p.velocity = dir * startSpeed.Pick(rng);
         } else {
             float a = rng.Range(-angle, angle);
             p.position = origin + right * rng.Range(-radius, radius);
-            p.velocity = Vec2::Rotate(up, a) * startSpeed.Pick();
+            p.velocity = Vec2::Rotate(up, a) * startSpeed.Pick(rng);
         }
-        p.lifetime = std::max(1e-3f, startLifetime.Pick());
-        p.size = std::max(0.0f, startSize.Pick());
+        p.lifetime = std::max(1e-3f, startLifetime.Pick(rng));
+        p.size = std::max(0.0f, startSize.Pick(rng));
         particles_.push_back(p);
     }
+    Random::Global() = rng;
 }
 
 void ParticleSystem::Update() { Simulate(Time::delta()); }
@@ -89,14 +92,24 @@ Vec2 ParticleSystem::PositionOf(const Particle& p) const {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    if (!emitting_ && particles_.empty()) {
+        playing_ = false;
+        return;
+    }
     // Age the living first, so that new particles start at age 0. Ages add up frame by frame
     // as they always have: when a particle dies decides the count, and the count gates emission.
-    bool expired = false;
-    for (Particle& p : particles_) {
+    // Particles mostly die oldest first, so the dead are usually a run at the front, which goes
+    // in one move; others close ranks in their order.
+    const size_t count = particles_.size();
+    size_t dead = 0, leading = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
-        expired |= p.age >= p.lifetime;
+        if (p.age >= p.lifetime && ++dead == i + 1) leading = dead;
     }
-    if (expired)
+    if (dead == leading)
+        particles_.erase(particles_.begin(), particles_.begin() + static_cast<std::ptrdiff_t>(dead));
+    else
         particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
                                         [](const Particle& p) { return p.age >= p.lifetime; }),
                          particles_.end());

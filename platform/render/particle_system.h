@@ -8,6 +8,7 @@
 
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/core/random.h"
 #include "platform/render/world_renderer.h"
 
 namespace sk {
@@ -20,7 +21,7 @@ struct ParticleRange {
     constexpr ParticleRange() = default;
     constexpr ParticleRange(float v) : min(v), max(v) {}
     constexpr ParticleRange(float lo, float hi) : min(lo), max(hi) {}
-    float Pick() const;
+    float Pick(Random& rng = Random::Global()) const { return min == max ? min : rng.Range(min, max); }
 };
 
 class ParticleSystem final : public WorldRenderer {

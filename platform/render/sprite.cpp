@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/core/log.h"
+#include "platform/core/recycled_blocks.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/polygon_coverage.h"
 #include "platform/render/renderer.h"
@@ -58,7 +59,7 @@ public:
 
     Kind kind;
     float param = 0;                   // hardness, corner fraction or ring thickness
-    std::vector<Vec2> polygon;         // Polygon: points relative to the bounds' centre
+    std::vector<Vec2, RecycledAllocator<Vec2>> polygon;  // Polygon: points relative to the bounds' centre
     Vec2 polygonHalf{0.5f, 0.5f};      // Polygon: half size of the bounds
     Color top = Color::White(), bottom = Color::White();
 
@@ -342,15 +343,17 @@ std::shared_ptr<SpriteArt> Cached(const std::string& key, const std::function<st
     return slot;
 }
 
+// Sprites and their art come from recycled memory: a screen rebuilt in the place of one that
+// was dropped makes its sprites in the memory of the old ones.
 std::shared_ptr<Sprite> Make(std::shared_ptr<SpriteArt> art, const std::string& name, Vec2 worldSize) {
-    auto s = std::make_shared<Sprite>(std::move(art));
+    auto s = std::allocate_shared<Sprite>(RecycledAllocator<Sprite>{}, std::move(art));
     s->name = name;
     s->worldSize = worldSize;
     return s;
 }
 
 std::shared_ptr<SpriteArt> Shape(ShapeArt::Kind kind, float param = 0) {
-    auto a = std::make_shared<ShapeArt>(kind);
+    auto a = std::allocate_shared<ShapeArt>(RecycledAllocator<ShapeArt>{}, kind);
     a->param = param;
     return a;
 }
@@ -419,23 +422,25 @@ std::shared_ptr<Sprite> Sprite::Gradient(Color top, Color bottom) {
     return Make(a, "Gradient", {1, 1});
 }
 
-std::shared_ptr<Sprite> Sprite::Polygon(const std::vector<Vec2>& points) {
-    std::vector<Vec2> pts;
-    for (Vec2 p : points)
-        if (std::isfinite(p.x) && std::isfinite(p.y)) pts.push_back(p);
-    if (pts.size() < 3) {
+std::shared_ptr<Sprite> Sprite::Polygon(std::span<const Vec2> points) {
+    auto finite = [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    const size_t count = static_cast<size_t>(std::count_if(points.begin(), points.end(), finite));
+    if (count < 3) {
         log::Warn("Sprite: a polygon needs three points, got ", points.size(), "; using a box");
         return Box();
     }
-    Vec2 mn = pts[0], mx = pts[0];
-    for (Vec2 p : pts) {
+    Vec2 mn{INFINITY, INFINITY}, mx{-INFINITY, -INFINITY};
+    for (Vec2 p : points) {
+        if (!finite(p)) continue;
         mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
         mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
     }
     Vec2 size{std::max(mx.x - mn.x, 1e-3f), std::max(mx.y - mn.y, 1e-3f)};
     Vec2 center = (mn + mx) * 0.5f;
-    auto a = std::make_shared<ShapeArt>(ShapeArt::Kind::Polygon);
-    for (Vec2 p : pts) a->polygon.push_back(p - center);
+    auto a = std::allocate_shared<ShapeArt>(RecycledAllocator<ShapeArt>{}, ShapeArt::Kind::Polygon);
+    a->polygon.reserve(count);
+    for (Vec2 p : points)
+        if (finite(p)) a->polygon.push_back(p - center);
     a->polygonHalf = size * 0.5f;
     auto s = Make(a, "Polygon", size);
     s->pivot = {(0 - mn.x) / size.x, (0 - mn.y) / size.y};

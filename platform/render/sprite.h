@@ -3,7 +3,9 @@
 // at the resolution it is drawn at, so edges stay smooth at any size; making a sprite needs no
 // renderer. Sprites are shared: hold them as std::shared_ptr<Sprite>.
 #pragma once
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,7 +31,8 @@ public:
     // A stadium `aspect` (width / height) times as wide as tall; its ends stay round when stretched.
     static std::shared_ptr<Sprite> Capsule(float aspect = 0.25f);
     // A filled simple polygon; `points` in world units around the pivot (the point 0,0).
-    static std::shared_ptr<Sprite> Polygon(const std::vector<Vec2>& points);
+    static std::shared_ptr<Sprite> Polygon(std::span<const Vec2> points);
+    static std::shared_ptr<Sprite> Polygon(std::initializer_list<Vec2> points) { return Polygon({points.begin(), points.size()}); }
     // A circle outline; `thickness` is a fraction (0..1) of the radius.
     static std::shared_ptr<Sprite> Ring(float thickness = 0.15f);
     // A box shaded from `top` to `bottom` (these colours are multiplied by the tint).

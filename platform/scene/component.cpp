@@ -19,7 +19,6 @@ void Component::DropStayHook(uint8_t bit) {
     if (gameObject_) gameObject_->stayHooksKnown_ = false;  // its object's summary may shrink
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name; }
 
 void Component::SetEnabled(bool on) {

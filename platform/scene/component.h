@@ -22,7 +22,7 @@ public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
@@ -76,15 +76,18 @@ private:
     friend class GameObject;
     friend class Engine;
     void DropStayHook(uint8_t bit);
-    GameObject* gameObject_ = nullptr;
+    // The flags the engine's hook loops read come first: they share the first bytes after the
+    // base's, so deciding whether to call a component seldom touches a second cache line.
+    uint8_t frameHooks_ = 7;       // FixedUpdate, Update, LateUpdate bits still worth calling
+    uint8_t listed_ = 0;           // the engine hook lists this component is on
+    uint8_t stayHooks_ = 3;        // OnCollisionStay2D, OnTriggerStay2D bits still worth calling
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable ran without a matching OnDisable
+    GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // its object's, kept here so that asking costs one load
     size_t slot_ = 0;              // index in the engine's component list
-    uint8_t frameHooks_ = 7;       // FixedUpdate, Update, LateUpdate bits still worth calling
-    uint8_t listed_ = 0;           // the engine hook lists this component is on
-    uint8_t stayHooks_ = 3;        // OnCollisionStay2D, OnTriggerStay2D bits still worth calling
 };
 
 }  // namespace sk

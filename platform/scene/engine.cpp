@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/core/log.h"
+#include "platform/scene/prefab.h"
 #include "platform/scene/scene_registry.h"
 
 namespace sk {
 namespace {
-Engine* g_current = nullptr;
 // Frame times arrive as floats; without slack, 25 frames of 0.02 s fall just short of 0.5 s.
 constexpr double kTimeSlack = 1e-5;
 }
 
-Engine::Engine(EngineConfig config) : config_(config), previous_(g_current) {
-    g_current = this;
+Engine::Engine(EngineConfig config) : config_(config), previous_(current_) {
+    current_ = this;
     Random::SeedGlobal(config.seed);
     // Room for what a fight destroys, wakes and starts at once (a fighter falling apart, a screen
     // appearing), so that such a frame does not grow the lists mid-game.
@@ -46,19 +47,14 @@ Engine::~Engine() {
     pool_.Clear();
     systemOrder_.clear();
     systems_.clear();
-    systemIndex_.clear();
-    g_current = previous_;
+    systemBySlot_.clear();
+    current_ = previous_;
 }
 
-Engine& Engine::Current() {
-    if (!g_current) {
-        std::fprintf(stderr, "skirmora: internal error: no engine is running\n");
-        std::abort();
-    }
-    return *g_current;
+void Engine::NoEngine() {
+    std::fprintf(stderr, "skirmora: internal error: no engine is running\n");
+    std::abort();
 }
-
-Engine* Engine::CurrentOrNull() { return g_current; }
 
 // ---- objects and components -------------------------------------------------------------
 
@@ -84,6 +80,39 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
 void Engine::BeginCopy(const std::string& name) {
     if (copyDepth_ == copySources_.size()) copySources_.emplace_back();
     pool_.Take(name, copySources_[copyDepth_++]);
+}
+
+void Engine::FillPool(const std::string& name) {
+    const size_t copies = static_cast<size_t>(std::max(0, Prefabs::PoolSize(name)));
+    if (closing_ || !Prefabs::Has(name)) return;
+    if (pool_.Kept(name) >= copies) return;
+    // All of them at once, as a copy takes the memory of a kept one; inside a batch of their own,
+    // so that no hook of theirs runs: they go to the pool unwoken.
+    std::vector<GameObject*> made;
+    const size_t objectsBefore = objects_.size(), componentsBefore = components_.size();
+    BeginBuild();
+    for (size_t i = 0; i < copies; ++i)
+        if (GameObject* copy = Prefabs::Instantiate(name)) made.push_back(copy);
+    // The list a kept copy's objects wait in while its builder runs takes a whole copy, and the
+    // engine's lists keep room for one more copy on top of what the scene has then.
+    if (!made.empty()) {
+        const size_t objects = (objects_.size() - objectsBefore) / made.size();
+        const size_t components = (components_.size() - componentsBefore) / made.size();
+        if (copySources_.empty()) copySources_.emplace_back();
+        copySources_[0].reserve(objects);
+        objects_.reserve(objects_.size() + objects);
+        components_.reserve(components_.size() + components);
+        for (auto* list : {&fixedList_, &updateList_, &lateList_}) list->reserve(list->size() + components);
+        // These trade places with their batches, so all four get the room.
+        for (auto* list : {&pendingAwake_, &pendingStart_, &awakeBatch_.list, &startBatch_.list})
+            list->reserve(list->size() + components);
+    }
+    for (GameObject* copy : made) {
+        MarkTree(copy);
+        DestroyNow(copy);
+    }
+    EndBuild();
+    CloseRanks();
 }
 
 void Engine::EndCopy() {
@@ -165,7 +194,7 @@ void Engine::EndBuild() {
     std::vector<Ref<Component>> nested;
     std::vector<Ref<Component>>& batch = awakeBatch_.busy ? nested : awakeBatch_.list;
     ScratchUse use(awakeBatch_);
-    batch.swap(pendingAwake_);
+    TakeAll(batch, pendingAwake_, &batch == &nested);
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i].get();
         if (c && !c->awoken_ && !c->destroyPending() && c->gameObject()->activeInHierarchy()) Awaken(c);
@@ -224,6 +253,7 @@ void Engine::Destroy(Object* target, float delaySeconds) {
     if (!target || target->destroyPending_) return;
     if (delaySeconds > 0) {
         delayed_.push_back({Ref<Object>(target), gameTime_ + delaySeconds});
+        nextDelayedDue_ = std::min(nextDelayedDue_, gameTime_ + delaySeconds);
         return;
     }
     if (auto* obj = dynamic_cast<GameObject*>(target)) MarkTree(obj);
@@ -238,15 +268,21 @@ void Engine::MarkTree(GameObject* obj) {
 }
 
 void Engine::FlushDestroyed() {
-    for (auto& d : delayed_) {
-        if (d.due <= gameTime_ + kTimeSlack && d.target) {
-            Object* t = d.target.get();
-            d.target.reset();
-            Destroy(t, 0);
+    // Delayed destructions are looked at once the earliest of them is due.
+    if (!delayed_.empty() && nextDelayedDue_ <= gameTime_ + kTimeSlack) {
+        nextDelayedDue_ = kNever;
+        for (auto& d : delayed_) {
+            if (d.due <= gameTime_ + kTimeSlack && d.target) {
+                Object* t = d.target.get();
+                d.target.reset();
+                Destroy(t, 0);
+            } else if (d.target) {
+                nextDelayedDue_ = std::min(nextDelayedDue_, d.due);
+            }
         }
+        delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.target; }),
+                       delayed_.end());
     }
-    delayed_.erase(std::remove_if(delayed_.begin(), delayed_.end(), [](const Delayed& d) { return !d.target; }),
-                   delayed_.end());
     if (destroyQueue_.empty()) return;
     // OnDestroy may destroy more; keep going until the queue stays empty.
     std::vector<Ref<Object>> nested;
@@ -263,6 +299,10 @@ void Engine::FlushDestroyed() {
         }
         batch.clear();
     }
+    CloseRanks();
+}
+
+void Engine::CloseRanks() {
     // The survivors close ranks in their order (in place: stable_partition would take a buffer).
     size_t kept = 0;
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -456,12 +496,22 @@ void Engine::StopRoutinesOf(const Component* c) {
 
 // ---- the frame --------------------------------------------------------------------------
 
+void Engine::TakeAll(std::vector<Ref<Component>>& to, std::vector<Ref<Component>>& from, bool nested) {
+    // A nested call's list is a passing one: the kept list must not end up with its (no) room.
+    if (!nested) {
+        to.swap(from);
+        return;
+    }
+    to.assign(std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+    from.clear();
+}
+
 void Engine::RunStarts() {
     std::vector<Ref<Component>> nested;
     std::vector<Ref<Component>>& batch = startBatch_.busy ? nested : startBatch_.list;
     ScratchUse use(startBatch_);
     while (!pendingStart_.empty()) {
-        batch.swap(pendingStart_);
+        TakeAll(batch, pendingStart_, &batch == &nested);
         for (size_t i = 0; i < batch.size(); ++i) {
             Component* c = batch[i].get();
             if (!c || c->started_ || c->destroyPending() || !c->enableNotified_) continue;
@@ -480,25 +530,29 @@ void Engine::Relist(Component* c) {
     c->listed_ |= missing;
 }
 
-void Engine::RunHook(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)()) {
-    auto off = [bit](const Component* c) { return !(c->frameHooks_ & bit) || !c->enableNotified_ || c->destroyPending(); };
+template <uint8_t Bit> void Engine::RunHook(std::vector<Component*>& list) {
+    auto off = [](const Component* c) { return !(c->frameHooks_ & Bit) || !c->enableNotified_ || c->destroyPending(); };
     bool prune = false;
     size_t count = list.size();  // components added meanwhile start next time
+    Component* const* entries = list.data();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = entries[i];
         if (off(c)) {
             prune = true;
             continue;
         }
-        if (c->started_) {
-            (c->*hook)();
-            prune |= off(c);
-        }
+        if (!c->started_) continue;
+        // Called by name rather than through a member pointer: one plain virtual call each.
+        if constexpr (Bit == kFixedHook) c->FixedUpdate();
+        else if constexpr (Bit == kUpdateHook) c->Update();
+        else c->LateUpdate();
+        prune |= off(c);
+        entries = list.data();  // a hook that adds a component may have moved the list
     }
     if (!prune) return;
     auto drop = [&](Component* c) {
         if (!off(c)) return false;
-        c->listed_ &= static_cast<uint8_t>(~bit);
+        c->listed_ &= static_cast<uint8_t>(~Bit);
         return true;
     };
     list.erase(std::remove_if(list.begin(), list.end(), drop), list.end());
@@ -507,7 +561,7 @@ void Engine::RunHook(std::vector<Component*>& list, uint8_t bit, void (Component
 void Engine::FixedStep() {
     inFixedStep_ = true;
     RunStarts();
-    RunHook(fixedList_, kFixedHook, &Component::FixedUpdate);
+    RunHook<kFixedHook>(fixedList_);
     // By index: a contact handler may create a system (the first sound) while this runs.
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->FixedStep(Time::kFixedDelta);
     ++fixedSteps_;
@@ -533,10 +587,10 @@ void Engine::Frame(float seconds) {
     gameTime_ += delta_;
 
     RunStarts();
-    RunHook(updateList_, kUpdateHook, &Component::Update);
+    RunHook<kUpdateHook>(updateList_);
     RunTimers();
     RunRoutines(false);
-    RunHook(lateList_, kLateHook, &Component::LateUpdate);
+    RunHook<kLateHook>(lateList_);
     FlushDestroyed();
     if (hasPendingScene_) {
         hasPendingScene_ = false;

@@ -31,30 +31,34 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();          // aborts with a clear message when there is none
-    static Engine* CurrentOrNull();
+    // Asked for many times a frame, so inline.
+    static Engine& Current() {         // aborts with a clear message when there is none
+        if (!current_) [[unlikely]] NoEngine();
+        return *current_;
+    }
+    static Engine* CurrentOrNull() { return current_; }
 
     // One frame of `seconds` real time.
     void Frame(float seconds);
     // Runs `frames` frames of `seconds` each; for tests and headless runs.
     void Run(int frames, float seconds = 1.0f / 60.0f);
 
-    // Systems, created on first request. Asked for many times a frame: found by a short scan of
-    // per-type keys rather than a search by type name.
+    // Systems, created on first request. Asked for many times a frame: each system type has a
+    // small number of its own, given on first use, that indexes the engine's table.
     template <typename S> S& GetSystem() {
         if (S* found = FindSystem<S>()) return *found;
         auto owned = std::make_unique<S>();
         S& ref = *owned;
         systems_.emplace(typeid(S), std::move(owned));
         systemOrder_.push_back(&ref);
-        systemIndex_.push_back({detail::TypeKey<S>(), &ref});
+        const size_t slot = SystemSlot<S>();
+        if (systemBySlot_.size() <= slot) systemBySlot_.resize(slot + 1, nullptr);
+        systemBySlot_[slot] = &ref;
         return ref;
     }
     template <typename S> S* FindSystem() {
-        const void* key = detail::TypeKey<S>();
-        for (const auto& [k, system] : systemIndex_)
-            if (k == key) return static_cast<S*>(system);
-        return nullptr;
+        const size_t slot = SystemSlot<S>();
+        return slot < systemBySlot_.size() ? static_cast<S*>(systemBySlot_[slot]) : nullptr;
     }
 
     // Batches: while one is open (building a scene or a template), Awake/OnEnable of new
@@ -65,6 +69,8 @@ public:
     // destroyed copy of template `name`, if its pool has one (prefab_pool.h).
     void BeginCopy(const std::string& name);
     void EndCopy();
+    // What Prefabs::FillPool does: copies of pooled template `name` go straight into the pool.
+    void FillPool(const std::string& name);
 
     // Every live object in creation order (pending destruction included).
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -130,16 +136,20 @@ private:
     void ActivationChanged(GameObject* root);  // after SetActive / SetEnabled
     void UpdateEnableState(Component* c);
     void RunStarts();
-    // Calls `hook` on the started, active components of `list` that still want it, and drops the
-    // inactive ones and those whose empty default ran; Relist puts a component back when it is
-    // enabled again. So the lists hold only what may run, in the order it became active.
-    void RunHook(std::vector<Component*>& list, uint8_t bit, void (Component::*hook)());
+    // Moves the entries of `from` to `to`: by swapping the lists, except into a `nested` call's own.
+    static void TakeAll(std::vector<Ref<Component>>& to, std::vector<Ref<Component>>& from, bool nested);
+    // Calls the hook of `Bit` (kFixedHook: FixedUpdate, ...) on the started, active components of
+    // `list` that still want it, and drops the inactive ones and those whose empty default ran;
+    // Relist puts a component back when it is enabled again. So the lists hold only what may
+    // run, in the order it became active.
+    template <uint8_t Bit> void RunHook(std::vector<Component*>& list);
     void Relist(Component* c);
     void FixedStep();
     void RunTimers();
     void RunRoutines(bool fixedPhase);
     void Resume(size_t index);
     void FlushDestroyed();
+    void CloseRanks();  // after destruction: the lists drop what is gone
     void DestroyNow(GameObject* obj);
     // A dying copy of a pooled template: its components are destroyed but their memory stays
     // with the object, which then waits in the pool instead of being deleted.
@@ -156,11 +166,19 @@ private:
     void Retag(GameObject* obj, const std::string& oldTag);
     const std::vector<GameObject*>* Tagged(const std::string& tag) const;
 
+    [[noreturn]] static void NoEngine();
+    inline static Engine* current_ = nullptr;
+
     EngineConfig config_;
     Engine* previous_;  // the engine that was current before this one
     std::map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
-    std::vector<std::pair<const void*, System*>> systemIndex_;  // by detail::TypeKey
+    template <typename S> static size_t SystemSlot() {
+        static const size_t slot = systemSlots_++;
+        return slot;
+    }
+    inline static size_t systemSlots_ = 0;   // system types numbered so far
+    std::vector<System*> systemBySlot_;      // by SystemSlot; null where not made
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     std::vector<Component*> components_;  // creation order; null where destroyed
@@ -195,6 +213,8 @@ private:
     bool closing_ = false;                         // the engine is going: nothing is kept
     std::vector<Object*> destroyQueue_;
     std::vector<Delayed> delayed_;
+    static constexpr double kNever = 1e300;
+    double nextDelayedDue_ = kNever;               // the earliest due time in delayed_
     std::vector<Timer> timers_;
     std::vector<RoutineSlot> routines_;
     unsigned long nextRoutineId_ = 1;

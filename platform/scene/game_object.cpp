@@ -13,7 +13,7 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent) {
 }
 
 GameObject::~GameObject() {
-    for (size_t i = 0; i < spareCount_; ++i) ::operator delete(spare_[i].memory);
+    for (size_t i = 0; i < spareCount_; ++i) Object::operator delete(spare_[i].memory);
 }
 
 void* GameObject::TakeSpare(const std::type_info& type) {
@@ -27,7 +27,7 @@ void* GameObject::TakeSpare(const std::type_info& type) {
 }
 
 void GameObject::KeepSpare(const std::type_info& type, void* memory) {
-    if (spareCount_ == kSpares) ::operator delete(memory);
+    if (spareCount_ == kSpares) Object::operator delete(memory);
     else spare_[spareCount_++] = {&type, memory};
 }
 
@@ -95,6 +95,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->transform_ = &transform_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     ComponentsChanged();
@@ -130,7 +131,11 @@ int GameObject::BroadcastMessage(const std::string& method, const MessageArg& ar
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
     // Iterative depth-first walk; stops as soon as `visit` says so. The stack is kept from call
     // to call, and a walk started inside `visit` works above the entries of the one around it.
-    static std::vector<const GameObject*> stack;
+    static std::vector<const GameObject*> stack = [] {
+        std::vector<const GameObject*> room;
+        room.reserve(256);  // a screen's widest row of children, taken once
+        return room;
+    }();
     const size_t base = stack.size();
     stack.push_back(this);
     while (stack.size() > base) {

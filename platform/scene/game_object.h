@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/recycled_blocks.h"
 #include "platform/scene/component.h"
 #include "platform/scene/message.h"
 #include "platform/scene/object.h"
@@ -67,6 +68,7 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool CompareTag(const std::string& t) const { return tag == t; }
+    bool CompareTag(const char* t) const { return tag == t; }  // no string made for a literal
 
     // Adds a component; its Awake and OnEnable run now if the object is active (or when the
     // scene or template being built is complete).
@@ -102,8 +104,13 @@ public:
     }
     template <typename T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // Calls `fn(T*)` on each such component of this object, as GetComponents lists them, without
+    // building a list. `fn` must not add or remove components.
+    template <typename T, typename F> void ForEachComponent(F&& fn) const {
+        for (auto& c : components_) if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending()) fn(t);
     }
     // Searches this object, then its descendants depth first.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -132,7 +139,8 @@ public:
             if (T* c = t->gameObject()->GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, RecycledAllocator<std::unique_ptr<Component>, recycled::Shelf::Objects>>;
+    const ComponentList& components() const { return components_; }
     // The Stay-hook bits (Component::wantsCollisionStay, wantsTriggerStay) of any of its
     // components, enabled or not: when neither side of a contact has one, its Stay is not sent.
     uint8_t stayHooks() const;
@@ -185,7 +193,7 @@ private:
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const;
 
     Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     // GetComponent's answers for the current component list; held in the object, so asking
     // never allocates. When all are taken the oldest answer makes room.
     static constexpr size_t kLookups = 6;

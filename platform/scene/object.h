@@ -68,6 +68,11 @@ public:
     // Deferred destruction: at the end of the current step, or after `delaySeconds` of game time.
     static void Destroy(Object* target, float delaySeconds = 0);
 
+    // Objects and components live in recycled memory (recycled_blocks.h): a scene built after
+    // another, a new round's map, takes the memory the last one left.
+    static void* operator new(size_t bytes);
+    static void operator delete(void* memory);
+
 private:
     template <typename T> friend class Ref;
     friend class Engine;

@@ -31,6 +31,10 @@ int Prefabs::PoolSize(const std::string& name) {
     return it == PoolSizes().end() ? 0 : it->second;
 }
 
+void Prefabs::FillPool(const std::string& name) {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->FillPool(name);
+}
+
 namespace {
 // Builds template `name` inside a batch, placed and named before any Awake runs; a copy of a
 // scene object is named "<cloneOf>(Clone)".

@@ -23,6 +23,10 @@ public:
     // their memory (see prefab_pool.h): for templates spawned and destroyed all through play.
     static void Pool(const std::string& name, int copies);
     static int PoolSize(const std::string& name);  // 0 when the template is not pooled
+    // Builds copies of pooled template `name` into the current engine's pool until it holds its
+    // size; they are no scene objects and none of their hooks runs. For a scene's load, so that
+    // the first copies of its fight cost no heap allocation either.
+    static void FillPool(const std::string& name);
 
     // A new copy of template `name` (named as the template), or null with a logged line.
     static GameObject* Instantiate(const std::string& name);

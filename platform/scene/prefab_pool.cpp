@@ -32,6 +32,11 @@ bool PrefabPool::Take(const std::string& name, Tree& out) {
     return true;
 }
 
+size_t PrefabPool::Kept(const std::string& name) const {
+    auto it = shelves_.find(name);
+    return it == shelves_.end() ? 0 : it->second.kept;
+}
+
 void PrefabPool::Clear() { shelves_.clear(); }
 
 }  // namespace sk

@@ -23,6 +23,7 @@ public:
     void CloseTree(Tree* tree);  // puts the objects in creation order
     // Moves the objects of a kept copy of `name` into `out`, the first made last; false if none.
     bool Take(const std::string& name, Tree& out);
+    size_t Kept(const std::string& name) const;  // copies of `name` waiting
     void Clear();
 
 private:

@@ -15,16 +15,24 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 namespace {
-uint64_t g_lastStamp = 0;  // one counter for every transform, so stamps along a chain compare
 uint64_t g_lastScaleStamp = 0;
 }
 
-void Transform::Touch() { localStamp_ = localScaleStamp_ = g_lastScaleStamp = ++g_lastStamp; }
+void Transform::Touch() {
+    localStamp_ = localScaleStamp_ = g_lastScaleStamp = ++lastStamp_;
+    if (!stale_) MarkStale();
+}
 
 uint64_t Transform::lastScaleStamp() { return g_lastScaleStamp; }
-void Transform::Moved() { localStamp_ = ++g_lastStamp; }
 
-uint64_t Transform::stamp() const {
+void Transform::MarkStale() const {
+    stale_ = true;
+    // A stale child's descendants are stale already.
+    for (const Transform* c : children_)
+        if (!c->stale_) c->MarkStale();
+}
+
+uint64_t Transform::ChainStamp() const {
     uint64_t s = localStamp_;
     for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->localStamp_);
     return s;
@@ -49,12 +57,6 @@ void Transform::SetLocalScale(Vec2 s) {
     if (SameBits(s.x, localScale_.x) && SameBits(s.y, localScale_.y)) return;
     localScale_ = s;
     Touch();
-}
-
-const Transform::WorldPose& Transform::World() const {
-    // Most reads find the pose current, which one walk up the chain tells.
-    if (world_.stamp == stamp()) return world_;
-    return Derive();
 }
 
 const Transform::WorldPose& Transform::Derive() const {
@@ -82,12 +84,18 @@ const Transform::WorldPose& Transform::Derive() const {
         w.hasInverse = false;
     }
     w.stamp = now;
+    stale_ = false;
     return w;
 }
 
-Vec2 Transform::position() const { return World().position; }
-float Transform::rotation() const { return World().rotation; }
-Vec2 Transform::lossyScale() const { return World().scale; }
+inline Vec2 Transform::ToLocal(const WorldPose& w, Vec2 world) const {
+    if (!w.hasInverse) {
+        world_.inverse = Rotation2::FromDegrees(-w.rotation);
+        world_.hasInverse = true;
+    }
+    Vec2 d = w.inverse.Apply(world - w.position);
+    return {SafeDiv(d.x, w.scale.x), SafeDiv(d.y, w.scale.y)};
+}
 
 void Transform::SetPosition(Vec2 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -111,8 +119,8 @@ void Transform::SetPositionAndRotation(Vec2 p, float degrees) {
         localPosition_ = p;
         localRotation_ = degrees;
     } else {
-        localPosition_ = parent_->InverseTransformPoint(p);
-        const WorldPose& w = parent_->world_;  // derived just now by InverseTransformPoint
+        const WorldPose& w = parent_->World();
+        localPosition_ = parent_->ToLocal(w, p);
         float rel = degrees - w.rotation;
         localRotation_ = Mirrors(w.scale) ? -rel : rel;
     }
@@ -127,15 +135,7 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
     return w.position + w.turn.Apply(Vec2::Scale(local, w.scale));
 }
 
-Vec2 Transform::InverseTransformPoint(Vec2 world) const {
-    const WorldPose& w = World();
-    if (!w.hasInverse) {
-        world_.inverse = Rotation2::FromDegrees(-w.rotation);
-        world_.hasInverse = true;
-    }
-    Vec2 d = w.inverse.Apply(world - w.position);
-    return {SafeDiv(d.x, w.scale.x), SafeDiv(d.y, w.scale.y)};
-}
+Vec2 Transform::InverseTransformPoint(Vec2 world) const { return ToLocal(World(), world); }
 
 Vec2 Transform::TransformDirection(Vec2 local) const { return World().turn.Apply(local); }
 

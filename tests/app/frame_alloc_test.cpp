@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/sandbox_scene.h"
@@ -10,6 +11,7 @@
 #include "bench/alloc_counter.h"
 #include "bench/scene_fixture.h"
 #include "duel/duel_launch.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/prefab.h"
 #include "platform/services/tween_system.h"
 #include "platform/storage/key_value_store.h"
@@ -36,32 +38,45 @@ TEST(FrameAllocations, NoneInTheSandboxOrInABattleOfStandingFighters) {
     EXPECT_EQ(AllocationsOver(battle.engine, 240), 0u) << "five-fighter battle";
 }
 
-// Frames of play that allocate at all, out of `frames`; frames that load a scene are left out.
-int FramesThatAllocate(Engine& engine, int frames) {
-    int n = 0;
+// Over `frames` frames of play (frames that load a scene left out): how many allocate at all,
+// and the most allocations one of them makes.
+struct FrameCosts {
+    int framesThatAllocate = 0;
+    uint64_t most = 0;
+};
+FrameCosts CostsOver(Engine& engine, int frames) {
+    FrameCosts costs;
     for (int i = 0; i < frames; ++i) {
         const long loads = engine.sceneLoads();
         const uint64_t before = bench::AllocationCount();
         engine.Frame(1.0f / 60.0f);
-        n += bench::AllocationCount() != before && engine.sceneLoads() == loads;
+        const uint64_t n = bench::AllocationCount() - before;
+        if (n == 0 || engine.sceneLoads() != loads) continue;
+        ++costs.framesThatAllocate;
+        costs.most = std::max(costs.most, n);
     }
-    return n;
+    return costs;
 }
 
-// The fight itself: hits that spawn damage numbers and sparks, weapons picked up and thrown. Only
-// one-off moments may still allocate (a fighter falling apart, the end screen, an effect reaching
-// more particles than ever): a cost per hit would show in dozens of frames.
+// The fight itself: hits that spawn damage numbers and sparks, weapons picked up and thrown,
+// bullets shot for the first time. Only one-off moments may still allocate a little (the end
+// screen's texts, an effect or Box2D's pair list reaching a new peak): a cost
+// per hit would show in dozens of frames, and an end screen or damage number built from nothing
+// instead of in the memory kept at load in hundreds of allocations.
 TEST(FrameAllocations, AlmostNoFrameOfAFightAllocates) {
     {
         bench::SceneFixture battle("1multiplayer5", 1, true);
         battle.engine.Run(600, 1.0f / 60.0f);
-        EXPECT_LE(FramesThatAllocate(battle.engine, 1200), 12) << "five-fighter battle, hero on autoplay";
+        const FrameCosts costs = CostsOver(battle.engine, 1200);  // the battle ends in these
+        EXPECT_LE(costs.framesThatAllocate, 3) << "five-fighter battle, hero on autoplay";
+        EXPECT_LE(costs.most, 50u) << "the end screen's frame";
     }
     duel::SetDuelLaunch({.autoplay = true, .rounds = 100, .weaponLeft = 4, .weaponRight = 21});
     {
         bench::SceneFixture duel("DuelArena", 1);
         duel.engine.Run(600, 1.0f / 60.0f);
-        EXPECT_LE(FramesThatAllocate(duel.engine, 1200), 20) << "duel of two computer fighters, gun against sniper rifle";
+        // Round starts included: a new round's map is built in the memory the last round left.
+        EXPECT_EQ(CostsOver(duel.engine, 1200).framesThatAllocate, 0) << "duel of two computer fighters, gun against sniper rifle";
     }
     duel::SetDuelLaunch({});
 }
@@ -85,6 +100,52 @@ TEST(FrameAllocations, NoneForPooledCopiesComingAndGoing) {
     const uint64_t before = bench::AllocationCount();
     churn(120);
     EXPECT_EQ(bench::AllocationCount() - before, 0u);
+}
+
+// A pool filled at load serves a fight's first copies from its memory; the copies it keeps are
+// no scene objects, and none of their hooks ran.
+TEST(FrameAllocations, NoneForTheFirstCopiesOfAFilledPool) {
+    static int awakened = 0;
+    struct Counted final : Component {
+        void Awake() override { ++awakened; }
+    };
+    Prefabs::Register("allocTestBurst", [] {
+        GameObject* g = GameObject::Create("burst");
+        g->AddComponent<Counted>();
+        GameObject::Create("tip", &g->transform());
+        return g;
+    });
+    Prefabs::Pool("allocTestBurst", 6);
+    Engine engine;
+    awakened = 0;
+    Prefabs::FillPool("allocTestBurst");
+    Prefabs::FillPool("allocTestBurst");  // already full: builds nothing more
+    EXPECT_EQ(awakened, 0);
+    EXPECT_TRUE(engine.objects().empty());
+    const uint64_t before = bench::AllocationCount();
+    for (int i = 0; i < 6; ++i) Object::Destroy(Prefabs::Instantiate("allocTestBurst", {0, 0}), 0.1f);
+    engine.Run(30, 1.0f / 60.0f);
+    EXPECT_EQ(bench::AllocationCount() - before, 0u);
+    EXPECT_EQ(awakened, 6);
+}
+
+// Sprites made again once their like was dropped (a screen rebuilt in the memory of one built at
+// load) take their memory from the dropped ones.
+TEST(FrameAllocations, NoneForSpritesMadeAgainAfterTheirLikeWasDropped) {
+    auto make = [] {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        sprites.reserve(8);
+        sprites.push_back(Sprite::Polygon({{-1, 0}, {1, 0}, {0, 1}}));
+        sprites.push_back(Sprite::Polygon({{-1, 0}, {1, 0}, {1, 1}, {0, 2}, {-1, 1}}));
+        sprites.push_back(Sprite::RoundedBox(0.3f));
+        sprites.push_back(Sprite::Circle());
+        return sprites;
+    };
+    make();
+    const uint64_t before = bench::AllocationCount();
+    auto again = make();
+    EXPECT_EQ(bench::AllocationCount() - before, 1u) << "only the test's own list";
+    EXPECT_EQ(again.size(), 4u);
 }
 
 // The play-time counter saves a file profile every ten seconds of a fight; once SQLite has run

@@ -170,6 +170,30 @@ TEST_F(InputTest, KeysHaveOneFrameEdgesAndFeedTheTypedText) {
     EXPECT_FALSE(Input::GetKey(Key::Count));
 }
 
+TEST_F(InputTest, StepPressesWaitForTheNextFixedStepAfterQuietFrames) {
+    engine.Run(5, 0.02f);  // nothing happens: these frames leave nothing behind
+    in.SimulateKey(Key::Space, true);
+    in.SimulateKey(Key::Space, false);  // a tap within one frame
+    in.SimulateMouseButton(0, true);
+    engine.Frame(0.005f);  // no fixed step in this frame
+    EXPECT_TRUE(in.GetKeyDownForStep(Key::Space));
+    EXPECT_TRUE(in.GetKeyUpForStep(Key::Space));
+    EXPECT_TRUE(in.GetMouseButtonDownForStep(0));
+    engine.Frame(0.005f);  // a quiet frame, still no step
+    EXPECT_TRUE(in.GetKeyDownForStep(Key::Space));
+    EXPECT_TRUE(in.GetMouseButtonDownForStep(0));
+    EXPECT_TRUE(in.GetMouseButton(0));
+    engine.Frame(0.02f);  // the step uses them up
+    EXPECT_FALSE(in.GetKeyDownForStep(Key::Space));
+    EXPECT_FALSE(in.GetKeyUpForStep(Key::Space));
+    EXPECT_FALSE(in.GetMouseButtonDownForStep(0));
+    EXPECT_TRUE(in.GetMouseButton(0));
+    in.SimulateMouseButton(0, false);
+    engine.Run(3, 0.02f);
+    EXPECT_FALSE(in.GetMouseButton(0));
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
 TEST_F(InputTest, AxisIsTheStrongestPublishedValue) {
     int a = 0, b = 0;
     EXPECT_EQ(Input::GetAxis("Horizontal"), 0);

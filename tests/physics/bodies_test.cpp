@@ -54,6 +54,7 @@ TEST_F(BodiesTest, MovingTheTransformTeleportsTheBody) {
     auto* partRb = part->AddComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = 0});
     part->AddComponent<CircleCollider2D>();
     Step();
+    EXPECT_NEAR(part->transform().position().x, 1, 1e-4f);  // its pose is current when the parent moves
     root->transform().SetPosition({0, -10});
     Step();
     EXPECT_NEAR(partRb->position().x, 1, 1e-4f);

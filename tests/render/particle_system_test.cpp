@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
@@ -48,6 +50,40 @@ TEST(ParticleSystem, EmitsAtItsRateForItsDurationAndLoops) {
         engine.Run(100, 0.02f);  // two seconds
         EXPECT_NEAR(ps->particleCount(), c.expected + (c.loop ? 6 : 3), 1) << (c.loop ? "looping" : "once");
     }
+}
+
+TEST(ParticleSystem, ParticlesOfMixedLifetimesDieEachInTurnAndTheRestKeepTheirOrder) {
+    Engine engine;
+    ParticleSystem* ps = MakeSystem();
+    ps->startLifetime = {0.05f, 1.0f};
+    ps->Emit(60);
+    std::vector<float> lifetimes;
+    for (const auto& p : ps->particles()) lifetimes.push_back(p.lifetime);
+    float age = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        engine.Frame(0.1f);
+        age += 0.1f;
+        std::vector<float> alive;
+        for (float l : lifetimes)
+            if (age < l) alive.push_back(l);
+        std::vector<float> left;
+        for (const auto& p : ps->particles()) left.push_back(p.lifetime);
+        ASSERT_EQ(left, alive) << "after frame " << frame;
+    }
+    EXPECT_EQ(ps->particleCount(), 0);
+}
+
+TEST(ParticleSystem, EmittingAdvancesTheGameGeneratorByItsDraws) {
+    Engine engine;
+    ParticleSystem* ps = MakeSystem();
+    ps->startSpeed = {1, 2};
+    ps->startLifetime = {1, 2};
+    ps->startSize = {0.1f, 0.2f};
+    Random::SeedGlobal(7);
+    Random expected = Random::Global();
+    ps->Emit(3);
+    for (int i = 0; i < 3 * 5; ++i) expected.NextU64();  // angle, radius, speed, lifetime, size
+    EXPECT_EQ(Random::Global().NextU64(), expected.NextU64());
 }
 
 TEST(ParticleSystem, CapStopClearAndPausedTime) {

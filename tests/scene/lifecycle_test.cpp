@@ -99,6 +99,70 @@ TEST(Lifecycle, DelayedDestructionUsesGameTime) {
     EXPECT_FALSE(obj);
 }
 
+TEST(Lifecycle, DelayedDestructionsEachGoAtTheirOwnTime) {
+    Engine engine;
+    Ref<GameObject> late = GameObject::Create("late")->ref();
+    Ref<GameObject> early = GameObject::Create("early")->ref();
+    Ref<GameObject> byHand = GameObject::Create("byHand")->ref();
+    Object::Destroy(late.get(), 0.5f);
+    Object::Destroy(byHand.get(), 0.2f);
+    engine.Run(5, 0.02f);
+    Object::Destroy(early.get(), 0.05f);  // asked for later, due before both others
+    Object::Destroy(byHand.get());        // and this one goes before its time
+    engine.Run(1, 0.02f);  // 0.12 s
+    EXPECT_FALSE(byHand);
+    EXPECT_TRUE(early);
+    engine.Run(3, 0.02f);  // 0.18 s
+    EXPECT_FALSE(early);
+    EXPECT_TRUE(late);
+    engine.Run(15, 0.02f);  // 0.48 s
+    EXPECT_TRUE(late);
+    engine.Run(2, 0.02f);
+    EXPECT_FALSE(late);
+}
+
+TEST(Lifecycle, ComponentsSwitchedOffByAnEarlierOneMissThatFramesHooks) {
+    // `first` runs before the others each frame and turns them off in its Update.
+    struct Switcher final : Component {
+        Ref<Component> disable, destroy;
+        Ref<GameObject> deactivate;
+        void Update() override {
+            if (disable) disable->SetEnabled(false);
+            if (destroy) Object::Destroy(destroy.get());
+            if (deactivate) deactivate->SetActive(false);
+        }
+    };
+    Journal j;
+    Engine engine;
+    auto* first = GameObject::Create("first")->AddComponent<Switcher>();
+    auto* off = GameObject::Create("off")->AddComponent<Recorder>(&j, "off");
+    auto* gone = GameObject::Create("gone")->AddComponent<Recorder>(&j, "gone");
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->AddComponent<Recorder>(&j, "hidden");
+    GameObject::Create("kept")->AddComponent<Recorder>(&j, "kept");
+    engine.Run(1, 0.02f);
+    first->disable = off;
+    first->destroy = gone;
+    first->deactivate = hidden->ref();
+    engine.Run(1, 0.02f);
+    for (const char* label : {"off", "gone", "hidden"}) {
+        EXPECT_EQ(j.Count(std::string(label) + ".Update"), 1) << label;
+        EXPECT_EQ(j.Count(std::string(label) + ".LateUpdate"), 1) << label;
+    }
+    EXPECT_EQ(j.Count("kept.Update"), 2);
+    EXPECT_EQ(j.Count("kept.LateUpdate"), 2);
+    // Back on, each takes up its hooks again, the destroyed one never.
+    first->disable = nullptr;
+    first->deactivate = nullptr;
+    off->SetEnabled(true);
+    hidden->SetActive(true);
+    engine.Run(1, 0.02f);
+    EXPECT_EQ(j.Count("off.Update"), 2);
+    EXPECT_EQ(j.Count("hidden.Update"), 2);
+    EXPECT_EQ(j.Count("gone.Update"), 1);
+    EXPECT_EQ(j.Count("kept.FixedUpdate"), 3);
+}
+
 TEST(Lifecycle, DestroyingAComponentKeepsTheObject) {
     Journal j;  // outlives the engine, whose shutdown still reports hooks
     Engine engine;

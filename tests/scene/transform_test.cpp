@@ -51,6 +51,28 @@ TEST(Transform, WorldPoseFollowsEveryChangeUpTheChain) {
     ExpectNear(c->transform().position(), {1, 2});
 }
 
+TEST(Transform, StampOfAReadPoseMovesWithItsAncestorsOnly) {
+    Engine engine;
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", &a->transform());
+    GameObject* c = GameObject::Create("c", &b->transform());
+    GameObject* sibling = GameObject::Create("sibling", &a->transform());
+    c->transform().SetLocalPosition({1, 0});
+    ExpectNear(c->transform().position(), {1, 0});
+    const uint64_t read = c->transform().stamp();
+    sibling->transform().SetLocalPosition({3, 3});
+    EXPECT_EQ(c->transform().stamp(), read);
+    a->transform().SetLocalPosition({0, 2});
+    EXPECT_GT(c->transform().stamp(), read);
+    ExpectNear(b->transform().position(), {0, 2});  // b current again, c not yet
+    const uint64_t moved = c->transform().stamp();
+    ExpectNear(c->transform().position(), {1, 2});
+    EXPECT_EQ(c->transform().stamp(), moved);
+    b->transform().SetLocalRotation(90);
+    EXPECT_GT(c->transform().stamp(), moved);
+    ExpectNear(c->transform().position(), {0, 3});
+}
+
 TEST(Transform, MirroredParentTurnsChildrenTheOtherWay) {
     Engine engine;
     GameObject* p = GameObject::Create("p");
