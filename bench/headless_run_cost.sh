@@ -6,14 +6,12 @@
 # bench/headless_run_cost.sh [RUNS] [SCENE]; RUNS is 5 and SCENE 1multiplayer5 unless given,
 # SKIRMORA_BIN names another binary. Pin it to a core with taskset -c N for steadier figures.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${SKIRMORA_BIN:-${SKIRMORA_BUILD_DIR:-$root/build}/app/skirmora}"
+source "$(dirname "${BASH_SOURCE[0]}")/script_common.sh"
 runs="${1:-5}"
 scene="${2:-1multiplayer5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 now_us() { echo $(( $(date +%s%N) / 1000 )); }
 
 start=()

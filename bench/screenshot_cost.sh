@@ -5,14 +5,12 @@
 # (5 unless given) and the ratios. Usage: bench/screenshot_cost.sh [RUNS] [SCENE]; SKIRMORA_BIN
 # names another binary. Pin it to a core with taskset -c N for steadier figures.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${SKIRMORA_BIN:-${SKIRMORA_BUILD_DIR:-$root/build}/app/skirmora}"
+source "$(dirname "${BASH_SOURCE[0]}")/script_common.sh"
 runs="${1:-5}"
 scene="${2:-1multiplayer5}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 timed() {  # folder, extra arguments...: milliseconds of one run
   local dir="$1"
   shift

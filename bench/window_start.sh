@@ -6,8 +6,7 @@
 # Usage: bench/window_start.sh [RUNS]; SKIRMORA_BIN names another binary. Pin it to a core
 # with taskset -c N for steady figures.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bin="${SKIRMORA_BIN:-${SKIRMORA_BUILD_DIR:-$root/build}/app/skirmora}"
+source "$(dirname "${BASH_SOURCE[0]}")/script_common.sh"
 runs="${1:-5}"
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -30,7 +29,6 @@ else
   where="SDL offscreen driver (no Xvfb)"
 fi
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 # Cold: a fresh data folder, so every shape is rasterised; warm: a second start in the same
 # folder, which finds the first frame's art in the folder's cache.
