@@ -16,7 +16,8 @@ const CurlLibrary* Open() {
     // The library's own name: found the way the loader finds the libraries linked in.
     void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!library) {
-        log::Error("web requests: libcurl cannot be loaded: ", dlerror());
+        log::Error("web requests: libcurl cannot be loaded (", dlerror(),
+                   "); install it (Debian: libcurl4, which scripts/bootstrap.sh installs) for ads and analytics to reach the network");
         return nullptr;
     }
     static CurlLibrary curl;
@@ -28,7 +29,7 @@ const CurlLibrary* Open() {
                  Bind(library, "curl_easy_strerror", curl.easy_strerror) &&
                  Bind(library, "curl_easy_cleanup", curl.easy_cleanup);
     if (!bound || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        log::Error("web requests: libcurl on this system cannot be used");
+        log::Error("web requests: libcurl on this system cannot be used (too old, or its start-up failed); the game runs without network requests");
         return nullptr;  // the library stays open: unloading what may have run is not worth it
     }
     return &curl;
