@@ -1,7 +1,6 @@
 #include "arena/battle_services.h"
 
-#include "menu/main/menu.h"
-#include "menu/text_online_unlocked.h"
+#include "arena/text_online_unlocked.h"
 #include "platform/scene/game_object.h"
 #include "shell/ad_caller.h"
 #include "shell/ad_network_manager.h"
@@ -55,9 +54,9 @@ void AddDoubleRewardVideo(GameObject* button) {
 
 void OpenStorePage() { shell::OpenStorePage(); }
 
-void SetMenuTraining() { menu::Menu::isTraining = true; }
+void SetMenuTraining() { leftTrainingRoom = true; }
 void ShowOnlineUnlocked(GameObject* notice) {
-    if (notice && !notice->GetComponent<menu::textOnlineUnlocked>()) notice->AddComponent<menu::textOnlineUnlocked>();
+    if (notice && !notice->GetComponent<textOnlineUnlocked>()) notice->AddComponent<textOnlineUnlocked>();
 }
 
 }  // namespace sk::arena::services

@@ -25,7 +25,10 @@ bool WatchRewardedVideo(std::function<void()> onReward);
 // Gives `button` the rewarded video that pays the battle payout twice more.
 void AddDoubleRewardVideo(GameObject* button);
 void OpenStorePage();                        // the store-page URL setting
-void SetMenuTraining();                      // Menu::isTraining = true
+// Set when the player leaves the training room, for the main menu to read (and clear) at its
+// start: Menu::isTraining refers to it.
+inline bool leftTrainingRoom = false;
+void SetMenuTraining();                      // leftTrainingRoom = true
 // Gives the notice object the online-unlock component (textOnlineUnlocked).
 void ShowOnlineUnlocked(GameObject* notice);
 

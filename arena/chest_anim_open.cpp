@@ -1,7 +1,7 @@
 #include "arena/chest_anim_open.h"
 
 #include "arena/weapon_icon.h"
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"

@@ -10,8 +10,8 @@
 #include "arena/stats.h"
 #include "arena/tapped_button.h"
 #include "arena/victory_main_prefab.h"
-#include "menu/button_click_effect.h"
-#include "menu/weapon_inventory.h"
+#include "arena/button_click_effect.h"
+#include "profile/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
@@ -109,7 +109,7 @@ void MainConfig::Update() {
             if (!p) p = players[0];
     }
     if (GameObject* button = TappedButton()) {
-        menu::ButtonClickEffect::Press(button);
+        ButtonClickEffect::Press(button);
         HitButton(button);
     }
     if (survival && t_death) {

@@ -1,7 +1,7 @@
 // The weapon inventory as stored keys: "items", "lastItem", "weapon", the item codes and their
 // "f" keys. Every operation reads the keys at the moment it runs, so writers in other places
 // (chests, the battle's equip button) never make an item number come out twice. Game code calls
-// the operations in menu/weapon_inventory.h; their key steps live here so that the first-start
+// the operations in profile/weapon_inventory.h; their key steps live here so that the first-start
 // initialisation, below the menu, issues item 1 the same way.
 #pragma once
 #include <cstdint>

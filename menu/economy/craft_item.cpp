@@ -2,7 +2,7 @@
 
 #include "menu/economy/main_craft_system.h"
 #include "menu/economy/menu_controls.h"
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/scene/game_object.h"

@@ -7,7 +7,7 @@
 #include "menu/economy/content/craft_recipes.h"
 #include "menu/economy/rune_upgrade.h"
 #include "menu/economy/select_skin.h"
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 #include "profile/item_store.h"
 #include "profile/number_text.h"
 #include "profile/player_profile.h"

@@ -3,7 +3,7 @@
 #include "arena/weapon_collector.h"
 #include "arena/weapon_main.h"
 #include "menu/economy/menu_controls.h"
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
 #include "menu/today.h"

@@ -1,6 +1,6 @@
 #include "menu/economy/weapon_upgrade_panel.h"
 
-#include "menu/button_click_effect.h"
+#include "arena/button_click_effect.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/economy/rune_upgrade.h"
 #include "platform/render/sprite_renderer.h"
@@ -116,7 +116,7 @@ void weaponUpgradePanel::AfterUpgrade() {
     if (GameObject* panel = GameObject::Find("itemsCharacteristics")) panel->SendMessage("SetSelected", itemName);
     CheckUpdateButton();
     // The visible effect of a good upgrade: the icon swells and settles.
-    ButtonClickEffect::Press(Part("weaponIconUpgrade"));
+    arena::ButtonClickEffect::Press(Part("weaponIconUpgrade"));
 }
 
 void weaponUpgradePanel::Update() {

@@ -6,7 +6,7 @@
 #include "arena/battle_services.h"
 #include "arena/tapped_button.h"
 #include "arena/weapon_collector.h"
-#include "menu/button_click_effect.h"
+#include "arena/button_click_effect.h"
 #include "menu/economy/character_upgrade.h"
 #include "menu/inventory_grid.h"
 #include "menu/economy/content/economy_art.h"
@@ -15,7 +15,7 @@
 #include "menu/main/content/duel_invitation.h"
 #include "menu/menu_objects.h"
 #include "menu/today.h"
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -339,7 +339,7 @@ void Menu::HitButton(GameObject* button) {
     }
     bool tab = IsOneOf(name, {"b_weapons", "b_character", "b_craft", "b_skin", "b_offerDay", "b_chests", "b_resources",
                               "b_other"});
-    if (!tab) ButtonClickEffect::Press(button);
+    if (!tab) arena::ButtonClickEffect::Press(button);
 }
 
 void Menu::GameType(GameObject* button) {

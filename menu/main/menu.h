@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/battle_services.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
@@ -27,7 +28,7 @@ public:
     static Menu* Find();
 
     // Set by the battle when the player leaves the training room; cleared by the menu's start.
-    static inline bool isTraining = false;
+    static inline bool& isTraining = arena::services::leftTrainingRoom;
 
     std::string sceneNameLoad;          // what "b_play" loads
     int storeModeNum = 0;               // 0 story, 1 survival, 2 training

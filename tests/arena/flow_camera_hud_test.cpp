@@ -9,7 +9,7 @@
 #include "arena/level_text_num.h"
 #include "arena/main_config.h"
 #include "arena/victory_main_prefab.h"
-#include "menu/button_click_effect.h"
+#include "arena/button_click_effect.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
@@ -191,18 +191,18 @@ TEST_F(Hud, TheEndScreenRevealsTitleBackdropAndAmountsInTurn) {
 TEST_F(Hud, APressedButtonDipsSwellsAndSettles) {
     GameObject* b = GameObject::Create("b_play");
     b->transform().SetLocalScale({2, 2});
-    menu::ButtonClickEffect::Press(b);
-    menu::ButtonClickEffect::Press(b);  // one effect at a time
-    EXPECT_EQ(b->GetComponents<menu::ButtonClickEffect>().size(), 1u);
+    ButtonClickEffect::Press(b);
+    ButtonClickEffect::Press(b);  // one effect at a time
+    EXPECT_EQ(b->GetComponents<ButtonClickEffect>().size(), 1u);
     Step(1);
     float low = b->transform().localScale().x, high = low;
-    for (int i = 0; i < 200 && b->GetComponent<menu::ButtonClickEffect>(); ++i) {
+    for (int i = 0; i < 200 && b->GetComponent<ButtonClickEffect>(); ++i) {
         Step(1);
         high = std::max(high, b->transform().localScale().x);
     }
     EXPECT_NEAR(low, 1.6f + 1.5f * 0.02f, 1e-4f);  // from 0.8 of its scale
     EXPECT_FLOAT_EQ(high, 2.2f);                     // up to 1.1 of it
-    EXPECT_EQ(b->GetComponent<menu::ButtonClickEffect>(), nullptr);
+    EXPECT_EQ(b->GetComponent<ButtonClickEffect>(), nullptr);
     EXPECT_EQ(b->transform().localScale(), Vec2(2, 2));
 }
 

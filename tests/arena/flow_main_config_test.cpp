@@ -6,7 +6,7 @@
 #include "arena/arena_layers.h"
 #include "arena/content/battle_screens.h"
 #include "arena/main_config.h"
-#include "menu/button_click_effect.h"
+#include "arena/button_click_effect.h"
 #include "platform/core/random.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
@@ -197,13 +197,13 @@ TEST_F(Referee, OnlyObjectsTaggedButtonAnswerTaps) {
 
     Tap(play);  // untagged: nothing
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_EQ(play->GetComponent<menu::ButtonClickEffect>(), nullptr);
+    EXPECT_EQ(play->GetComponent<ButtonClickEffect>(), nullptr);
 
     play->tag = "Button";
     Tap(play);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(pause->transform().localPosition(), Vec2(0, 999));
-    EXPECT_NE(play->GetComponent<menu::ButtonClickEffect>(), nullptr);
+    EXPECT_NE(play->GetComponent<ButtonClickEffect>(), nullptr);
 }
 
 TEST_F(Referee, TheFighterListRepairsItselfWithTheHero) {

@@ -7,7 +7,7 @@
 #include "menu/main/menu_decorations.h"
 #include "menu/main/red_marker.h"
 #include "menu/main/timed_reveals.h"
-#include "menu/text_online_unlocked.h"
+#include "arena/text_online_unlocked.h"
 #include "platform/scene/time.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -20,7 +20,7 @@ TEST_F(Components, TheOnlineUnlockNoticeShowsThenSinks) {
     GameObject* holder = GameObject::Create("holder");
     GameObject* notice = GameObject::Create("t_onlineUnlocked", &holder->transform());
     notice->transform().SetLocalPosition({0, 999});
-    notice->AddComponent<textOnlineUnlocked>();
+    notice->AddComponent<arena::textOnlineUnlocked>();
     Step(1);
     EXPECT_EQ(notice->transform().localPosition(), (Vec2{0, 0}));
     StepSeconds(2.4f);
@@ -40,7 +40,7 @@ TEST_F(Components, TheBattleTellsTheMenuAboutTrainingAndTheMultiplayerUnlock) {
     Step(2);
     GameObject* notice = GameObject::Find("t_onlineUnlocked");
     ASSERT_NE(notice, nullptr);
-    EXPECT_NE(notice->GetComponent<textOnlineUnlocked>(), nullptr);
+    EXPECT_NE(notice->GetComponent<arena::textOnlineUnlocked>(), nullptr);
     EXPECT_EQ(notice->transform().localPosition(), (Vec2{0, 0}));
     EXPECT_EQ(PlayerProfile::GetInt("showOnline"), 1);
 

@@ -1,6 +1,6 @@
 #include "tests/profile/fixture_profile.h"
 
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 #include "platform/core/random.h"
 #include "profile/currency.h"
 #include "profile/first_start.h"

@@ -1,5 +1,5 @@
 // Issuing, deleting and equipping weapon items on the stored keys; the inventory grid.
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 
 #include "menu/inventory_grid.h"
 #include "profile/first_start.h"

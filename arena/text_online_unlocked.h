@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/scene/component.h"
 
-namespace sk::menu {
+namespace sk::arena {
 
 class textOnlineUnlocked final : public Component {
 public:
@@ -16,4 +16,4 @@ private:
     void Update() override;
 };
 
-}  // namespace sk::menu
+}  // namespace sk::arena

@@ -1,4 +1,4 @@
-#include "menu/weapon_inventory.h"
+#include "profile/weapon_inventory.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/scene/component.h"
 
-namespace sk::menu {
+namespace sk::arena {
 
 class ButtonClickEffect final : public Component {
 public:
@@ -19,4 +19,4 @@ private:
     void Update() override;
 };
 
-}  // namespace sk::menu
+}  // namespace sk::arena

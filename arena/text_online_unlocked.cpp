@@ -1,9 +1,9 @@
-#include "menu/text_online_unlocked.h"
+#include "arena/text_online_unlocked.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 
-namespace sk::menu {
+namespace sk::arena {
 
 void textOnlineUnlocked::Start() { transform().SetLocalPosition({0, 0}); }
 
@@ -12,4 +12,4 @@ void textOnlineUnlocked::Update() {
     if (timer > kShowSeconds) transform().Translate({0, -kSinkSpeed * Time::delta()});
 }
 
-}  // namespace sk::menu
+}  // namespace sk::arena

@@ -1,9 +1,9 @@
-#include "menu/button_click_effect.h"
+#include "arena/button_click_effect.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 
-namespace sk::menu {
+namespace sk::arena {
 
 void ButtonClickEffect::Press(GameObject* button) {
     if (button && !button->GetComponent<ButtonClickEffect>()) button->AddComponent<ButtonClickEffect>();
@@ -35,4 +35,4 @@ void ButtonClickEffect::Update() {
     t.SetLocalScale({x, x});
 }
 
-}  // namespace sk::menu
+}  // namespace sk::arena
