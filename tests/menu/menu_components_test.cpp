@@ -8,6 +8,7 @@
 #include "menu/main/red_marker.h"
 #include "menu/main/timed_reveals.h"
 #include "arena/text_online_unlocked.h"
+#include "menu/refusal_notice.h"
 #include "platform/scene/time.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -27,6 +28,19 @@ TEST_F(Components, TheOnlineUnlockNoticeShowsThenSinks) {
     EXPECT_EQ(notice->transform().localPosition().y, 0);
     StepSeconds(1.0f);
     EXPECT_NEAR(notice->transform().localPosition().y, -1.5f * 0.9f, 0.05f);
+}
+
+TEST_F(Components, ARefusalShowsItsReasonBrieflyAndANewOneReplacesIt) {
+    ShowRefusal(NotEnough("gems"));
+    Step(1);
+    EXPECT_EQ(ShownRefusal(), "Not enough gems");
+    ShowRefusal(NotEnough("gold"));
+    Step(1);
+    EXPECT_EQ(ShownRefusal(), "Not enough gold");
+    Time::SetTimeScale(0);  // a paused screen still lets it go
+    StepSeconds(1.7f);
+    EXPECT_EQ(ShownRefusal(), "");
+    Time::SetTimeScale(1);
 }
 
 TEST_F(Components, TheBattleTellsTheMenuAboutTrainingAndTheMultiplayerUnlock) {
