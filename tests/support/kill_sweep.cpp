@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -95,6 +96,23 @@ KillSweepResult SweepKills(const std::string& start, const std::string& path, co
         }
     }
     return r;
+}
+
+SweepFolder::SweepFolder(const std::string& prefix) {
+    std::string tmpl = "/tmp/" + prefix + "-XXXXXX";
+    if (::mkdtemp(tmpl.data())) path_ = tmpl;
+    log::SetConsoleLevel(LogLevel::Error);
+}
+
+SweepFolder::~SweepFolder() {
+    log::SetConsoleLevel(LogLevel::Info);
+    if (!path_.empty()) fs::remove_all(path_);
+}
+
+std::string Figures(const std::string& name, const KillSweepResult& r) {
+    return name + ": " + std::to_string(r.killPoints) + " kill points, " + std::to_string(r.before) + " before, " +
+           std::to_string(r.after) + " after, " + std::to_string(r.between) + " between, " +
+           std::to_string(r.crashed) + " crashes";
 }
 
 }  // namespace sk::test
