@@ -13,6 +13,16 @@ namespace {
 
 class PurchaseKills : public PurchaseTest {
 protected:
+    // Every run starts at the same moment: the menu stores times (the free spin's), and a run in
+    // another second would differ from the reference runs in them.
+    void SetUp() override {
+        Clock::FixLocal(2026, 3, 14);
+        PurchaseTest::SetUp();
+    }
+    void TearDown() override {
+        PurchaseTest::TearDown();
+        Clock::Release();
+    }
     // A closed profile file of a player who has been through the first start and today's
     // rewards, with plenty of every currency, material, rune and scroll.
     std::string Rich() {

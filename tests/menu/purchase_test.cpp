@@ -130,6 +130,9 @@ TEST_F(Purchases, PricedButtonsFollowABalanceChangedElsewhere) {
         if (b == Buy::Offer) continue;
         const std::vector<Price> prices = At(b, 0, -1);
         EXPECT_EQ(Button(b)->tag, "Untagged") << NameOf(b);
+        const uint64_t writes = PlayerProfile::Changes();
+        Step(30);
+        EXPECT_EQ(PlayerProfile::Changes(), writes) << NameOf(b) << ": a menu at rest writes nothing, so pages redraw nothing";
         AddToIntKey(prices[0].key, 1);
         Step(1);
         EXPECT_EQ(Button(b)->tag, "Button") << NameOf(b);

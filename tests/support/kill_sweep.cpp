@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -45,6 +46,22 @@ bool RunChild(const std::string& path, long killAt, const ProfileOperation& prep
     crashed = !(WIFEXITED(status) && WEXITSTATUS(status) == 0) &&
               !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The keys where `now` is neither `before` nor `after`, with the three values.
+std::string Differences(const ProfileState& now, const ProfileState& before, const ProfileState& after) {
+    auto at = [](const ProfileState& s, const std::string& k) {
+        auto it = s.find(k);
+        return it == s.end() ? std::string("absent") : it->second;
+    };
+    std::set<std::string> keys;
+    for (const ProfileState* s : {&now, &before, &after})
+        for (const auto& [k, v] : *s) keys.insert(k);
+    std::string out;
+    for (const std::string& k : keys)
+        if (at(now, k) != at(before, k) || at(now, k) != at(after, k))
+            out += (out.empty() ? "" : "; ") + k + ": " + at(now, k) + ", before " + at(before, k) + ", after " + at(after, k);
+    return out;
 }
 
 ProfileState Reopen(const std::string& path, bool& readable) {
@@ -92,7 +109,8 @@ KillSweepResult SweepKills(const std::string& start, const std::string& path, co
             ++r.after;
         } else {
             ++r.between;
-            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after");
+            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after (" +
+                                 Differences(now, r.stateBefore, r.stateAfter) + ")");
         }
     }
     return r;
