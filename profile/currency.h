@@ -13,7 +13,7 @@ namespace sk {
 void AddToIntKey(std::string_view key, int32_t amount);
 
 // "gold" += gold when gold is not 0, then "gem" += gem when gem is not 0. Negative amounts spend;
-// nothing is refused and nothing stops at zero (the spending buttons check the balance). A sum
+// nothing is refused and nothing stops at zero (purchases check the balance first). A sum
 // beyond the 32-bit range stays at the range's end and is logged.
 void SetGoldGemKeys(int32_t gold, int32_t gem);
 

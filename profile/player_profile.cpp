@@ -10,6 +10,7 @@
 namespace sk {
 namespace {
 KeyValueStore* g_store = nullptr;
+uint64_t g_changes = 0;
 
 KeyValueStore& BuiltIn() {
     static KeyValueStore store;
@@ -65,6 +66,7 @@ int32_t ReadInt(std::string_view key, const KeyRow* row) {
 }
 
 bool WriteInt(std::string_view key, const KeyRow* row, int32_t value) {
+    ++g_changes;
     bool allowed = true;
     Check(key, row, ValueKind::Int, true, allowed);
     return allowed && PlayerProfile::Store().SetInt(std::string(key), value);
@@ -73,6 +75,7 @@ bool WriteInt(std::string_view key, const KeyRow* row, int32_t value) {
 
 void PlayerProfile::Use(KeyValueStore* store) {
     g_store = store;
+    ++g_changes;
     ForgetLoggedOnce();  // another profile: its damage deserves its own lines
 }
 
@@ -99,18 +102,22 @@ std::string PlayerProfile::GetString(std::string_view key) {
 bool PlayerProfile::SetInt(std::string_view key, int32_t value) { return WriteInt(key, FindKeyRow(key), value); }
 
 bool PlayerProfile::SetFloat(std::string_view key, float value) {
+    ++g_changes;
     bool allowed = true;
     Check(key, FindKeyRow(key), ValueKind::Float, true, allowed);
     return allowed && Store().SetFloat(std::string(key), value);
 }
 
 bool PlayerProfile::SetString(std::string_view key, std::string_view value) {
+    ++g_changes;
     bool allowed = true;
     Check(key, FindKeyRow(key), ValueKind::String, true, allowed);
     return allowed && Store().SetString(std::string(key), std::string(value));
 }
 
 bool PlayerProfile::Has(std::string_view key) { return Store().HasKey(std::string(key)); }
+
+uint64_t PlayerProfile::Changes() { return g_changes; }
 
 bool PlayerProfile::DamagedThisRun() { return Store().damagedThisRun(); }
 const std::string& PlayerProfile::Notice() { return Store().notice(); }

@@ -31,6 +31,10 @@ public:
     static bool SetString(std::string_view key, std::string_view value);
     static bool Has(std::string_view key);  // the only read of existence-only keys ("lntf")
 
+    // How many times the profile was written this run (every Set above and below, and a change
+    // of store), for screens that draw from it: see ProfileWatch.
+    static uint64_t Changes();
+
     // For a notice on screen: was a damaged profile file set aside this run (at start or when a
     // later write found it damaged), and the one line to show the player about the profile
     // (damage, or progress that is not being saved); "" when all is well.
@@ -61,6 +65,22 @@ public:
     // randomFrom..randomTo-1 by the global generator; a damaged level below 1 loads "1".
     static std::string StorySceneName(int randomFrom, int randomToExcluded);
     static bool IsEquipped(std::string_view itemNumber);  // equals "weapon" as text
+};
+
+// A screen's memory of the profile it last drew: Moved() is true on its first call and then once
+// after each write anywhere (a chest paying gems, a battle's payout, another page's purchase),
+// so a page that shows prices re-gates its buttons in its Update without a subscription.
+class ProfileWatch {
+public:
+    bool Moved() {
+        const uint64_t now = PlayerProfile::Changes();
+        if (now == seen_) return false;
+        seen_ = now;
+        return true;
+    }
+
+private:
+    uint64_t seen_ = UINT64_MAX;
 };
 
 }  // namespace sk

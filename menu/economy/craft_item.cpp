@@ -12,18 +12,17 @@
 
 namespace sk::menu {
 
-bool CanPay(const CraftCost& cost) {
-    for (size_t i = 0; i < kMaterials.size(); ++i)
-        if (PlayerProfile::GetInt(kMaterials[i]) < cost.materials[i]) return false;
-    return PlayerProfile::GetInt("gold") >= cost.gold && PlayerProfile::GetInt("gem") >= cost.gem;
+namespace {
+std::vector<Price> Prices(const CraftCost& cost) {
+    std::vector<Price> out;
+    for (size_t i = 0; i < kMaterials.size(); ++i) out.push_back({kMaterials[i], cost.materials[i], kMaterials[i]});
+    out.push_back({"gold", cost.gold, "gold"});
+    out.push_back({"gem", cost.gem, "gems"});
+    return out;
 }
+}  // namespace
 
-void Pay(const CraftCost& cost) {
-    for (size_t i = 0; i < kMaterials.size(); ++i)
-        if (cost.materials[i] != 0)
-            PlayerProfile::SetInt(kMaterials[i], PlayerProfile::GetInt(kMaterials[i]) - cost.materials[i]);
-    SetGoldGem(-cost.gold, -cost.gem);
-}
+bool CanPay(const CraftCost& cost) { return Shortfall(Prices(cost)).empty(); }
 
 std::string CraftedWeaponCode(std::string_view identificator) {
     auto draw = [](int lo, int hiInclusive) { return ";" + std::to_string(Random::RangeInt(lo, hiInclusive + 1)); };
@@ -41,6 +40,23 @@ std::string CraftedWeaponCode(std::string_view identificator) {
 bool IsCountedGood(std::string_view key) {
     const KeyRow* row = FindKeyRow(key);
     return row && row->shape == KeyShape::Exact && row->kind == ValueKind::Int;
+}
+
+Purchase Craft(const CraftCost& cost, bool itsResource, std::string_view identificator) {
+    PurchaseWrites writes;
+    const std::vector<Price> prices = Prices(cost);
+    if (std::string why = Shortfall(prices); !why.empty()) return {why, ""};
+    if (itsResource) {
+        if (!IsCountedGood(identificator)) return {"This recipe makes nothing", ""};
+        if (PlayerProfile::GetInt(identificator) == INT32_MAX) return {"You cannot hold more", ""};
+        AddToIntKey(identificator, 1);
+        Take(prices);
+        return {};
+    }
+    const std::string made = inventory::CreateWeaponItem(CraftedWeaponCode(identificator)).number;
+    if (made.empty()) return {"There is no room for another weapon", ""};
+    Take(prices);
+    return {"", made};
 }
 
 const MessageTable* craftItem::messages() const {
@@ -83,17 +99,11 @@ void craftItem::UpdateResourceView() {
     GateButton(GameObject::Find("b_craftItem"), canCreate);
 }
 
-std::string craftItem::CraftThisItem() {
-    std::string made;
-    if (itsResource && !IsCountedGood(identificator)) return made;
-    Pay(cost());
-    if (itsResource) {
-        AddToIntKey(identificator, 1);
-    } else {
-        made = inventory::CreateWeaponItem(CraftedWeaponCode(identificator)).number;
-        // The menu's inventory view shows the new item at once.
+Purchase craftItem::CraftThisItem() {
+    const Purchase made = Craft(cost(), itsResource, identificator);
+    // The menu's inventory view shows the new item at once.
+    if (!made.made.empty())
         if (GameObject* menu = GameObject::Find("Menu")) menu->SendMessage("UpdateItemsView");
-    }
     UpdateResourceView();
     return made;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "menu/economy/purchase.h"
 #include "platform/scene/component.h"
 
 namespace sk::menu {
@@ -19,8 +20,6 @@ struct CraftCost {
 
 // True when the profile covers every part of `cost`.
 bool CanPay(const CraftCost& cost);
-// Takes `cost` from the profile (materials, then SetGoldGem with the gold and gems).
-void Pay(const CraftCost& cost);
 
 // The code of a freshly crafted weapon of template `identificator`: "T;crafted;" followed by
 // level 2..11, damage -5..20, critical chance 0..10, stun 10..109 hundredths, disarm 0..10,
@@ -29,6 +28,13 @@ std::string CraftedWeaponCode(std::string_view identificator);
 
 // Whether `key` is a counted good a recipe may raise: an integer key of the profile.
 bool IsCountedGood(std::string_view key);
+
+// The one craft the page's "b_craftItem" and the campaign make: checks every material, the gold
+// and the gems now, then in one transaction takes them and adds one unit of the good
+// `identificator` (with `itsResource`) or issues a crafted weapon of that template, not equipped.
+// Refused, with nothing changed, when a part is short, when the good is no counted key or is
+// already at its limit, or when no item number is left; `made` is the new item's number.
+Purchase Craft(const CraftCost& cost, bool itsResource, std::string_view identificator);
 
 class craftItem final : public Component {
 public:
@@ -42,8 +48,8 @@ public:
     // Writes "t_<material>" as "owned / cost", "t_goldNeed" and "t_gemNeed" as the cost, each red
     // or green against the profile, and gates "b_craftItem".
     void UpdateResourceView();
-    // Pays and produces; returns the new item's number for a weapon ("" for goods or nothing).
-    std::string CraftThisItem();
+    // Craft with this recipe; the inventory view then shows a new weapon.
+    Purchase CraftThisItem();
 
     const MessageTable* messages() const override;
 

@@ -38,6 +38,7 @@ void mainCraftSystem::Select(GameObject* recipe) {
 }
 
 void mainCraftSystem::Update() {
+    if (watch_.Moved()) UpdateResourceViewSelected();
     const std::vector<GameObject*> hits = HitsOnPointerDown();
     if (hits.empty()) return;
     if (GameObject* recipe = TappedWithTag(hits, "CraftItem")) {
@@ -49,8 +50,7 @@ void mainCraftSystem::Update() {
     if (!button) return;
     if (button->name == "b_craftItem") {
         auto* recipe = selectedItemCraft ? selectedItemCraft->GetComponent<craftItem>() : nullptr;
-        if (!recipe) return;
-        recipe->CraftThisItem();
+        if (!recipe || !ShowIfRefused(recipe->CraftThisItem())) return;
         if (!createEffect.empty() && Prefabs::Has(createEffect))
             Prefabs::Instantiate(createEffect, selectedItemCraft->transform().position());
         PlaySoundOn("s_blacksmith");

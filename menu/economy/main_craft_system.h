@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
+#include "profile/player_profile.h"
 
 namespace sk::menu {
 
@@ -27,7 +28,8 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    void Update() override;  // taps, and a re-gate after any change of the profile
+    ProfileWatch watch_;
 };
 
 }  // namespace sk::menu

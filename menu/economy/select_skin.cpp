@@ -24,12 +24,16 @@ void Show(GameObject* g, bool on) {
 }
 }  // namespace
 
-bool BuySkin(int skin, int price) {
-    if (PlayerProfile::GetInt("gold") < price) return false;
-    SetGoldGem(-price, 0);
+Purchase BuySkin(int skin, int price) {
+    PurchaseWrites writes;
+    if (skin < 0) return {"There is no such skin", ""};
+    if (PlayerProfile::SkinOwned(skin)) return {"You own this skin", ""};
+    const std::vector<Price> prices{{"gold", price, "gold"}};
+    if (std::string why = Shortfall(prices); !why.empty()) return {why, ""};
+    Take(prices);
     PlayerProfile::SetSkinOwned(skin);
     PlayerProfile::SetInt("curSkin", skin);
-    return true;
+    return {};
 }
 
 bool WearSkin(int skin) {
@@ -106,12 +110,12 @@ void SelectSkin::Tap(GameObject* hit) {
         Show(b_buySkin.get(), true);
         Show(b_useSkin.get(), false);
         ShowText("t_priceSkin", std::to_string(skinGold));
-        GateButton(b_buySkin.get(), PlayerProfile::GetInt("gold") >= skinGold);
+        GateBuy();
         return;
     }
     if (!hit->CompareTag("Button")) return;
     if (hit->name == "b_buySkin") {
-        if (!BuySkin(selected(), skinGold)) return;
+        if (!ShowIfRefused(BuySkin(selected(), skinGold))) return;
         Show(b_buySkin.get(), false);
         Show(b_useSkin.get(), false);
         UpdateItemsView();
@@ -122,7 +126,10 @@ void SelectSkin::Tap(GameObject* hit) {
     }
 }
 
+void SelectSkin::GateBuy() { GateButton(b_buySkin.get(), PlayerProfile::GetInt("gold") >= skinGold); }
+
 void SelectSkin::Update() {
+    if (watch_.Moved() && b_buySkin && b_buySkin->activeSelf()) GateBuy();
     for (GameObject* hit : HitsOnPointerDown()) {
         if (hit->CompareTag("Skin") || hit->CompareTag("Button")) {
             Tap(hit);

@@ -3,15 +3,17 @@
 #pragma once
 #include <string>
 
+#include "menu/economy/purchase.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
+#include "profile/player_profile.h"
 
 namespace sk::menu {
 
-// Buys skin `skin` for `price` gold and wears it; false, and nothing spent, when the gold does
-// not cover it.
-bool BuySkin(int skin, int price);
+// Buys skin `skin` for `price` gold and wears it, checked now and in one transaction; refused,
+// with nothing spent, when the gold does not cover it or the skin is already owned.
+Purchase BuySkin(int skin, int price);
 // Wears an owned skin; false when it is not owned.
 bool WearSkin(int skin);
 
@@ -32,8 +34,10 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    void Update() override;     // taps, and a re-gate of "b_buySkin" after any change of the profile
     int selected() const;
+    void GateBuy();
+    ProfileWatch watch_;
 };
 
 class skinOne final : public Component {

@@ -36,8 +36,7 @@ std::string CraftBetterWeapon() {
         }
     }
     if (!best) return "";
-    Pay(best->cost);
-    const std::string number = inventory::CreateWeaponItem(CraftedWeaponCode(best->identificator)).number;
+    const std::string number = Craft(best->cost, false, best->identificator).made;
     if (!number.empty()) inventory::EquipWeaponItem(number);
     return number;
 }

@@ -31,13 +31,21 @@ Color OfferBackingTint(int t) {
     return Color::Clear();
 }
 
-bool BuyWeaponOffer(int templateNumber, int price) {
-    if (PlayerProfile::GetInt("gem") < price) return false;
-    SetGoldGem(0, -price);
+Purchase BuyWeaponOffer(int templateNumber, int price) {
+    Purchase bought;
+    {
+        PurchaseWrites writes;
+        const std::vector<Price> prices{{"gem", price, "gems"}};
+        if (bought.refusal = Shortfall(prices); !bought.refusal.empty()) return bought;
+        arena::WeaponCollector* catalogue = arena::WeaponCollector::Find();
+        if (catalogue && !catalogue->Template(templateNumber)) return {"This weapon is not sold", ""};
+        bought.made = inventory::AddWeaponItem(templateNumber).number;
+        if (bought.made.empty()) return {"There is no room for another weapon", ""};
+        Take(prices);
+    }
     if (GameObject* marker = GameObject::Find("redMarkerItems")) marker->transform().SetLocalPosition({2.71f, 2.16f});
-    inventory::AddWeaponItem(templateNumber);
     if (GameObject* menu = GameObject::Find("Menu")) menu->SendMessage("UpdateItemsView");
-    return true;
+    return bought;
 }
 
 void ShopMainMenu::Awake() {
@@ -76,7 +84,7 @@ void itemShopWeapon::Start() {
 }
 
 void itemShopWeapon::BuyItem() {
-    if (BuyWeaponOffer(weapNum, price)) {
+    if (ShowIfRefused(BuyWeaponOffer(weapNum, price))) {
         Object::Destroy(gameObject());
         return;
     }

@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "menu/economy/purchase.h"
 #include "platform/core/color.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
@@ -19,9 +20,10 @@ bool RefreshWeaponOffers(int catalogueSize, int today);
 // blue from 15, magenta above 20, red above 24 (alpha 0.3).
 Color OfferBackingTint(int templateNumber);
 
-// Buys template `templateNumber` for `price` gems into the inventory; false, and nothing
-// spent, when the gems do not cover it.
-bool BuyWeaponOffer(int templateNumber, int price);
+// Buys template `templateNumber` for `price` gems into the inventory, checked now and in one
+// transaction; refused, with nothing spent, when the gems do not cover it, when the running
+// catalogue has no such template or when no item number is left.
+Purchase BuyWeaponOffer(int templateNumber, int price);
 
 class ShopMainMenu final : public Component {
 private:

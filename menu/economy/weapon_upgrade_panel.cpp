@@ -43,8 +43,7 @@ void weaponUpgradePanel::SetUpgradePanel(std::string ss) {
         to->color = from->color;
     }
     itemName = ss;
-    const std::string code = PlayerProfile::ItemCodeText(itemName);
-    runeReq = RuneReq(ParseItemCode(code, INT32_MAX).level);
+    runeReq = RuneReqOf(itemName);
     SetRunesCount();
 }
 
@@ -56,7 +55,7 @@ void weaponUpgradePanel::SetRunesCount() {
         ShowText(Part(std::string("t_") + k.key), std::to_string(owned) + "/" + std::to_string(need),
                  owned < need ? kShort : kEnough);
     }
-    SetText(Part("t_runeCost"), std::to_string(runeReq * kGoldPerRune));
+    SetText(Part("t_runeCost"), std::to_string(RuneGoldCost(runeReq)));
 }
 
 void weaponUpgradePanel::CheckUpdateButton() {
@@ -66,7 +65,7 @@ void weaponUpgradePanel::CheckUpdateButton() {
     if (upgrade) upgrade->tag = "Untagged";
     if (scroll) scroll->tag = "Untagged";
     const bool runes = !curRunePrefName.empty() && PlayerProfile::GetInt(curRunePrefName) >= runeReq;
-    const bool gold = PlayerProfile::GetInt("gold") >= runeReq * kGoldPerRune;
+    const bool gold = PlayerProfile::GetInt("gold") >= RuneGoldCost(runeReq);
     if (runes && gold) {
         GateButton(upgrade, true);
         SetTextColor(cost, Color::White());
@@ -102,12 +101,14 @@ void weaponUpgradePanel::Press(GameObject* button) {
     if (button->name == "bb_upgrade") {
         const RuneKind* kind = RuneKindOf(selectedRune);
         if (!kind) return;
-        PlaySoundOn("s_upgradeWeapon");
-        if (UpgradeItemWithRune(itemName, *kind)) AfterUpgrade();
+        if (!ShowIfRefused(UpgradeItemWithRune(itemName, *kind))) return;
     } else if (button->name == "bb_upgradeScroll") {
-        PlaySoundOn("s_upgradeWeapon");
-        if (UpgradeItemWithScroll(itemName)) AfterUpgrade();
+        if (!ShowIfRefused(UpgradeItemWithScroll(itemName))) return;
+    } else {
+        return;
     }
+    PlaySoundOn("s_upgradeWeapon");
+    AfterUpgrade();
 }
 
 void weaponUpgradePanel::AfterUpgrade() {
@@ -120,6 +121,11 @@ void weaponUpgradePanel::AfterUpgrade() {
 }
 
 void weaponUpgradePanel::Update() {
+    if (watch_.Moved()) {
+        runeReq = RuneReqOf(itemName);
+        SetRunesCount();
+        if (!selectedRune.empty()) CheckUpdateButton();  // before a pick "bb_upgrade" stays untagged
+    }
     const std::vector<GameObject*> hits = HitsOnPointerDown();
     if (hits.empty()) return;
     if (GameObject* rune = TappedWithTag(hits, "Rune")) {

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
+#include "profile/player_profile.h"
 
 namespace sk::menu {
 
@@ -32,9 +33,10 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    void Update() override;  // taps, and a refresh after any change of the profile
     GameObject* Part(const std::string& name) const;  // an object of this panel by name
     void AfterUpgrade();
+    ProfileWatch watch_;
 };
 
 }  // namespace sk::menu

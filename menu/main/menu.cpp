@@ -323,13 +323,9 @@ void Menu::HitButton(GameObject* button) {
     } else if (IsOneOf(name, {"b_offerDay", "b_chests", "b_resources", "b_other"})) {
         ShopMenu(button);
     } else if (name == "b_skillLevelUp") {
-        SetGoldGem(0, -LevelUpPrice(PlayerProfile::GetInt("charLevel")));
-        if (GameObject* character = Named("100.Character")) {
-            character->SendMessage("RandomSkill");
-            character->SendMessage("UpdateSkillsInfo");
-        }
-        if (GameObject* s = Named("s_skillUpgrade"))
-            if (auto* source = s->GetComponent<AudioSource>()) source->Play();
+        if (PressLevelUp())
+            if (GameObject* s = Named("s_skillUpgrade"))
+                if (auto* source = s->GetComponent<AudioSource>()) source->Play();
     } else if (name == "b_buyWeap") {
         if (Transform* p = button->transform().parent()) p->gameObject()->SendMessage("BuyItem");
     } else if (IsOneOf(name, {"b_1v1", "b_5players", "b_5noweapon"})) {

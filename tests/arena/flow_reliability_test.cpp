@@ -1,8 +1,6 @@
 // A battle's end under a crashing machine: killed at every disk write of the level, the
 // counters and the payout, the profile is the one before the battle or the one after, never a
 // level without its payout.
-#include <filesystem>
-
 #include "arena/content/battle_screens.h"
 #include "arena/main_config.h"
 #include "platform/core/log.h"
@@ -10,7 +8,6 @@
 #include "tests/arena/flow_fixture.h"
 #include "tests/support/kill_sweep.h"
 
-namespace fs = std::filesystem;
 using sk::test::KillSweepResult;
 using sk::test::SweepKills;
 
@@ -19,18 +16,6 @@ namespace {
 
 class BattleEndKills : public FlowTest {
 protected:
-    void SetUp() override {
-        FlowTest::SetUp();
-        char tmpl[] = "/tmp/sk-battle-kills-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        log::SetConsoleLevel(LogLevel::Error);
-    }
-    void TearDown() override {
-        log::SetConsoleLevel(LogLevel::Info);
-        fs::remove_all(dir);
-        FlowTest::TearDown();
-    }
     // The referee of a two-fighter battle of the given mode, built into the current engine.
     MainConfig* Battle(bool story, bool multiplayer) {
         RegisterBattleScreens();
@@ -49,7 +34,8 @@ protected:
         Step(1);
         return c;
     }
-    std::string dir;
+    sk::test::SweepFolder folder{"sk-battle-kills"};
+    const std::string& dir = folder.path();
 };
 
 TEST_F(BattleEndKills, TheLevelCountersAndPayoutLandTogether) {
@@ -83,8 +69,7 @@ TEST_F(BattleEndKills, TheLevelCountersAndPayoutLandTogether) {
         EXPECT_GT(r.killPoints, 3) << c.name;
         EXPECT_EQ(r.between + r.crashed + r.unreadable, 0) << c.name << "\n" << problems;
         EXPECT_NE(r.stateAfter.at("gold"), "int 1000") << c.name;  // it paid
-        std::printf("[ kills    ] %s: %d kill points, %d before, %d after, %d between, %d crashes\n", c.name,
-                    r.killPoints, r.before, r.after, r.between, r.crashed);
+        std::printf("[ kills    ] %s\n", sk::test::Figures(c.name, r).c_str());
     }
 }
 

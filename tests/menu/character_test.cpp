@@ -27,7 +27,7 @@ TEST_F(EconomyTest, LevelUpCostsTwiceTheLevelPlusThirtyGems) {
     Obj("100.Character")->SendMessage("UpdateSkillsInfo");
     EXPECT_EQ(button->tag, "Button");
     EXPECT_EQ(SpriteColor(button), Color::Green());
-    EXPECT_TRUE(BuyLevelUp());  // what the menu's "b_skillLevelUp" pays, then RandomSkill
+    EXPECT_TRUE(BuyLevelUp());  // the purchase behind the menu's "b_skillLevelUp"
     Obj("100.Character")->SendMessage("UpdateSkillsInfo");
     EXPECT_EQ(PlayerProfile::GetInt("gem"), 0);
     EXPECT_EQ(PlayerProfile::GetInt("charLevel"), 2);

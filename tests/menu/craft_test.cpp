@@ -89,7 +89,7 @@ TEST_F(CraftPage, AGoodsRecipeNamingNoCountedKeyCannotBePressed) {
     r->identificator = "Name";  // a string key
     Tap("recipe3");
     EXPECT_EQ(Obj("b_craftItem")->tag, "Untagged");
-    EXPECT_EQ(r->CraftThisItem(), "");
+    EXPECT_FALSE(r->CraftThisItem());
     EXPECT_EQ(PlayerProfile::GetInt("wood"), 500) << "nothing is paid for nothing";
 }
 

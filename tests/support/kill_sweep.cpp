@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -44,6 +46,22 @@ bool RunChild(const std::string& path, long killAt, const ProfileOperation& prep
     crashed = !(WIFEXITED(status) && WEXITSTATUS(status) == 0) &&
               !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The keys where `now` is neither `before` nor `after`, with the three values.
+std::string Differences(const ProfileState& now, const ProfileState& before, const ProfileState& after) {
+    auto at = [](const ProfileState& s, const std::string& k) {
+        auto it = s.find(k);
+        return it == s.end() ? std::string("absent") : it->second;
+    };
+    std::set<std::string> keys;
+    for (const ProfileState* s : {&now, &before, &after})
+        for (const auto& [k, v] : *s) keys.insert(k);
+    std::string out;
+    for (const std::string& k : keys)
+        if (at(now, k) != at(before, k) || at(now, k) != at(after, k))
+            out += (out.empty() ? "" : "; ") + k + ": " + at(now, k) + ", before " + at(before, k) + ", after " + at(after, k);
+    return out;
 }
 
 ProfileState Reopen(const std::string& path, bool& readable) {
@@ -91,10 +109,28 @@ KillSweepResult SweepKills(const std::string& start, const std::string& path, co
             ++r.after;
         } else {
             ++r.between;
-            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after");
+            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after (" +
+                                 Differences(now, r.stateBefore, r.stateAfter) + ")");
         }
     }
     return r;
+}
+
+SweepFolder::SweepFolder(const std::string& prefix) {
+    std::string tmpl = "/tmp/" + prefix + "-XXXXXX";
+    if (::mkdtemp(tmpl.data())) path_ = tmpl;
+    log::SetConsoleLevel(LogLevel::Error);
+}
+
+SweepFolder::~SweepFolder() {
+    log::SetConsoleLevel(LogLevel::Info);
+    if (!path_.empty()) fs::remove_all(path_);
+}
+
+std::string Figures(const std::string& name, const KillSweepResult& r) {
+    return name + ": " + std::to_string(r.killPoints) + " kill points, " + std::to_string(r.before) + " before, " +
+           std::to_string(r.after) + " after, " + std::to_string(r.between) + " between, " +
+           std::to_string(r.crashed) + " crashes";
 }
 
 }  // namespace sk::test

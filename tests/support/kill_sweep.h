@@ -27,4 +27,21 @@ using ProfileOperation = std::function<void(KeyValueStore&)>;
 KillSweepResult SweepKills(const std::string& start, const std::string& path, const ProfileOperation& operation,
                            const ProfileOperation& prepare = {});
 
+// A fresh folder under /tmp for a sweep's profile files, removed with everything in it when the
+// object goes; the log shows only errors meanwhile (each run would print its start).
+class SweepFolder {
+public:
+    explicit SweepFolder(const std::string& prefix);
+    ~SweepFolder();
+    SweepFolder(const SweepFolder&) = delete;
+    SweepFolder& operator=(const SweepFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// The figures of one sweep, as the tests print them: "name: N kill points, B before, ...".
+std::string Figures(const std::string& name, const KillSweepResult& r);
+
 }  // namespace sk::test
