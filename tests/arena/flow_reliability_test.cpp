@@ -83,8 +83,7 @@ TEST_F(BattleEndKills, TheLevelCountersAndPayoutLandTogether) {
         EXPECT_GT(r.killPoints, 3) << c.name;
         EXPECT_EQ(r.between + r.crashed + r.unreadable, 0) << c.name << "\n" << problems;
         EXPECT_NE(r.stateAfter.at("gold"), "int 1000") << c.name;  // it paid
-        std::printf("[ kills    ] %s: %d kill points, %d before, %d after, %d between, %d crashes\n", c.name,
-                    r.killPoints, r.before, r.after, r.between, r.crashed);
+        std::printf("[ kills    ] %s\n", sk::test::Figures(r, c.name).c_str());
     }
 }
 

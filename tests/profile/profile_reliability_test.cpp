@@ -58,8 +58,7 @@ protected:
         EXPECT_NE(r.stateBefore, r.stateAfter) << what;
         EXPECT_EQ(r.between + r.crashed + r.unreadable, 0) << what << "\n" << problems;
         EXPECT_GT(r.before, 0) << what;
-        std::printf("[ kills    ] %s: %d kill points, %d before, %d after, %d between, %d crashes\n", what,
-                    r.killPoints, r.before, r.after, r.between, r.crashed);
+        std::printf("[ kills    ] %s\n", Figures(r, what).c_str());
     }
     std::string dir, path;
     std::vector<std::string> logged;

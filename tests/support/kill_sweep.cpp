@@ -46,12 +46,32 @@ bool RunChild(const std::string& path, long killAt, const ProfileOperation& prep
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The keys in which `now` differs from each of the two states, so a failure says what was half done.
+std::string Differences(const ProfileState& now, const ProfileState& before, const ProfileState& after) {
+    auto keys = [&now](const ProfileState& other) {
+        std::string out;
+        auto note = [&out](const std::string& key) { out += (out.empty() ? "" : " ") + key; };
+        for (const auto& [key, value] : now)
+            if (auto it = other.find(key); it == other.end() || it->second != value) note(key);
+        for (const auto& [key, value] : other)
+            if (!now.count(key)) note(key);
+        return out;
+    };
+    return "unlike before: " + keys(before) + "; unlike after: " + keys(after);
+}
+
 ProfileState Reopen(const std::string& path, bool& readable) {
     auto opened = KeyValueStore::Open(path);
     readable = opened.report.outcome == StoreOpenReport::Outcome::Opened;
     return StateOf(opened.store);
 }
 }  // namespace
+
+std::string Figures(const KillSweepResult& r, const std::string& what) {
+    return what + ": " + std::to_string(r.killPoints) + " kill points, " + std::to_string(r.before) + " before, " +
+           std::to_string(r.after) + " after, " + std::to_string(r.between) + " between, " + std::to_string(r.crashed) +
+           " crashes";
+}
 
 KillSweepResult SweepKills(const std::string& start, const std::string& path, const ProfileOperation& operation,
                            const ProfileOperation& prepare) {
@@ -91,7 +111,8 @@ KillSweepResult SweepKills(const std::string& start, const std::string& path, co
             ++r.after;
         } else {
             ++r.between;
-            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after");
+            r.problems.push_back("kill point " + std::to_string(n) + ": a profile between before and after (" +
+                                 Differences(now, r.stateBefore, r.stateAfter) + ")");
         }
     }
     return r;

@@ -24,6 +24,8 @@ struct KillSweepResult {
 // generator seeded the same every time; `prepare` runs before it, its writes not counted (the
 // profile after it is the "before").
 using ProfileOperation = std::function<void(KeyValueStore&)>;
+// The figures of a sweep as the tests print them: "<what>: N kill points, N before, …".
+std::string Figures(const KillSweepResult& r, const std::string& what);
 KillSweepResult SweepKills(const std::string& start, const std::string& path, const ProfileOperation& operation,
                            const ProfileOperation& prepare = {});
 
