@@ -1,7 +1,8 @@
-// The spin wheel (on "400.Ruletka"): a spin draws and stores its prize at once, turns the wheel
-// "spinCircle" fast for 2.5 seconds, then sets the wheel to rest inside that prize's sector and
-// shows it for 2.5 seconds while "blockBottons" keeps the menu's other buttons from being pressed. The free
-// spin is offered once the moment stored in "spine" has passed.
+// The spin wheel (on "400.Ruletka"): a spin draws and stores its prize at once (a quit during the
+// show loses nothing), turns the wheel "spinCircle" fast for 2.5 seconds, then sets it to rest
+// inside that prize's sector and shows it for 2.5 seconds while "blockBottons" keeps the menu's
+// other buttons from being pressed. The free spin is offered once the moment stored in "spine"
+// has passed.
 #pragma once
 #include <optional>
 #include <string>
