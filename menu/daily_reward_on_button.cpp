@@ -52,21 +52,25 @@ void dailyRewardOnButton::GetReward() { Give(); }
 bool dailyRewardOnButton::Give() {
     // A free offer pays once a day, however often it is pressed before it goes.
     if (priceGems <= 0 && PlayerProfile::OfferDay(prefsName) == curDay) return false;
-    StoreTransaction taken(PlayerProfile::Store());  // the offer's day with its prize
-    bool given = true;
+    arena::ChestAnimOpen* chest = nullptr;
     if (chestType != 0 && !ChestOpen.empty()) {
-        GameObject* chest = arena::SpawnChest(ChestOpen, chestType, false);
-        auto* anim = chest ? chest->GetComponent<arena::ChestAnimOpen>() : nullptr;
-        if (anim) {
-            anim->chestAmount = chestAmount;
-            anim->Award();
-        } else {
-            given = false;  // no chest to open: nothing is taken for it
+        GameObject* copy = arena::SpawnChest(ChestOpen, chestType, false);
+        chest = copy ? copy->GetComponent<arena::ChestAnimOpen>() : nullptr;
+        if (!chest) {
+            if (copy) Object::Destroy(copy);
+            return false;  // no chest to open: nothing is taken for it
         }
+    } else if (priceGems > 0) {
+        return false;  // gems are never taken for an offer that gives nothing
     }
-    if (given) PlayerProfile::SetOfferDay(prefsName, curDay);
+    StoreTransaction taken(PlayerProfile::Store());  // the offer's day with its prize
+    if (chest) {
+        chest->chestAmount = chestAmount;
+        chest->Award();
+    }
+    PlayerProfile::SetOfferDay(prefsName, curDay);
     Refresh();
-    return given;
+    return true;
 }
 
 void dailyRewardOnButton::Update() {

@@ -141,14 +141,18 @@ TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
     dailyRewardOnButton* offer = FindOffer("offerFreeMaterials");
     ASSERT_TRUE(offer);
     offer->gameObject()->SendMessage("ButtonPress");
+    offer->gameObject()->SendMessage("ButtonPress");  // again before it goes: nothing more
     GameObject* chest = Chest();
     ASSERT_TRUE(chest);
     EXPECT_EQ(chest->GetComponent<arena::ChestAnimOpen>()->chestType, 1);
     EXPECT_EQ(chest->GetComponent<arena::ChestAnimOpen>()->chestAmount, 30);
+    const int wood = PlayerProfile::GetInt("wood");
+    EXPECT_GE(wood, 15) << "stored with the press";
+    EXPECT_LE(wood, 30) << "paid once";
     Step(1);
     EXPECT_FALSE(FindOffer("offerFreeMaterials")) << "taken today";
     StepSeconds(1.7f);
-    EXPECT_GE(PlayerProfile::GetInt("wood"), 15);
+    EXPECT_EQ(PlayerProfile::GetInt("wood"), wood) << "the opening only shows it";
 
     Object::Destroy(GameObject::Find("200.Resources"));
     Step(1);
