@@ -7,7 +7,9 @@
 #include "platform/render/camera.h"
 #include "platform/scene/prefab.h"
 #include "platform/scene/time.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/currency.h"
+#include "profile/player_profile.h"
 
 namespace sk::arena {
 namespace {
@@ -83,50 +85,64 @@ void ChestAnimOpen::Update() {
     if (ChestAnim) ChestAnim->transform().Translate({0, -kSlideSpeed * Time::delta()});
 }
 
-void ChestAnimOpen::Open() {
+int ChestAnimOpen::DrawBattleWeapon(int type) {
+    const ChestRow* row = RowOf(type);
+    if (!row || row->pays != Pays::BattleWeapon) return -1;
+    return Random::RangeInt(row->first, row->last + 1);
+}
+
+void ChestAnimOpen::Award() {
+    if (awarded) return;
+    awarded = true;
     const ChestRow* row = RowOf(chestType);
     if (!row) {
         log::Info("chest: type ", chestType, " pays nothing");
         return;
     }
     if (chestAmount == 0) chestAmount = row->defaultAmount;
+    // Every key of the prize together (and with the price, when the buyer holds a transaction).
+    StoreTransaction transaction(PlayerProfile::Store());
     GameObject* pay = GetResorces.get();
     auto send = [pay](const char* method, MessageArg arg = {}) {
         if (pay) pay->SendMessage(method, arg);
     };
     switch (row->pays) {
         case Pays::Materials:
-            Show(pay);
             send("RandomCraftSource", chestAmount);
             send("SetResource");
             if (GameObject* craft = GameObject::Find("200.Craft")) craft->SendMessage("UpdateResourceViewSelected");
             break;
         case Pays::Runes:
-            Show(pay);
             send("RandomRunes100p", chestAmount);
             send("SetResource");
             break;
         case Pays::Gems:
-            Show(pay);
             send("RandomGem100p", chestAmount);
             send("SetResource");
             SetGoldGem(0, 0);
             break;
         case Pays::Scroll:
-            Show(pay);
             send("ScrollGet", chestAmount);
             send("SetResource");
             SetGoldGem(0, 0);
             break;
-        case Pays::MenuWeapon:
-            Show(GetWeapon.get());
-            NewWeapon(chestAmount);
-            break;
-        case Pays::BattleWeapon:
-            Show(GetWeapon.get());
-            NewWeaponBonus(Random::RangeInt(row->first, row->last + 1));
-            break;
+        case Pays::MenuWeapon: NewWeapon(chestAmount); break;
+        case Pays::BattleWeapon: NewWeaponBonus(DrawBattleWeapon(chestType)); break;
     }
+}
+
+void ChestAnimOpen::ShowAwardedWeapon(int weaponTemplate) {
+    awarded = true;
+    wonTemplate = weaponTemplate;
+    ShowWeaponIcon(GetWeapon.get(), weaponTemplate, kWeaponIconSize);
+}
+
+void ChestAnimOpen::Open() {
+    Award();  // a chest no buyer awarded (placed by the scene) pays as it opens
+    const ChestRow* row = RowOf(chestType);
+    if (!row) return;
+    const bool weapon = row->pays == Pays::MenuWeapon || row->pays == Pays::BattleWeapon;
+    Show(weapon ? GetWeapon.get() : GetResorces.get());
 }
 
 void ChestAnimOpen::NewWeapon(int maxWeap) {

@@ -265,6 +265,8 @@ void MainConfig::Victory() {
         const int32_t level = PlayerProfile::StoryLevel();
         PlayerProfile::SetIntText("StoryLevel", level == INT32_MAX ? level : level + 1);
         if (reward) reward->StoryModeRes();
+        // The chest weapon comes with the level it was won on, not when its chest opens.
+        if (auto* bonus = dialog ? dialog->GetComponent<NewWeaponBonus>() : nullptr) bonus->Award();
         if (PlayerProfile::GetString("StoryLevel") == "11") {
             services::ShowOnlineUnlocked(GameObject::Find("t_onlineUnlocked"));
             PlayerProfile::SetInt("showOnline", 1);

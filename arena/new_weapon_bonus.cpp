@@ -2,7 +2,10 @@
 
 #include "arena/chest_anim_open.h"
 #include "arena/main_config.h"
+#include "platform/core/log.h"
 #include "platform/scene/time.h"
+#include "platform/storage/store_transaction.h"
+#include "profile/weapon_inventory.h"
 #include "profile/player_profile.h"
 
 namespace sk::arena {
@@ -19,10 +22,25 @@ GameObject* ChestAfterDelay(float& timer, const std::string& chestTemplate, int 
 }
 }  // namespace
 
+void NewWeaponBonus::Award() {
+    if (wonTemplate >= 0) return;
+    wonTemplate = ChestAnimOpen::DrawBattleWeapon(chestType);
+    if (wonTemplate < 0) {
+        log::Warn("chest dialog: type ", chestType, " holds no battle weapon");
+        return;
+    }
+    StoreTransaction transaction(PlayerProfile::Store());
+    inventory::AddWeaponItemHere(wonTemplate);
+    PlayerProfile::SetInt("HaveNewWeap", 1);  // the menu marks the inventory
+}
+
 void NewWeaponBonus::Update() {
     if (GameObject* chest = ChestAfterDelay(timer, ChestOpen, chestType)) {
-        if (auto* anim = chest->GetComponent<ChestAnimOpen>()) anim->chestAmount = 0;
-        PlayerProfile::SetInt("HaveNewWeap", 1);
+        Award();  // a dialog shown without a victory
+        if (auto* anim = chest->GetComponent<ChestAnimOpen>()) {
+            anim->chestAmount = 0;
+            if (wonTemplate >= 0) anim->ShowAwardedWeapon(wonTemplate);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 // The battle's chest dialogs, on the scene object "Dialog" that MainConfig shows in place of the
 // victory screen (which waits in `tempWin`): 1.5 seconds after victory a chest rides in on the
-// camera. NewWeaponBonus's chest holds a weapon for the inventory; NewWeaponBonusScroll's holds
-// an upgrade scroll for a video, and takes the victory's place only at its listed story levels.
+// camera. NewWeaponBonus's chest holds a weapon for the inventory, stored with the victory (Award)
+// so that closing the chest early or quitting before it opens loses nothing;
+// NewWeaponBonusScroll's holds an upgrade scroll for a video, and takes the victory's place only
+// at its listed story levels.
 #pragma once
 #include <string>
 
@@ -15,6 +17,11 @@ public:
     std::string endLevelPref = "victoryMainPrefab";   // the victory screen it holds back
     int chestType = -20;                              // a battle weapon row of the chest table
     float timer = 0;
+    int wonTemplate = -1;                             // the weapon stored, -1 before Award
+
+    // Draws the chest's weapon and stores it with "HaveNewWeap", once; the victory calls it in
+    // its transaction, with the level the victory unlocks.
+    void Award();
 
 private:
     void Update() override;

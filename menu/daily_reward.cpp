@@ -2,6 +2,7 @@
 
 #include "menu/today.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/player_profile.h"
 
 namespace sk::menu {
@@ -13,8 +14,11 @@ void dailyReward::Start() {
         Object::Destroy(gameObject());
         return;
     }
-    gameObject()->SendMessage("DailyReward");
-    PlayerProfile::SetInt("dailyRew5", today);
+    {
+        StoreTransaction paid(PlayerProfile::Store());  // the payout with the day it is spent on
+        gameObject()->SendMessage("DailyReward");
+        PlayerProfile::SetInt("dailyRew5", today);
+    }
     gameObject()->BroadcastMessage("CallRewardedAd");  // the doubling button checks a video is there
 }
 

@@ -1,7 +1,9 @@
 #include "menu/daily_reward_on_button.h"
 
 #include "arena/chest_anim_open.h"
+#include "menu/refusal_notice.h"
 #include "menu/today.h"
+#include "platform/storage/store_transaction.h"
 #include "platform/render/text_mesh.h"
 #include "profile/currency.h"
 #include "profile/player_profile.h"
@@ -36,19 +38,39 @@ void dailyRewardOnButton::ButtonPress() {
         GetReward();
         return;
     }
-    if (PlayerProfile::GetInt("gem") >= priceGems) {
-        GetReward();
-        SetGoldGem(0, -priceGems);
+    // The balance as it is now, whatever the button showed when the page opened.
+    if (PlayerProfile::GetInt("gem") < priceGems) {
+        ShowRefusal(NotEnough("gems"));
+        return;
     }
+    StoreTransaction purchase(PlayerProfile::Store());  // the gems, the day and the prize together
+    if (Give()) SetGoldGem(0, -priceGems);
 }
 
-void dailyRewardOnButton::GetReward() {
-    PlayerProfile::SetOfferDay(prefsName, curDay);
+void dailyRewardOnButton::GetReward() { Give(); }
+
+bool dailyRewardOnButton::Give() {
+    // A free offer pays once a day, however often it is pressed before it goes.
+    if (priceGems <= 0 && PlayerProfile::OfferDay(prefsName) == curDay) return false;
+    arena::ChestAnimOpen* chest = nullptr;
     if (chestType != 0 && !ChestOpen.empty()) {
-        if (GameObject* chest = arena::SpawnChest(ChestOpen, chestType, false))
-            if (auto* anim = chest->GetComponent<arena::ChestAnimOpen>()) anim->chestAmount = chestAmount;
+        GameObject* copy = arena::SpawnChest(ChestOpen, chestType, false);
+        chest = copy ? copy->GetComponent<arena::ChestAnimOpen>() : nullptr;
+        if (!chest) {
+            if (copy) Object::Destroy(copy);
+            return false;  // no chest to open: nothing is taken for it
+        }
+    } else if (priceGems > 0) {
+        return false;  // gems are never taken for an offer that gives nothing
     }
+    StoreTransaction taken(PlayerProfile::Store());  // the offer's day with its prize
+    if (chest) {
+        chest->chestAmount = chestAmount;
+        chest->Award();
+    }
+    PlayerProfile::SetOfferDay(prefsName, curDay);
     Refresh();
+    return true;
 }
 
 void dailyRewardOnButton::Update() {

@@ -31,6 +31,9 @@ private:
     void Start() override;
     void Update() override;
     void Refresh();                     // gone when taken today; the price shown
+    // Opens the offer's chest with its prize already stored and marks the offer taken today;
+    // false, with nothing stored, when there is no chest to open.
+    bool Give();
 };
 
 }  // namespace sk::menu

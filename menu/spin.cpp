@@ -126,6 +126,7 @@ void Spin::DoSpin() {
     Move(kCostPlane, {999, 0});
     timer = -kSpinSeconds;
     Place(kBlocker, {0, 0});
+    SelectPrize();  // stored now; the wheel only shows it when it stops
 }
 
 void Spin::Update() {
@@ -138,7 +139,7 @@ void Spin::Update() {
             timer2 = -kShowSeconds;
             if (GameObject* effect = Prefabs::Instantiate(EffectSpin, transform().position(), transform().rotation()))
                 effect->transform().SetLocalScale(effect->transform().localScale() * 2.5f);
-            SelectPrize();
+            ShowPrize();
         }
     }
     if (timer2 < 0) {
@@ -155,11 +156,20 @@ void Spin::Update() {
 void Spin::SelectPrize() {
     prize = DrawPrize();
     const Prize& row = kPrizeTable[prize];
-    if (spinCircle) spinCircle->transform().SetLocalRotation(static_cast<float>(Random::RangeInt(row.angleFrom, row.angleTo + 1)));
-    if (prize == 7) SetGoldGem(row.amount, 0);
+    restAngle = Random::RangeInt(row.angleFrom, row.angleTo + 1);
+    // With the price when the menu's press holds a transaction; the header shows gold won only
+    // when the wheel stops.
+    if (prize == 7) SetGoldGemKeys(row.amount, 0);
     else AddToIntKey(row.key, row.amount);
     if (prize >= 1)
         if (GameObject* craft = GameObject::Find("200.Craft")) craft->SendMessage("UpdateResourceViewSelected");
+}
+
+void Spin::ShowPrize() {
+    if (prize < 0) return;
+    const Prize& row = kPrizeTable[prize];
+    if (spinCircle) spinCircle->transform().SetLocalRotation(static_cast<float>(restAngle));
+    if (prize == 7) SetGoldGem(0, 0);
     // What the wheel paid, shown over it until the next spin can start.
     if (Transform* shown = transform().Find("t_prize")) {
         shown->gameObject()->SetActive(true);

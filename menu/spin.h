@@ -1,7 +1,8 @@
-// The spin wheel (on "400.Ruletka"): a spin turns the wheel "spinCircle" fast for 2.5 seconds,
-// then draws a prize, sets the wheel to rest inside that prize's sector, pays it and shows it for
-// 2.5 seconds while "blockBottons" keeps the menu's other buttons from being pressed. The free
-// spin is offered once the moment stored in "spine" has passed.
+// The spin wheel (on "400.Ruletka"): a spin draws and stores its prize at once (a quit during the
+// show loses nothing), turns the wheel "spinCircle" fast for 2.5 seconds, then sets it to rest
+// inside that prize's sector and shows it for 2.5 seconds while "blockBottons" keeps the menu's
+// other buttons from being pressed. The free spin is offered once the moment stored in "spine"
+// has passed.
 #pragma once
 #include <optional>
 #include <string>
@@ -39,15 +40,17 @@ public:
     std::string EffectSpin = "EffectSpin";    // effect template spawned when the wheel stops
     Ref<GameObject> spinCircle;               // "spinCircle", the wheel
     int prize = -1;                           // the last prize paid
+    int restAngle = 0;                        // where the wheel stops for it, degrees
 
     void DoSpin();
-    void SelectPrize();
+    void SelectPrize();                       // draws the prize and pays it
 
     const MessageTable* messages() const override;
 
 private:
     void Start() override;
     void Update() override;
+    void ShowPrize();                         // the wheel stops on the prize already paid
     static void Move(const char* name, Vec2 by);
     static void Place(const char* name, Vec2 local);
 };

@@ -8,6 +8,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/player_profile.h"
 
 namespace sk::menu {
@@ -27,22 +28,16 @@ const MessageTable* weeklyReward::messages() const {
 }
 
 void weeklyReward::Start() {
-    day = PlayerProfile::GetInt("dayNum2");
-    const int today = TodayDayOfMonth();
-    if (today == PlayerProfile::GetInt("weekDay4")) {
+    // "weekDay4" is the day the calendar was last claimed and "dayNum2" the day number claimed
+    // then; a visit only shows the next one, so a calendar left unclaimed comes back.
+    const int stored = PlayerProfile::GetInt("dayNum2");
+    if (TodayDayOfMonth() == PlayerProfile::GetInt("weekDay4")) {
         Object::Destroy(gameObject());
         return;
     }
     transform().SetPosition({0, 0});
-    PlayerProfile::SetInt("weekDay4", today);
-    if (day >= kDays) {
-        day = 1;
-        PlayerProfile::SetInt("dayNum2", 1);
-    } else {
-        day += 1;
-        PlayerProfile::SetInt("dayNum2", day);
-        arena::services::ShowBigBanner();
-    }
+    day = stored >= kDays || stored < 0 ? 1 : stored + 1;
+    if (day != 1) arena::services::ShowBigBanner();
     ColorPlaneDay();
 }
 
@@ -64,12 +59,19 @@ void weeklyReward::Update() {
 }
 
 void weeklyReward::GetRewards() {
+    // The day is used up with its reward, in one write: a quit or a kill leaves both or neither.
+    StoreTransaction claim(PlayerProfile::Store());
     if (day == 5 || day == 10) {
-        arena::SpawnChest(ChestOpen, -day - 100, false);
-        return;
+        GameObject* chest = arena::SpawnChest(ChestOpen, -day - 100, false);
+        auto* anim = chest ? chest->GetComponent<arena::ChestAnimOpen>() : nullptr;
+        if (!anim) return;  // nothing to give: the day waits
+        anim->Award();
+    } else {
+        GameObject* panel = Prefabs::Instantiate(dailyReward, transform().position(), transform().rotation());
+        if (!panel || panel->SendMessage("DailyReward") == 0) return;
     }
-    GameObject* panel = Prefabs::Instantiate(dailyReward, transform().position(), transform().rotation());
-    if (panel) panel->SendMessage("DailyReward");
+    PlayerProfile::SetInt("weekDay4", TodayDayOfMonth());
+    PlayerProfile::SetInt("dayNum2", day);
 }
 
 }  // namespace sk::menu

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/currency.h"
 #include "profile/player_profile.h"
 
@@ -83,10 +84,13 @@ void buttonAchivements::GetAchiv() {
     const AchievementGoal* goal = FindAchievementGoal(pref);
     // Only a reached, unclaimed goal pays: the tag gates the button, this keeps a stray call safe.
     if (!goal || PlayerProfile::GetInt(pref) != 1) return;
-    if (Menu* menu = Menu::Find()) menu->SetGoldGem(goal->gold, goal->gems);
-    else SetGoldGemKeys(goal->gold, goal->gems);
+    {
+        StoreTransaction claim(PlayerProfile::Store());  // paid and claimed together, never twice
+        SetGoldGemKeys(goal->gold, goal->gems);
+        PlayerProfile::SetInt(pref, 2);
+    }
+    if (Menu* menu = Menu::Find()) menu->SetGoldGem(0, 0);
     if (sound) sound->Play();
-    PlayerProfile::SetInt(pref, 2);
     gameObject()->tag = "Untagged";
     Claimed();
 }

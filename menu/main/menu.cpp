@@ -14,6 +14,7 @@
 #include "menu/main/button_achivements.h"
 #include "menu/main/content/duel_invitation.h"
 #include "menu/menu_objects.h"
+#include "menu/refusal_notice.h"
 #include "menu/today.h"
 #include "profile/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
@@ -32,6 +33,7 @@
 #include "platform/scene/time.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
+#include "platform/storage/store_transaction.h"
 #include "profile/currency.h"
 #include "profile/item_store.h"
 #include "profile/player_profile.h"
@@ -46,6 +48,7 @@ constexpr Vec2 kEquipHidden{-10000, -3};
 constexpr Vec2 kItemsMarkerShown{2.71f, 2.16f};
 constexpr Vec2 kItemsMarkerHidden{2.71f, 999};
 constexpr int kSpinPrice = 12;
+constexpr int kInstaGold = 3000, kInstaGems = 40;  // the social page's reward
 constexpr float kCellIcon = 1.45f;     // world units across an inventory cell's picture
 constexpr int kCellIconOrder = 153;    // above the cell's tile
 
@@ -169,7 +172,7 @@ void Menu::Update() {
     if (instaRew > 0) {
         instaRew += Time::delta();
         if (instaRew > 3) {
-            SetGoldGem(3000, 40);
+            SetGoldGem(0, 0);
             instaRew = -9999;
         }
     }
@@ -222,7 +225,9 @@ bool Menu::SpinRows(GameObject* button) {
     } else if (name == "b_spin") {
         if (PlayerProfile::GetInt("gem") < kSpinPrice) {
             OpenResourcesShop();
+            ShowRefusal(NotEnough("gems"));
         } else if (GameObject* wheel = Named("400.Ruletka"); Answers(wheel, "DoSpin")) {
+            StoreTransaction spin(PlayerProfile::Store());  // the gems with the prize the wheel draws
             SetGoldGem(0, -kSpinPrice);
             wheel->SendMessage("DoSpin");
         } else {
@@ -276,7 +281,13 @@ void Menu::HitButton(GameObject* button) {
         DestroyNamed("RateItPanel");
     } else if (name == "b_insta") {
         Object::Destroy(button);
-        PlayerProfile::SetInt("instag", 1);
+        {
+            // Paid with the press, so a quit while the page is open loses nothing; the header
+            // shows it when the timer runs out.
+            StoreTransaction reward(PlayerProfile::Store());
+            PlayerProfile::SetInt("instag", 1);
+            SetGoldGemKeys(kInstaGold, kInstaGems);
+        }
         UrlOpener::Open(Settings::Get("socialUrl", "https://www.instagram.com/skirmora.game"));
         instaRew = 1;
     } else if (name == "b_playMultiplayer") {

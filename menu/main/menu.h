@@ -32,7 +32,7 @@ public:
 
     std::string sceneNameLoad;          // what "b_play" loads
     int storeModeNum = 0;               // 0 story, 1 survival, 2 training
-    float instaRew = 0;                 // social-page reward timer; 0 idle, negative once paid
+    float instaRew = 0;                 // social reward, paid with the press, shown at 3; 0 idle, < 0 shown
     Ref<GameObject> bg_buttonMain;      // highlight behind the chosen main tab
     Ref<GameObject> weapSelect, pickItem;
     std::string itemPrefab;             // template of one inventory cell

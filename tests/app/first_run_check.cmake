@@ -47,8 +47,9 @@ if(NOT settings MATCHES "\"adConsentPersonalised\": true")
   message(FATAL_ERROR "the consent answer was not kept with the settings:\n${settings}")
 endif()
 
-# Neither the policy nor the consent is asked again: the splash hands over by itself.
-run(seen 260 "{\"frame\": 250, \"press\": \"b_story\"}\n")
+# Neither the policy nor the consent is asked again: the splash hands over by itself, to the
+# menu with the reward calendar over it (claimed here, so that it stays away for the lesson).
+run(seen 260 "{\"frame\": 236, \"press\": \"b_getRewards\"}\n{\"frame\": 242, \"press\": \"b_destroyParent\"}\n{\"frame\": 250, \"press\": \"b_story\"}\n")
 if(NOT seen STREQUAL "firstScene MainMenu")
   message(FATAL_ERROR "a second start went \"${seen}\", not through the splash to the menu")
 endif()

@@ -194,19 +194,19 @@ TEST_F(Board, ATypedNameIsKeptButAnEmptyOneIsNot) {
     EXPECT_EQ(PlayerProfile::GetString("Name"), "Ann");
 }
 
-TEST_F(Board, TheSocialPagePaysOnceAboutTwoSecondsLater) {
+TEST_F(Board, TheSocialPagePaysOnceWithThePressAndShowsItThreeSecondsLater) {
     Veteran("3");
     Menu& menu = Open();
     menu.HitButton(GameObject::Find("b_insta"));
-    StepSeconds(1.5f);
-    EXPECT_EQ(PlayerProfile::GetInt("gold"), 500);
-    StepSeconds(1.0f);
-    EXPECT_EQ(PlayerProfile::GetInt("gold"), 3500);
+    EXPECT_EQ(PlayerProfile::GetInt("gold"), 3500) << "stored with the press: a quit now loses nothing";
     EXPECT_EQ(PlayerProfile::GetInt("gem"), 45);
+    StepSeconds(3.5f);
+    EXPECT_EQ(TextOf("CoinText"), "3500");
     StepSeconds(5);
     EXPECT_EQ(PlayerProfile::GetInt("gold"), 3500);
     Open();
     EXPECT_EQ(GameObject::Find("b_insta"), nullptr);
+    EXPECT_EQ(PlayerProfile::GetInt("gold"), 3500);
 }
 
 TEST_F(Board, LeavingTheTrainingRoomIsForgottenByTheMenu) {

@@ -58,11 +58,12 @@ TEST_F(RewardsTest, TheCalendarRunsTenVisitDaysThenStartsAgainWithWeaponChestsOn
         ASSERT_TRUE(calendar) << date;
         const int day = calendar->day;
         shown.push_back(day);
-        EXPECT_EQ(PlayerProfile::GetInt("dayNum2"), day);
+        EXPECT_EQ(PlayerProfile::GetInt("dayNum2"), day == 1 ? (date == 1 ? 0 : 10) : day - 1) << "shown, not yet used";
         const int itemsBefore = PlayerProfile::GetInt("lastItem");
         const int goldBefore = PlayerProfile::GetInt("gold");
         Tap(GameObject::Find("b_getRewards"));
         EXPECT_FALSE(GameObject::Find("WeekReward")) << "claiming closes the calendar";
+        EXPECT_EQ(PlayerProfile::GetInt("dayNum2"), day) << "the claim uses the day up";
         if (day == 5 || day == 10) {
             GameObject* chest = Chest();
             ASSERT_TRUE(chest) << date;
@@ -91,6 +92,31 @@ TEST_F(RewardsTest, TheCalendarRunsTenVisitDaysThenStartsAgainWithWeaponChestsOn
     EXPECT_EQ(PlayerProfile::GetInt("dayNum2"), 2);
 }
 
+TEST_F(RewardsTest, ACalendarLeftUnclaimedComesBackWithTheSameDay) {
+    PlayerProfile::SetInt("dayNum2", 2);
+    PlayerProfile::SetInt("weekDay4", 19);
+    for (int visit = 0; visit < 2; ++visit) {  // the game quit with the calendar up
+        Ref<weeklyReward> calendar = Calendar(20);
+        Step(1);
+        ASSERT_TRUE(calendar) << visit;
+        EXPECT_EQ(calendar->day, 3);
+        EXPECT_EQ(PlayerProfile::GetInt("dayNum2"), 2);
+        EXPECT_EQ(PlayerProfile::GetInt("weekDay4"), 19);
+        Object::Destroy(calendar->gameObject());
+        Step(1);
+    }
+    Calendar(20);
+    Step(1);
+    Tap(GameObject::Find("b_getRewards"));
+    EXPECT_EQ(PlayerProfile::GetInt("dayNum2"), 3);
+    EXPECT_EQ(PlayerProfile::GetInt("weekDay4"), 20);
+    Object::Destroy(GameObject::Find("dayReward"));
+    Step(1);
+    Ref<weeklyReward> again = Calendar(20);
+    Step(1);
+    EXPECT_FALSE(again) << "claimed today";
+}
+
 TEST_F(RewardsTest, TheCalendarColoursThePastDaysAndMarksToday) {
     PlayerProfile::SetInt("dayNum2", 3);
     Calendar(20);
@@ -115,14 +141,18 @@ TEST_F(RewardsTest, AFreeOfferOpensItsChestOnceADay) {
     dailyRewardOnButton* offer = FindOffer("offerFreeMaterials");
     ASSERT_TRUE(offer);
     offer->gameObject()->SendMessage("ButtonPress");
+    offer->gameObject()->SendMessage("ButtonPress");  // again before it goes: nothing more
     GameObject* chest = Chest();
     ASSERT_TRUE(chest);
     EXPECT_EQ(chest->GetComponent<arena::ChestAnimOpen>()->chestType, 1);
     EXPECT_EQ(chest->GetComponent<arena::ChestAnimOpen>()->chestAmount, 30);
+    const int wood = PlayerProfile::GetInt("wood");
+    EXPECT_GE(wood, 15) << "stored with the press";
+    EXPECT_LE(wood, 30) << "paid once";
     Step(1);
     EXPECT_FALSE(FindOffer("offerFreeMaterials")) << "taken today";
     StepSeconds(1.7f);
-    EXPECT_GE(PlayerProfile::GetInt("wood"), 15);
+    EXPECT_EQ(PlayerProfile::GetInt("wood"), wood) << "the opening only shows it";
 
     Object::Destroy(GameObject::Find("200.Resources"));
     Step(1);
