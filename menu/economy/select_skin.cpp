@@ -1,6 +1,7 @@
 #include "menu/economy/select_skin.h"
 
 #include "arena/skin_collector.h"
+#include "arena/tapped_button.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/inventory_grid.h"
 #include "platform/render/sprite_renderer.h"
@@ -123,12 +124,7 @@ void SelectSkin::Tap(GameObject* hit) {
 }
 
 void SelectSkin::Update() {
-    for (GameObject* hit : HitsOnPointerDown()) {
-        if (hit->CompareTag("Skin") || hit->CompareTag("Button")) {
-            Tap(hit);
-            return;
-        }
-    }
+    if (GameObject* hit = arena::TopTapped({"Skin", "Button"})) Tap(hit);
 }
 
 const MessageTable* skinOne::messages() const {

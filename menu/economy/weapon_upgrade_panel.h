@@ -34,6 +34,7 @@ private:
     void Start() override;
     void Update() override;
     GameObject* Part(const std::string& name) const;  // an object of this panel by name
+    void ShowPicture();
     void AfterUpgrade();
 };
 
