@@ -30,37 +30,55 @@ bool OverInterface(Vec2 screen) {
     const UISystem* ui = Engine::Current().FindSystem<UISystem>();
     return ui && ui->IsPointerOverUI(screen);
 }
+
+// The objects of the colliders under the screen point.
+std::vector<GameObject*> HitsAt(Vec2 screen) {
+    std::vector<GameObject*> hits;
+    Camera* cam = Camera::main();
+    if (!cam) return hits;
+    for (const RaycastHit2D& hit : Physics2D::RaycastAll(cam->ScreenToWorldPoint(screen), Vec2{}, Physics2D::Infinity))
+        if (GameObject* g = hit.gameObject()) hits.push_back(g);
+    return hits;
+}
+
+// What the pop-up sheets among `hits` leave pressable.
+struct Confinement {
+    bool sheet = false;               // a pop-up lies there
+    bool nothing = false;             // its sheet blocks its own objects too
+    const Transform* popup = nullptr; // the topmost pop-up, whose objects stay pressable
+};
+
+Confinement ConfinementOf(const std::vector<GameObject*>& hits) {
+    Confinement c;
+    int top = INT_MIN;
+    for (GameObject* g : hits) {
+        const ModalSheet* sheet = SheetOf(*g);
+        if (!sheet) continue;
+        c.nothing = c.nothing || sheet->blocksAll;
+        const int order = DrawOrder(*g);
+        if (!c.sheet || order > top) {
+            c.popup = g->transform().parent() ? g->transform().parent() : &g->transform();
+            top = order;
+        }
+        c.sheet = true;
+    }
+    return c;
+}
 }  // namespace
 
 GameObject* TopTapped(std::initializer_list<const char*> tags, const Transform* within) {
     if (!Input::GetMouseButtonDown(0)) return nullptr;
     const Vec2 screen = Input::mousePosition();
     if (OverInterface(screen)) return nullptr;
-    Camera* cam = Camera::main();
-    if (!cam) return nullptr;
-    std::vector<GameObject*> hits;
-    for (const RaycastHit2D& hit : Physics2D::RaycastAll(cam->ScreenToWorldPoint(screen), Vec2{}, Physics2D::Infinity))
-        if (GameObject* g = hit.gameObject()) hits.push_back(g);
-
-    // The pop-up whose sheet is drawn on top holds the press.
-    const Transform* popup = nullptr;
-    int popupOrder = INT_MIN;
-    for (GameObject* g : hits) {
-        const ModalSheet* sheet = SheetOf(*g);
-        if (!sheet) continue;
-        if (sheet->blocksAll) return nullptr;
-        const int order = DrawOrder(*g);
-        if (!popup || order > popupOrder) {
-            popup = g->transform().parent() ? g->transform().parent() : &g->transform();
-            popupOrder = order;
-        }
-    }
+    const std::vector<GameObject*> hits = HitsAt(screen);
+    const Confinement confined = ConfinementOf(hits);
+    if (confined.nothing) return nullptr;
 
     GameObject* best = nullptr;
     int bestOrder = INT_MIN;
     for (GameObject* g : hits) {
         if (within && !g->transform().IsChildOf(within)) continue;
-        if (popup && !g->transform().IsChildOf(popup)) continue;
+        if (confined.popup && !g->transform().IsChildOf(confined.popup)) continue;
         if (SheetOf(*g)) continue;
         bool tagged = false;
         for (const char* t : tags) tagged = tagged || g->CompareTag(t);
@@ -73,5 +91,7 @@ GameObject* TopTapped(std::initializer_list<const char*> tags, const Transform* 
     }
     return best;
 }
+
+bool PopUpOpenAt(Vec2 screen) { return ConfinementOf(HitsAt(screen)).sheet; }
 
 }  // namespace sk::arena

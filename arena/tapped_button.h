@@ -10,6 +10,8 @@
 #pragma once
 #include <initializer_list>
 
+#include "platform/core/math.h"
+
 namespace sk {
 class GameObject;
 class Transform;
@@ -21,5 +23,9 @@ namespace sk::arena {
 // `tags`; with `within`, only objects inside that one count.
 GameObject* TopTapped(std::initializer_list<const char*> tags, const Transform* within = nullptr);
 inline GameObject* TappedButton(const Transform* within = nullptr) { return TopTapped({"Button"}, within); }
+
+// Whether a pop-up's sheet lies under the screen point (pixels): the interface drawn over the
+// world (the menu's header) asks it, so that an open pop-up takes those presses too.
+bool PopUpOpenAt(Vec2 screen);
 
 }  // namespace sk::arena

@@ -143,6 +143,8 @@ TEST_F(Modal, APopUpTakesEveryTapOverThePageAndItsOwnButtonsStillWork) {
         const Vec2 underAt = under->transform().position();
         TapAt(underAt);
         EXPECT_EQ(seen(), before) << "the page's " << c.under << " is under the pop-up";
+        PressUi("b_buyMoney");
+        EXPECT_EQ(seen(), before) << "the header's purse is over the pop-up, but the pop-up takes the press";
         TapAt(Beside());
         EXPECT_EQ(seen(), before) << "a tap on the sheet";
         if (c.sheet) {
