@@ -12,6 +12,7 @@
 #include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
 #include "arena/get_resources.h"
+#include "arena/modal_sheet.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -259,9 +260,9 @@ GameObject* BuildScrollChest() {
 GameObject* ModalDim(Transform* parent, float alpha, int order) {
     GameObject* dim = Dim(parent, {0, 0}, alpha, order);
     dim->name = "popupBack";
-    dim->tag = "Button";
     dim->SetLayer(layers::kButtons);
     dim->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {120, 60}, .isTrigger = true});
+    dim->AddComponent<ModalSheet>();
     return dim;
 }
 

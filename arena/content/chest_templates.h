@@ -28,9 +28,8 @@ GameObject* PayoutDisplay(const char* name, Transform* parent, float cellSize, i
 // camera's view.
 void FitToView(GameObject* root, Vec2 laidOutFor);
 
-// A pop-up's dim sheet over the whole view, which also takes the taps that miss the pop-up's
-// own buttons, so that nothing of the screen under it is pressed: it is an object tagged
-// "Button" named "popupBack", which no button row answers.
+// A pop-up's dim sheet "popupBack" over the whole view, under `parent` (the pop-up): while the
+// pop-up is open only its own buttons can be pressed (modal_sheet.h).
 GameObject* ModalDim(Transform* parent, float alpha, int order);
 
 // A small closed chest in the colours of `chestType`, `size` units wide, for offers and lists.

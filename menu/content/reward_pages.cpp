@@ -9,6 +9,7 @@
 #include "arena/content/chest_templates.h"
 #include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
+#include "arena/modal_sheet.h"
 #include "menu/daily_reward.h"
 #include "menu/daily_reward_on_button.h"
 #include "menu/spin.h"
@@ -278,6 +279,7 @@ void BuildSpinWheel(Transform* page) {
     blocker->transform().SetLocalPosition({0, 999});
     blocker->SetLayer(arena::layers::kButtons);
     blocker->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {200, 100}, .isTrigger = true});
+    blocker->AddComponent<arena::ModalSheet>()->blocksAll = true;
 }
 
 void BuildFreeChests(Transform* page) {

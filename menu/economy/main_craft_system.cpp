@@ -1,5 +1,6 @@
 #include "menu/economy/main_craft_system.h"
 
+#include "arena/tapped_button.h"
 #include "menu/economy/craft_item.h"
 #include "menu/economy/menu_controls.h"
 #include "platform/scene/prefab.h"
@@ -39,25 +40,23 @@ void mainCraftSystem::Select(GameObject* recipe) {
 
 void mainCraftSystem::Update() {
     if (watch_.Moved()) UpdateResourceViewSelected();
-    const std::vector<GameObject*> hits = HitsOnPointerDown();
-    if (hits.empty()) return;
-    if (GameObject* recipe = TappedWithTag(hits, "CraftItem")) {
+    GameObject* hit = arena::TopTapped({"CraftItem", "Button"});
+    if (!hit) return;
+    if (hit->CompareTag("CraftItem")) {
         PlaySoundOn("s_click");
-        Select(recipe);
+        Select(hit);
         return;
     }
-    GameObject* button = TappedWithTag(hits, "Button");
-    if (!button) return;
-    if (button->name == "b_craftItem") {
+    if (hit->name == "b_craftItem") {
         auto* recipe = selectedItemCraft ? selectedItemCraft->GetComponent<craftItem>() : nullptr;
         if (!recipe || !ShowIfRefused(recipe->CraftThisItem())) return;
         if (!createEffect.empty() && Prefabs::Has(createEffect))
             Prefabs::Instantiate(createEffect, selectedItemCraft->transform().position());
         PlaySoundOn("s_blacksmith");
-    } else if (button->name == "b_craftListR") {
+    } else if (hit->name == "b_craftListR") {
         ++craftView;
         CraftViewMain();
-    } else if (button->name == "b_craftListL") {
+    } else if (hit->name == "b_craftListL") {
         --craftView;
         CraftViewMain();
     }

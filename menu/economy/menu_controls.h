@@ -1,8 +1,8 @@
-// The scene steps the economy pages add to the menus' shared ones (menu_objects.h): taps under
-// the pointer, labels written with their colour, sounds on named objects, lookups in a subtree.
+// The scene steps the economy pages add to the menus' shared ones (menu_objects.h): labels
+// written with their colour, sounds on named objects, lookups in a subtree. Taps are found by
+// arena/tapped_button.h, as everywhere.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "menu/menu_objects.h"
 #include "platform/core/color.h"
@@ -16,12 +16,6 @@ namespace sk::menu {
 constexpr Color kUnavailable = kGreyedOut;             // greyed out, tag "Untagged"
 constexpr Color kShort = Color::Red();                 // an amount below its cost
 constexpr Color kEnough = Color::Green();              // an amount that covers its cost
-
-// The objects under the primary pointer when it went down this frame (a 2D ray of zero length
-// from its world point through the main camera); empty on every other frame.
-std::vector<GameObject*> HitsOnPointerDown();
-// The first of those hits carrying `tag`, or null.
-GameObject* TappedWithTag(const std::vector<GameObject*>& hits, const std::string& tag);
 
 // Writes the text of `g` (or of the active object named `objectName`) and its colour.
 void ShowText(GameObject* g, const std::string& text, Color color);

@@ -1,6 +1,7 @@
 #include "menu/economy/select_skin.h"
 
 #include "arena/skin_collector.h"
+#include "arena/tapped_button.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/inventory_grid.h"
 #include "platform/render/sprite_renderer.h"
@@ -130,12 +131,7 @@ void SelectSkin::GateBuy() { GateButton(b_buySkin.get(), PlayerProfile::GetInt("
 
 void SelectSkin::Update() {
     if (watch_.Moved() && b_buySkin && b_buySkin->activeSelf()) GateBuy();
-    for (GameObject* hit : HitsOnPointerDown()) {
-        if (hit->CompareTag("Skin") || hit->CompareTag("Button")) {
-            Tap(hit);
-            return;
-        }
-    }
+    if (GameObject* hit = arena::TopTapped({"Skin", "Button"})) Tap(hit);
 }
 
 const MessageTable* skinOne::messages() const {

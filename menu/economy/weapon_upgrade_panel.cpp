@@ -1,15 +1,22 @@
 #include "menu/economy/weapon_upgrade_panel.h"
 
+#include <algorithm>
+
 #include "arena/button_click_effect.h"
+#include "arena/tapped_button.h"
+#include "arena/weapon_collector.h"
+#include "menu/economy/content/economy_art.h"
 #include "menu/economy/menu_controls.h"
 #include "menu/economy/rune_upgrade.h"
 #include "platform/render/sprite_renderer.h"
 #include "profile/item_code.h"
+#include "profile/item_store.h"
 #include "profile/player_profile.h"
 
 namespace sk::menu {
 namespace {
 constexpr Color kScrollReady{1, 0, 0.73f, 1};
+constexpr float kPictureSize = 2.9f;  // units across the picture's card
 }
 
 const MessageTable* weaponUpgradePanel::messages() const {
@@ -33,18 +40,22 @@ void weaponUpgradePanel::Start() {
 }
 
 void weaponUpgradePanel::SetUpgradePanel(std::string ss) {
-    GameObject* cell = gameObject();
-    for (GameObject* g : GameObject::FindGameObjectsWithTag("Item"))
-        if (g->name == ss) cell = g;
-    auto* from = cell->GetComponent<SpriteRenderer>();
-    GameObject* icon = Part("weaponIconUpgrade");
-    if (auto* to = icon ? icon->GetComponent<SpriteRenderer>() : nullptr; from && to) {
-        to->sprite = from->sprite;
-        to->color = from->color;
-    }
     itemName = ss;
+    ShowPicture();
     runeReq = RuneReqOf(itemName);
     SetRunesCount();
+}
+
+// The weapon's picture as its inventory cell draws it, from the same item code, at the order
+// of the holder "weaponIconUpgrade".
+void weaponUpgradePanel::ShowPicture() {
+    GameObject* holder = Part("weaponIconUpgrade");
+    if (!holder) return;
+    for (Transform* old : holder->transform().children()) Object::Destroy(old->gameObject());
+    const arena::WeaponCollector* catalogue = arena::WeaponCollector::Find();
+    const ItemCode code = ReadItemCode(itemName, std::max(catalogue ? catalogue->count() : 0, 1));
+    const auto* at = holder->GetComponent<SpriteRenderer>();
+    art::WeaponIcon("picture", &holder->transform(), {0, 0}, code.templateNumber, kPictureSize, at ? at->sortingOrder : 0);
 }
 
 void weaponUpgradePanel::SetRunesCount() {
@@ -126,13 +137,10 @@ void weaponUpgradePanel::Update() {
         SetRunesCount();
         if (!selectedRune.empty()) CheckUpdateButton();  // before a pick "bb_upgrade" stays untagged
     }
-    const std::vector<GameObject*> hits = HitsOnPointerDown();
-    if (hits.empty()) return;
-    if (GameObject* rune = TappedWithTag(hits, "Rune")) {
-        Pick(rune);
-        return;
-    }
-    if (GameObject* button = TappedWithTag(hits, "Button")) Press(button);
+    GameObject* hit = arena::TopTapped({"Rune", "Button"});
+    if (!hit) return;
+    if (hit->CompareTag("Rune")) Pick(hit);
+    else Press(hit);
 }
 
 }  // namespace sk::menu

@@ -35,6 +35,7 @@ private:
     void Start() override;
     void Update() override;  // taps, and a refresh after any change of the profile
     GameObject* Part(const std::string& name) const;  // an object of this panel by name
+    void ShowPicture();
     void AfterUpgrade();
     ProfileWatch watch_;
 };

@@ -293,8 +293,6 @@ void Menu::HitButton(GameObject* button) {
     } else if (name == "b_playMultiplayer") {
         PlayerProfile::SetInt("gameModes", 2);
         LoadBattle(std::to_string(Random::RangeInt(1, 6)) + PlayerProfile::GetString("MultiplayerMode"));
-    } else if (name == "b_additem") {
-        AddWeaponItem(Random::RangeInt(10, 25));
     } else if (name == "b_delete") {
         if (!selectedItem.empty()) {
             DeleteWeaponItem(selectedItem);

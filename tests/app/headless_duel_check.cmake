@@ -21,9 +21,9 @@ if(decided GREATER 2 OR frames GREATER_EQUAL 18000)
   message(FATAL_ERROR "the duel did not stop at its second round: ${stdout}")
 endif()
 
-# A newcomer's way in: the main menu's challenge entry opens the duel menu, whose PLAY opens
-# the arena.
-file(WRITE ${WORK}/enter.jsonl "{\"frame\": 5, \"press\": \"b_challenge\"}\n{\"frame\": 20, \"press\": \"play\"}\n")
+# A newcomer's way in: once the day's reward is collected (the pop-up takes every press until
+# then), the main menu's challenge entry opens the duel menu, whose PLAY opens the arena.
+file(WRITE ${WORK}/enter.jsonl "{\"frame\": 5, \"press\": \"b_destroyParent\"}\n{\"frame\": 10, \"press\": \"b_challenge\"}\n{\"frame\": 25, \"press\": \"play\"}\n")
 execute_process(COMMAND ${SKIRMORA} --headless --scene MainMenu --frames 60 --seed 3 --profile ${WORK}/enter.db --input ${WORK}/enter.jsonl
   OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

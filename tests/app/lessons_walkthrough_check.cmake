@@ -78,9 +78,11 @@ at(${f4} "\"key\": \"a\", \"down\": true")
 at(${f5} "\"key\": \"a\", \"down\": false")
 swing(${fight} ${fightEnd})
 at(${menu} "\"press\": \"b_exit\"")
-math(EXPR f "${menu} + 40")
+# The loading panel of the interstitial that leaving asked for stays over the menu for 2 s and
+# takes the presses until it goes.
+math(EXPR f "${menu} + 150")
 at(${f} "\"press\": \"b_getRewards\"")
-math(EXPR f "${menu} + 90")
+math(EXPR f "${menu} + 200")
 at(${f} "\"press\": \"b_destroyParent\"")
 math(EXPR f "${menu} + 400")
 at(${f} "\"press\": \"b_nothanks\"")

@@ -35,6 +35,7 @@ TEST_F(Inventory, TapSelectsEquipMovesTheMarkerAndOnlyOtherItemsCanBeDeleted) {
     EXPECT_EQ(Local("redMarkerItems").y, 999);
     EXPECT_EQ(PlayerProfile::GetInt("HaveNewWeap"), 0);
 
+    EXPECT_EQ(GameObject::FindIncludingInactive("b_additem"), nullptr) << "the page hands out no free weapons";
     EXPECT_EQ(Local("itemsCharacteristics"), (Vec2{999, 999}));
     TapAt(Cell("2")->transform().position());
     EXPECT_EQ(menu.selectedItem, "2");

@@ -224,7 +224,7 @@ TEST_F(RewardsTest, APopUpTakesThePressesMeantForTheMenuUnderIt) {
     Step(1);
     probe->found.clear();
     Tap(under);
-    EXPECT_EQ(probe->found, "popupBack") << "the panel's sheet, which no button row answers";
+    EXPECT_EQ(probe->found, "") << "the panel's sheet lets nothing under it be pressed";
     probe->found.clear();
     Tap(GameObject::Find("DailyReward")->transform().Find("buttons/b_destroyParent")->gameObject());
     EXPECT_EQ(probe->found, "b_destroyParent") << "its own buttons still work";

@@ -4,6 +4,7 @@
 
 #include "arena/content/currency_icons.h"
 #include "arena/content/scene_art.h"
+#include "arena/modal_sheet.h"
 #include "menu/economy/content/economy_art.h"
 #include "menu/economy/rune_upgrade.h"
 #include "menu/economy/weapon_upgrade_panel.h"
@@ -22,19 +23,18 @@ constexpr int O = kPageOrder + 300;  // over the weapons page
 GameObject* BuildPanel() {
     GameObject* panel = GameObject::Create(weaponUpgradePanel::kTemplate);
     Transform* p = &panel->transform();
-    // Swallows taps around the card, so the page under it is not pressed by mistake.
+    // Takes the taps around the card: the page under it (DELETE, other cells, the tabs) is not
+    // pressed while a weapon is being upgraded.
     GameObject* dim = arena::art::Shape("dim", p, {0, 0}, Sprite::Box(), Color(0.02f, 0.02f, 0.06f, 0.7f), {60, 40}, O);
     dim->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {60, 40}, .isTrigger = true});
+    dim->AddComponent<arena::ModalSheet>();
     Card("upgradeCard", p, {0, 0.2f}, {14.5f, 7.2f}, Color::Bytes(38, 42, 62), O + 2);
     Text("t_upgradeHeading", p, {0, 3.1f}, "UPGRADE WEAPON", 0.5f, Color::Bytes(255, 206, 90), O + 8);
     Pressable("b_close", "Rune", p, {6.6f, 3.0f}, {0.9f, 0.9f}, Color::Bytes(214, 62, 58), "X", O + 10);
 
     Card("iconBg", p, {-4.9f, 0.5f}, {3.4f, 3.4f}, Color::Bytes(56, 62, 90), O + 4);
-    // The weapon's picture hangs from its grip about 2.3 units down: laid diagonally from the
-    // card's upper left it fills the card.
-    GameObject* icon = arena::art::Shape("weaponIconUpgrade", p, {-5.85f, 1.45f}, nullptr, Color::White(), {0, 0}, O + 9);
-    icon->transform().SetLocalRotation(45);
-    icon->transform().SetLocalScale({1.05f, 1.05f});
+    // Holds the weapon's picture (the panel draws it there), at the holder's order.
+    arena::art::Shape("weaponIconUpgrade", p, {-4.9f, 0.5f}, nullptr, Color::White(), {0, 0}, O + 9);
 
     // The rune buttons with their counts, and the frame that marks the picked one.
     arena::art::Shape("runeSelectBg", p, {0, 9999}, Sprite::RoundedBox(0.2f), Color::Bytes(255, 206, 60), {1.75f, 2.25f},

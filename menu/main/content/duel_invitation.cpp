@@ -1,6 +1,7 @@
 #include "menu/main/content/duel_invitation.h"
 
 #include "arena/arena_layers.h"
+#include "arena/modal_sheet.h"
 #include "menu/daily_reward.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/weekly_reward.h"
@@ -72,11 +73,11 @@ GameObject* PlaceDuelInvitation() {
     root->AddComponent<shell::PopUppanelScript>();
     root->AddComponent<HidesHeader>();
     Transform* t = &root->transform();
-    // The shade is pressable, so a tap beside the card reaches nothing beneath it.
+    // The shade takes the taps beside the card, so nothing beneath it is pressed.
     GameObject* shade = Box("b_popShade", t, {0, 0}, {80, 40}, Color(0, 0, 0, 0.65f), kInviteOrder, 0);
-    shade->tag = "Button";
     shade->SetLayer(arena::layers::kButtons);
     shade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {80, 40}, .isTrigger = true});
+    shade->AddComponent<arena::ModalSheet>();
 
     GameObject* card = Card("inviteCard", t, {0, 0.2f}, {13, 8.6f}, kCard, kInviteOrder + 1);
     card->transform().SetLocalScale({0.1f, 0.1f});

@@ -96,7 +96,6 @@ void BuildWeaponsPage(Transform* page, Menu& menu) {
     equipped->transform().SetLocalPosition({0, 9999});
     Box("badge", &equipped->transform(), {0.46f, 0.46f}, {0.42f, 0.42f}, kPlayGreen, kButtonOrder + 5, 0.5f);
     Caption("tick", &equipped->transform(), {0.46f, 0.44f}, "E", 0.3f, kInk, kButtonOrder + 6);
-    Button("b_additem", page, {-6.0f, -3.75f}, {4.8f, 1.0f}, kCardLight, "NEW WEAPON", "plus", kButtonOrder);
 
     // The characteristics panel and its legend share one spot; each hides by moving far away.
     GameObject* spot = GameObject::Create("panelSpot", page);

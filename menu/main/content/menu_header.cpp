@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "arena/tapped_button.h"
 #include "menu/main/content/menu_art.h"
 #include "menu/main/menu.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/render/ui/button.h"
 #include "platform/render/ui/canvas.h"
@@ -18,6 +20,9 @@
 namespace sk::menu {
 namespace {
 using namespace look;
+
+// The header is drawn over the board, and so over its pop-ups: an open one takes these presses too.
+bool PopUpOpen() { return arena::PopUpOpenAt(Input::mousePosition()); }
 
 constexpr float kBarHeight = 110;
 constexpr float kPillY = -18;
@@ -73,7 +78,7 @@ void CurrencyPill(Menu& menu, Transform* bar, float right, float width, const st
     Ref<GameObject> self = plus;
     Ref<Menu> owner = &menu;
     button->onClick.AddListener([self, owner] {
-        if (owner && self) owner->HitButton(self.get());
+        if (owner && self && !PopUpOpen()) owner->HitButton(self.get());
     });
 }
 
@@ -132,7 +137,7 @@ void BuildMenuHeader(Menu& menu) {
     UiText("label", &duel->transform(), kMiddle, {0, 0}, {180, 56}, "DUEL", 32, kInk);
     Ref<Menu> owner = &menu;
     duel->AddComponent<sk::Button>()->onClick.AddListener([owner] {
-        if (owner) owner->ChallengeMode();
+        if (owner && !PopUpOpen()) owner->ChallengeMode();
     });
 }
 

@@ -9,6 +9,7 @@
 #include "menu/main/menu.h"
 #include "menu/main/settings_panel.h"
 #include "arena/arena_layers.h"
+#include "arena/modal_sheet.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/game_object.h"
@@ -105,12 +106,12 @@ void BuildSettingsPanel(Transform* page) {
     auto* panel = panelObj->AddComponent<settingsPanel>();
     Transform* p = &panelObj->transform();
     constexpr int kOrder = kPopupOrder;
-    // The shade is pressable so that a tap beside the card reaches none of the page beneath.
-    // Square-cornered and wider than any window, so a wide screen shows no edge of it.
-    GameObject* shade = Box("b_set_shade", p, {0, 0.15f}, {60, 9.3f}, Color(0, 0, 0, 0.65f), kOrder, 0);
-    shade->tag = "Button";
+    // The shade takes the taps beside the card, so the page and the tabs beneath are not pressed.
+    // Square-cornered and larger than any window, so a wide screen shows no edge of it.
+    GameObject* shade = Box("b_set_shade", p, {0, 0}, {60, 40}, Color(0, 0, 0, 0.65f), kOrder, 0);
     shade->SetLayer(arena::layers::kButtons);
-    shade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {60, 9.3f}, .isTrigger = true});
+    shade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {60, 40}, .isTrigger = true});
+    shade->AddComponent<arena::ModalSheet>();
     GameObject* card = Card("settingsCard", p, {0, 0.1f}, {14, 8.6f}, kCard, kOrder + 1);
     Transform* c = &card->transform();
     Caption("title", c, {0, 3.55f}, "SETTINGS", 0.7f, kGold, kOrder + 3);
