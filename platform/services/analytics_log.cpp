@@ -1,11 +1,11 @@
 #include "platform/services/analytics_log.h"
 
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/rotating_file.h"
 #include "platform/services/settings.h"
 
 namespace sk {
@@ -17,15 +17,20 @@ struct State {
     std::string path;                 // "" for the data folder's file
     std::optional<bool> enabled;
     bool reportedOff = false;
+    std::string why;                  // of the last failed write
     bool WriteOut() {
         if (lines.empty()) return true;
         std::string file = path.empty() ? paths::DataFolder() + "/analytics.jsonl" : path;
         paths::EnsureFolder(paths::FolderOf(file));
-        std::ofstream out(file, std::ios::app | std::ios::binary);
-        if (out)
-            for (const std::string& l : lines) out << l << '\n';
+        std::string text;
+        for (const std::string& l : lines) text += l + '\n';
         lines.clear();
-        return static_cast<bool>(out);
+        RotatingFile out;
+        why.clear();
+        if (!out.Open(file, why)) return false;
+        if (out.Append(text)) return true;
+        why = "the write failed";
+        return false;
     }
     // Whatever is still waiting at exit is written; nothing may be logged this late.
     ~State() { WriteOut(); }
@@ -51,7 +56,7 @@ bool AnalyticsLog::Flush() {
     State& s = S();
     size_t n = s.lines.size();
     if (s.WriteOut()) return true;
-    log::Warn("analytics: cannot write ", path(), "; ", n, " records dropped");
+    log::Warn("analytics: cannot write ", path(), " (", s.why, "); ", n, " records dropped");
     return false;
 }
 
