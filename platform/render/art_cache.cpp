@@ -21,7 +21,6 @@ namespace {
 constexpr char kMagic[4] = {'S', 'K', 'A', 'C'};
 constexpr const char* kExtension = ".art";
 constexpr size_t kHeaderWords = 4;  // version, width, height, definition length
-constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
 uint64_t Fnv1a(const void* data, size_t size, uint64_t h = 1469598103934665603ull) {
     for (const auto* p = static_cast<const uint8_t*>(data); p < static_cast<const uint8_t*>(data) + size; ++p)

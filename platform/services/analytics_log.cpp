@@ -18,6 +18,7 @@ struct State {
     std::optional<bool> enabled;
     bool reportedOff = false;
     std::string why;                  // of the last failed write
+    bool failing = false;             // the last write failed and was reported
     bool WriteOut() {
         if (lines.empty()) return true;
         std::string file = path.empty() ? paths::DataFolder() + "/analytics.jsonl" : path;
@@ -55,8 +56,14 @@ void AnalyticsLog::Append(std::string jsonLine) {
 bool AnalyticsLog::Flush() {
     State& s = S();
     size_t n = s.lines.size();
-    if (s.WriteOut()) return true;
-    log::Warn("analytics: cannot write ", path(), " (", s.why, "); ", n, " records dropped");
+    if (s.WriteOut()) {
+        s.failing = false;
+        return true;
+    }
+    // Said once until a write succeeds again, not at every flush of a long run.
+    if (!s.failing)
+        log::Warn("analytics: cannot write ", path(), " (", s.why, "); ", n, " records dropped, and later ones until it can be written");
+    s.failing = true;
     return false;
 }
 
@@ -71,7 +78,10 @@ void AnalyticsLog::SetEnabledOverride(std::optional<bool> on) { S().enabled = on
 
 std::string AnalyticsLog::path() { return S().path.empty() ? paths::DataFolder() + "/analytics.jsonl" : S().path; }
 
-void AnalyticsLog::SetPath(const std::string& file) { S().path = file; }
+void AnalyticsLog::SetPath(const std::string& file) {
+    S().path = file;
+    S().failing = false;
+}
 
 void AnalyticsLog::Clear() { S().lines.clear(); }
 
