@@ -94,7 +94,7 @@ std::optional<ScriptEvent> ParseScriptLine(const std::string& text, std::string&
             }
             kind = it.key();
         } else if (!extras.count(it.key())) {
-            error = "unknown field \"" + it.key() + "\"";
+            error = "unknown field " + json(it.key()).dump();  // quoted, so the message stays one line
             return std::nullopt;
         }
     }
