@@ -1,5 +1,7 @@
 #include "platform/services/analytics_log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -30,7 +32,7 @@ struct State {
         why.clear();
         if (!out.Open(file, why)) return false;
         if (out.Append(text)) return true;
-        why = "the write failed";
+        why = std::strerror(errno);
         return false;
     }
     // Whatever is still waiting at exit is written; nothing may be logged this late.
