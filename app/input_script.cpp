@@ -1,10 +1,13 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/core/file_read.h"
+#include "platform/core/json_whole.h"
 #include "platform/core/log.h"
 #include "platform/input/input_system.h"
 #include "platform/input/key_names.h"
@@ -74,11 +77,12 @@ std::optional<ScriptEvent> ParseScriptLine(const std::string& text, std::string&
         return std::nullopt;
     }
     ScriptEvent e;
-    if (!j["frame"].is_number_integer() || j["frame"].get<long long>() < 0) {
-        error = "\"frame\" must be a whole number from 0";
+    int64_t whole = 0;
+    if (!JsonWhole(j["frame"], 0, kMaxScriptFrame, whole)) {
+        error = "\"frame\" must be a whole number from 0 to " + std::to_string(kMaxScriptFrame);
         return std::nullopt;
     }
-    e.frame = static_cast<long>(j["frame"].get<long long>());
+    e.frame = static_cast<long>(whole);
     static const std::set<std::string> kinds{"press", "tap", "key", "stick", "button", "text"};
     static const std::set<std::string> extras{"frame", "down", "hold"};
     std::string kind;
@@ -90,7 +94,7 @@ std::optional<ScriptEvent> ParseScriptLine(const std::string& text, std::string&
             }
             kind = it.key();
         } else if (!extras.count(it.key())) {
-            error = "unknown field \"" + it.key() + "\"";
+            error = "unknown field " + json(it.key()).dump();  // quoted, so the message stays one line
             return std::nullopt;
         }
     }
@@ -113,11 +117,11 @@ std::optional<ScriptEvent> ParseScriptLine(const std::string& text, std::string&
     }
     bool taps = kind == "press" || kind == "tap";
     if (j.contains("hold")) {
-        if (!taps || !j["hold"].is_number_integer() || j["hold"].get<long long>() < 1 || j["hold"].get<long long>() > 1000000) {
+        if (!taps || !JsonWhole(j["hold"], 1, 1000000, whole)) {
             error = "\"hold\" is a number of frames from 1, for \"press\" and \"tap\"";
             return std::nullopt;
         }
-        e.hold = static_cast<int>(j["hold"].get<long long>());
+        e.hold = static_cast<int>(whole);
     }
     if (kind == "press") {
         if (!v.is_string() || v.get<std::string>().empty()) {
@@ -147,12 +151,12 @@ std::optional<ScriptEvent> ParseScriptLine(const std::string& text, std::string&
         }
         e.kind = ScriptEvent::Kind::Stick;
     } else if (kind == "button") {
-        if (!v.is_number_integer() || (v.get<int>() != 1 && v.get<int>() != 2)) {
+        if (!JsonWhole(v, 1, 2, whole)) {
             error = "\"button\" is 1 (secondary) or 2 (middle)";
             return std::nullopt;
         }
         e.kind = ScriptEvent::Kind::Button;
-        e.button = v.get<int>();
+        e.button = static_cast<int>(whole);
     } else {
         if (!v.is_string()) {
             error = "\"text\" needs a text";
@@ -167,15 +171,18 @@ std::optional<ScriptEvent> ParseScriptLine(const std::string& text, std::string&
 ScriptLoad LoadInputScript(const std::string& path) {
     ScriptLoad r;
     r.script.path = path;
-    std::ifstream in(path);
-    if (!in) {
-        r.error = path + ": cannot be read";
+    std::string whole, why;
+    if (!ReadRegularFile(path, kMaxScriptBytes, whole, why)) {
+        r.error = path + ": cannot be read (" + why + ")";
         return r;
     }
     std::string text;
     int line = 0;
     long last = 0;
-    while (std::getline(in, text)) {
+    for (size_t at = 0; at < whole.size();) {
+        size_t end = std::min(whole.find('\n', at), whole.size());
+        text.assign(whole, at, end - at);
+        at = end + 1;
         ++line;
         std::string error;
         std::optional<ScriptEvent> e = ParseScriptLine(text, error, &r.script);

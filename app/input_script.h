@@ -10,6 +10,7 @@
 //   {"seed": 7, "scene": "MainMenu"}          (first line, optional) the run a recording came from
 // Frame 0 is the run's first frame. Blank lines and lines starting with "#" are skipped.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ class InputSystem;
 namespace sk::app {
 
 constexpr Vec2 kScriptView{1280, 720};  // the view that tap points are given in
+// A script larger than this is refused before a line is read: an hour of play with an event at
+// every frame is about 10 MB, and a device such as /dev/zero named by mistake must not be read for ever.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+// The last frame a line may name: a year of frames at 60 a second, far from where counting wraps.
+constexpr int64_t kMaxScriptFrame = int64_t{60} * 60 * 60 * 24 * 366;
 
 struct ScriptEvent {
     enum class Kind { Press, Tap, Key, Stick, Button, Text };

@@ -8,33 +8,81 @@
 #include <cstring>
 
 namespace sk {
+namespace {
+
+std::string NotRegular(mode_t mode) {
+    const char* what = S_ISDIR(mode)                      ? "a folder"
+                       : S_ISFIFO(mode)                   ? "a FIFO"
+                       : S_ISCHR(mode) || S_ISBLK(mode)   ? "a device"
+                       : S_ISSOCK(mode)                   ? "a socket"
+                                                          : "something";
+    return std::string("it is ") + what + ", not a regular file";
+}
+
+// O_NONBLOCK: opening a FIFO with no writer (or, to write, no reader) would otherwise wait for
+// ever. Only a regular file is kept, and it is made blocking again, as files always behave.
+int OpenRegular(const std::string& path, int flags, std::string& why, struct stat& st) {
+    int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        int err = errno;
+        // A FIFO without a reader refuses a writer (ENXIO), a folder refuses one too (EISDIR).
+        struct stat there {};
+        why = ::stat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode) ? NotRegular(there.st_mode)
+                                                                          : std::strerror(err);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = NotRegular(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    int fl = ::fcntl(fd, F_GETFL);
+    if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    return fd;
+}
+
+std::string TooLarge(size_t maxBytes) { return "it is larger than " + std::to_string(maxBytes) + " bytes"; }
+
+}  // namespace
+
+int OpenRegularForRead(const std::string& path, size_t maxBytes, std::string& why) {
+    struct stat st {};
+    int fd = OpenRegular(path, O_RDONLY, why, st);
+    if (fd >= 0 && static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        why = TooLarge(maxBytes);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int OpenRegularForAppend(const std::string& path, size_t& size, std::string& why) {
+    struct stat st {};
+    int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, why, st);
+    size = fd >= 0 ? static_cast<size_t>(st.st_size) : 0;
+    return fd;
+}
 
 bool ReadRegularFile(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
     out.clear();
-    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for ever.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
+    int fd = OpenRegularForRead(path, maxBytes, why);
+    if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "it is not a regular file";
-        ::close(fd);
-        return false;
-    }
+    if (::fstat(fd, &st) == 0) out.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             why = std::strerror(errno);
+            out.clear();
             ::close(fd);
             return false;
         }
         if (n == 0) break;
+        // The size was checked at the open; a file still growing is cut off here.
         if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+            why = TooLarge(maxBytes);
             out.clear();
             ::close(fd);
             return false;
@@ -53,7 +101,7 @@ bool RegularOrAbsent(const std::string& path, std::string& why) {
         return false;
     }
     if (S_ISREG(st.st_mode)) return true;
-    why = S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file";
+    why = NotRegular(st.st_mode);
     return false;
 }
 

@@ -1,14 +1,18 @@
 #include "platform/core/log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <mutex>
+
+#include "platform/core/rotating_file.h"
 
 namespace sk::log {
 namespace {
 struct State {
     std::mutex mu;  // the audio thread of OpenAL may report through here
-    FILE* file = nullptr;
+    RotatingFile file;  // "skirmora.log", with the one before as "skirmora.log.1"
     LogLevel consoleLevel = LogLevel::Info;
     std::function<void(LogLevel, const std::string&)> sink;
 };
@@ -35,23 +39,28 @@ void Write(LogLevel level, const std::string& full) {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mu);
     if (level >= s.consoleLevel) std::fprintf(stderr, "skirmora: %s: %s\n", Prefix(level), message.c_str());
-    if (s.file) {
+    if (s.file.isOpen()) {
         std::time_t t = std::time(nullptr);
         char stamp[32];
         std::tm tmv{};
         localtime_r(&t, &tmv);
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tmv);
-        std::fprintf(s.file, "%s %s: %s\n", stamp, Prefix(level), message.c_str());
-        std::fflush(s.file);
+        s.file.Append(std::string(stamp) + " " + Prefix(level) + ": " + message + "\n");
     }
     if (s.sink) s.sink(level, message);
 }
 
 void SetFolder(const std::string& folder) {
     State& s = S();
-    std::lock_guard<std::mutex> lock(s.mu);
-    if (s.file) std::fclose(s.file);
-    s.file = folder.empty() ? nullptr : std::fopen((folder + "/skirmora.log").c_str(), "a");
+    std::string why;
+    {
+        std::lock_guard<std::mutex> lock(s.mu);
+        s.file.Close();
+        if (folder.empty() || s.file.Open(folder + "/skirmora.log", why)) return;
+    }
+    // A missing folder is reported by whoever makes it; anything else in the log's place is said here.
+    if (::access(folder.c_str(), F_OK) == 0)
+        Warn("the log file ", folder, "/skirmora.log cannot be written (", why, "); the log goes to standard error only");
 }
 
 void SetConsoleLevel(LogLevel level) {

@@ -1,15 +1,14 @@
 #include "platform/render/art_cache.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
+#include "platform/core/file_read.h"
+#include "platform/core/file_write.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -22,7 +21,6 @@ namespace {
 constexpr char kMagic[4] = {'S', 'K', 'A', 'C'};
 constexpr const char* kExtension = ".art";
 constexpr size_t kHeaderWords = 4;  // version, width, height, definition length
-constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
 uint64_t Fnv1a(const void* data, size_t size, uint64_t h = 1469598103934665603ull) {
     for (const auto* p = static_cast<const uint8_t*>(data); p < static_cast<const uint8_t*>(data) + size; ++p)
@@ -36,20 +34,6 @@ void PutU32(std::vector<uint8_t>& out, uint32_t v) {
 
 uint32_t GetU32(const uint8_t* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-
-bool ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    long size = ok ? std::ftell(f) : -1;
-    ok = ok && size > 0 && static_cast<size_t>(size) <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        out.resize(static_cast<size_t>(size));
-        ok = std::fread(out.data(), 1, out.size(), f) == out.size();
-    }
-    std::fclose(f);
-    return ok;
 }
 
 // Shape art is mostly long runs of one colour (a row of a gradient, the inside and the outside
@@ -129,20 +113,19 @@ std::string ArtCache::PathFor(const std::string& definition, int width, int heig
 bool ArtCache::Load(const std::string& definition, int width, int height, PixelBuffer& out) const {
     if (folder_.empty() || width <= 0 || height <= 0) return false;
     std::string path = PathFor(definition, width, height);
-    std::vector<uint8_t> file;
-    if (!ReadWhole(path, file)) return false;
+    std::string text, why;
+    if (!ReadRegularFile(path, kMaxFileBytes, text, why)) return false;
+    const uint8_t* file = reinterpret_cast<const uint8_t*>(text.data());
     const size_t header = sizeof kMagic + 4 * kHeaderWords;
-    if (file.size() < header || std::memcmp(file.data(), kMagic, sizeof kMagic) != 0) return false;
-    const uint8_t* words = file.data() + sizeof kMagic;
+    if (text.size() < header || std::memcmp(file, kMagic, sizeof kMagic) != 0) return false;
+    const uint8_t* words = file + sizeof kMagic;
     if (GetU32(words) != kFormatVersion || GetU32(words + 4) != static_cast<uint32_t>(width) ||
         GetU32(words + 8) != static_cast<uint32_t>(height) || GetU32(words + 12) != definition.size())
         return false;
-    if (file.size() < header + definition.size() ||
-        std::memcmp(file.data() + header, definition.data(), definition.size()) != 0)
+    if (text.size() < header + definition.size() || std::memcmp(file + header, definition.data(), definition.size()) != 0)
         return false;  // another art whose name hashed alike, or a damaged header
     PixelBuffer pixels;
-    if (!DecodeRuns(file.data() + header + definition.size(), file.size() - header - definition.size(), width, height,
-                    pixels))
+    if (!DecodeRuns(file + header + definition.size(), text.size() - header - definition.size(), width, height, pixels))
         return false;
     out = std::move(pixels);
     // Mark it as used, for the budget (the oldest files go first).
@@ -171,18 +154,9 @@ bool ArtCache::Store(const std::string& definition, const PixelBuffer& pixels) {
     KeepWithinBudget(file.size());
 
     const std::string path = PathFor(definition, pixels.width, pixels.height);
-    // Another run may be storing the same art at the same moment: each writes a name of its own.
-    const std::string temp = path + ".tmp" + std::to_string(getpid());
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return fail(std::strerror(errno));
-    bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) fs::rename(temp, path, ec);
-    if (!ok || ec) {
-        fs::remove(temp, ec);
-        return fail("writing " + path + " failed");
-    }
+    std::string why;
+    std::string_view bytes(reinterpret_cast<const char*>(file.data()), file.size());
+    if (!WriteFileAtomically(path, bytes, why, /*sync=*/false)) return fail(why);
     bytes_ += file.size();
     return true;
 }

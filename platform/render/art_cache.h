@@ -17,6 +17,8 @@ public:
     static constexpr size_t kDefaultBudgetBytes = size_t{48} << 20;
     // Bumped whenever the file layout changes; files of other versions are ignored.
     static constexpr uint32_t kFormatVersion = 1;
+    // A file larger than this is neither read nor written: no art at any size comes near it.
+    static constexpr size_t kMaxFileBytes = size_t{64} << 20;
 
     // `folder` is created on the first store; `budgetBytes` bounds the files kept there.
     explicit ArtCache(std::string folder, size_t budgetBytes = kDefaultBudgetBytes);

@@ -1,11 +1,13 @@
 #include "platform/services/analytics_log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/core/rotating_file.h"
 #include "platform/services/settings.h"
 
 namespace sk {
@@ -17,15 +19,21 @@ struct State {
     std::string path;                 // "" for the data folder's file
     std::optional<bool> enabled;
     bool reportedOff = false;
+    std::string why;                  // of the last failed write
+    bool failing = false;             // the last write failed and was reported
     bool WriteOut() {
         if (lines.empty()) return true;
         std::string file = path.empty() ? paths::DataFolder() + "/analytics.jsonl" : path;
         paths::EnsureFolder(paths::FolderOf(file));
-        std::ofstream out(file, std::ios::app | std::ios::binary);
-        if (out)
-            for (const std::string& l : lines) out << l << '\n';
+        std::string text;
+        for (const std::string& l : lines) text += l + '\n';
         lines.clear();
-        return static_cast<bool>(out);
+        RotatingFile out;
+        why.clear();
+        if (!out.Open(file, why)) return false;
+        if (out.Append(text)) return true;
+        why = std::strerror(errno);
+        return false;
     }
     // Whatever is still waiting at exit is written; nothing may be logged this late.
     ~State() { WriteOut(); }
@@ -50,8 +58,14 @@ void AnalyticsLog::Append(std::string jsonLine) {
 bool AnalyticsLog::Flush() {
     State& s = S();
     size_t n = s.lines.size();
-    if (s.WriteOut()) return true;
-    log::Warn("analytics: cannot write ", path(), "; ", n, " records dropped");
+    if (s.WriteOut()) {
+        s.failing = false;
+        return true;
+    }
+    // Said once until a write succeeds again, not at every flush of a long run.
+    if (!s.failing)
+        log::Warn("analytics: cannot write ", path(), " (", s.why, "); ", n, " records dropped, and later ones until it can be written");
+    s.failing = true;
     return false;
 }
 
@@ -66,7 +80,10 @@ void AnalyticsLog::SetEnabledOverride(std::optional<bool> on) { S().enabled = on
 
 std::string AnalyticsLog::path() { return S().path.empty() ? paths::DataFolder() + "/analytics.jsonl" : S().path; }
 
-void AnalyticsLog::SetPath(const std::string& file) { S().path = file; }
+void AnalyticsLog::SetPath(const std::string& file) {
+    S().path = file;
+    S().failing = false;
+}
 
 void AnalyticsLog::Clear() { S().lines.clear(); }
 

@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/file_read.h"
 #include "platform/core/file_write.h"
+#include "platform/core/json_whole.h"
 #include "platform/core/log.h"
 
 namespace sk {
@@ -42,10 +42,10 @@ bool FromJson(const nlohmann::json& j, LocalNotification& n) {
         return true;
     };
     auto id = j.find("id"), due = j.find("due"), color = j.find("color");
-    if (id == j.end() || !id->is_number_integer() || due == j.end() || !due->is_number_integer()) return false;
-    if (id->get<int64_t>() < INT32_MIN || id->get<int64_t>() > INT32_MAX) return false;
-    n.id = id->get<int>();
-    n.dueUnixMs = due->get<int64_t>();
+    int64_t idValue = 0;
+    if (id == j.end() || !JsonWhole(*id, INT32_MIN, INT32_MAX, idValue)) return false;
+    if (due == j.end() || !JsonWhole(*due, INT64_MIN, INT64_MAX, n.dueUnixMs)) return false;
+    n.id = static_cast<int>(idValue);
     if (!str("title", n.title) || !str("text", n.text) || !str("largeIcon", n.largeIcon) || !str("channel", n.channel))
         return false;
     if (!flag("sound", n.sound) || !flag("vibrate", n.vibrate) || !flag("lights", n.lights)) return false;
@@ -53,8 +53,9 @@ bool FromJson(const nlohmann::json& j, LocalNotification& n) {
     int rgba[4];
     for (int i = 0; i < 4; ++i) {
         const auto& v = (*color)[i];
-        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 255) return false;
-        rgba[i] = v.get<int>();
+        int64_t byte = 0;
+        if (!JsonWhole(v, 0, 255, byte)) return false;
+        rgba[i] = static_cast<int>(byte);
     }
     n.color = Color::Bytes(rgba[0], rgba[1], rgba[2], rgba[3]);
     return true;
@@ -75,8 +76,8 @@ std::vector<LocalNotification> NotificationStore::Load() const {
     if (JsonNestingDepth(text) <= kMaxDepth) doc = nlohmann::json::parse(text, nullptr, false);
     auto list = doc.is_object() ? doc.find("notifications") : doc.end();
     if (!doc.is_object() || list == doc.end() || !list->is_array()) {
-        const std::string aside = path_ + ".damaged";
-        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
+        const std::string aside = MoveAside(path_, path_ + ".damaged");
+        if (!aside.empty()) {
             log::Warn("notifications: ", path_, " is damaged; it is kept as ", aside, " and the reminders start afresh");
         } else {
             log::Warn("notifications: ", path_, " is damaged and cannot be moved aside; it is left as it is");

@@ -1,8 +1,8 @@
 // The notifications waiting to be shown, kept in a small JSON file in the data folder so that
 // a later run (or `--deliver-notifications` from a timer) can show them when the game is closed.
 // Every call reads the file afresh and writes it through a temporary copy. A file that is not
-// valid JSON is set aside as "<path>.damaged" and the store starts empty; an entry that lacks a
-// field is dropped with a log line and the others are kept.
+// valid JSON is set aside as "<path>.damaged" (or ".damaged.1", ... when that is taken) and the
+// store starts empty; an entry that lacks a field is dropped with a log line and the others are kept.
 #pragma once
 #include <string>
 #include <vector>

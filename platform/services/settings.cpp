@@ -9,6 +9,7 @@
 
 #include "platform/core/file_read.h"
 #include "platform/core/file_write.h"
+#include "platform/core/json_whole.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 
@@ -116,8 +117,8 @@ std::string Settings::Get(const std::string& key, const std::string& def) {
 }
 int Settings::Get(const std::string& key, int def) {
     return Read<int>(key, def, [](const nlohmann::json& v) {
-        if (v.is_number_unsigned()) return v.get<uint64_t>() <= INT32_MAX;
-        return v.is_number_integer() && v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+        int64_t n = 0;
+        return JsonWhole(v, INT32_MIN, INT32_MAX, n);
     }, "a whole number");
 }
 float Settings::Get(const std::string& key, float def) {

@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "platform/core/file_read.h"
+#include "platform/core/file_write.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
 #include "platform/storage/sqlite_memory.h"
@@ -45,28 +46,6 @@ std::string FirstLine(std::string text) {
 
 bool MeansDamage(int rc, int extended) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || extended == SQLITE_IOERR_CORRUPTFS;
-}
-
-// Renames without ever replacing an existing file: false (errno EEXIST) when `to` exists.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-#endif
-    // Filesystems without renameat2 flags: a hard link refuses to replace too.
-    if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) == 0) return true;
-        int err = errno;
-        ::unlink(to.c_str());
-        errno = err;
-        return false;
-    }
-    if (errno == EEXIST) return false;
-    if (FileExists(to)) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // "file:" URI of a path, for opening with URI parameters.

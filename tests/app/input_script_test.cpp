@@ -20,6 +20,7 @@
 #include "platform/storage/key_value_store.h"
 #include "profile/first_start.h"
 #include "profile/player_profile.h"
+#include "tests/support/special_files.h"
 
 namespace sk::app {
 namespace {
@@ -47,6 +48,13 @@ TEST(InputScript, EachLineIsOneEventOrAClearError) {
         {R"({"frame": 3, "stick": [1, 0], "down": true})", "\"down\" belongs to"},
         {R"({"frame": 3, "tap": [1, 1], "hold": 0})", "\"hold\" is a number of frames"},
         {R"({"frame": 3, "press": "b", "speed": 2})", "unknown field \"speed\""},
+        // Numbers are checked as the 64-bit values the file holds, before anything narrows them.
+        {R"({"frame": 3, "button": 1099511627777, "down": true})", "\"button\" is 1 (secondary) or 2"},
+        {R"({"frame": 3, "button": 18446744073709551615, "down": true})", "\"button\" is 1 (secondary) or 2"},
+        {R"({"frame": 3, "button": 2, "down": true})", ""},
+        {R"({"frame": 3, "tap": [1, 1], "hold": 4294967297})", "\"hold\" is a number of frames"},
+        {R"({"frame": 18446744073709551615, "tap": [1, 1]})", "\"frame\" must be a whole number from 0 to"},
+        {R"({"frame": 9223372036854775807, "tap": [1, 1]})", "\"frame\" must be a whole number from 0 to"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -59,6 +67,30 @@ TEST(InputScript, EachLineIsOneEventOrAClearError) {
         }
     }
     for (int k = 1; k < kKeyCount; ++k) EXPECT_EQ(KeyFromName(KeyName(static_cast<Key>(k))), static_cast<Key>(k)) << k;
+}
+
+// Only a regular file is read as a script, at once or not at all: /dev/zero, a FIFO or a folder
+// named by mistake is refused with its reason instead of being read without end or taken as empty.
+TEST(InputScript, OnlyARegularFileWithinTheBoundIsAScript) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "skirmora_special_scripts").string();
+    for (const test::SpecialCase& c : test::kSpecialFiles) {
+        SCOPED_TRACE(c.name);
+        test::HangGuard guard;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = dir + "/script.jsonl";
+        test::MakeSpecial(c.kind, path, kMaxScriptBytes, "{\"frame\": 2, \"key\": \"a\", \"down\": true}\n");
+        ScriptLoad load = LoadInputScript(path);
+        if (c.kind == test::Special::LinkToRegular) {
+            EXPECT_EQ(load.error, "");
+            EXPECT_EQ(load.script.events.size(), 1u);
+        } else {
+            EXPECT_NE(load.error.find(path + ": cannot be read (it is"), std::string::npos) << load.error;
+            EXPECT_NE(load.error.find(c.says), std::string::npos) << load.error;
+        }
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(LoadInputScript("/dev/zero").error.find("a device"), std::string::npos);
 }
 
 TEST(InputScript, LinesMustComeInFrameOrder) {

@@ -12,6 +12,7 @@
 #include "platform/core/random.h"
 #include "profile/first_start.h"
 #include "tests/profile/profile_test_support.h"
+#include "tests/support/special_files.h"
 
 namespace fs = std::filesystem;
 
@@ -193,6 +194,35 @@ TEST_F(ProfileTransfer, OnlyRegularFilesAreReadOrReplaced) {
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     // No temporary file is left behind by the refused exports.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);  // fifo, folder, deep.json
+}
+
+// Every kind of special file as the file to import: refused at once with its reason and no key
+// changed; a link to a good export imports like the file itself.
+TEST_F(ProfileTransfer, ImportReadsOnlyARegularFileWithinItsBound) {
+    store.SetInt("gold", 42);
+    ASSERT_TRUE(ExportProfile(store, File("good.json")).ok);
+    std::string good;
+    {
+        std::ifstream in(File("good.json"), std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const SpecialCase& c : kSpecialFiles) {
+        SCOPED_TRACE(c.name);
+        HangGuard guard;
+        store.SetInt("gold", 7);
+        const auto before = StateOf(store);
+        const std::string path = File(std::string("special-") + std::to_string(static_cast<int>(c.kind)));
+        MakeSpecial(c.kind, path, size_t{1} << 30, good);  // far over any profile file's bound
+        ProfileTransferResult r = ImportProfile(store, path);
+        if (c.kind == Special::LinkToRegular) {
+            EXPECT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(store.GetInt("gold", 0), 42);
+            continue;
+        }
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(c.says), std::string::npos) << r.message;
+        EXPECT_EQ(StateOf(store), before);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
+#include "tests/support/special_files.h"
 
 using namespace sk;
 namespace fs = std::filesystem;
@@ -92,6 +93,37 @@ TEST_F(ArtCacheTest, DamagedOrForeignFilesAreIgnoredAndRewritten) {
         EXPECT_TRUE(out.empty());
         ASSERT_TRUE(cache.Store("soft circle", picture));
         ASSERT_TRUE(cache.Load("soft circle", 5, 4, out));
+        EXPECT_EQ(out.rgba, picture.rgba);
+    }
+}
+
+// Whatever stands in the place of a file is passed over at once (a FIFO with no writer would
+// otherwise hold the start for good) and the next store puts the art beside or over it.
+TEST_F(ArtCacheTest, SpecialFilesAreIgnoredWithoutWaiting) {
+    const PixelBuffer picture = Picture(6, 6, 3);
+    std::string stored;
+    {
+        ArtCache cache(folder);
+        ASSERT_TRUE(cache.Store("disc", picture));
+        std::ifstream in(cache.PathFor("disc", 6, 6), std::ios::binary);
+        stored.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const test::SpecialCase& c : test::kSpecialFiles) {
+        SCOPED_TRACE(c.name);
+        test::HangGuard guard;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ArtCache cache(folder);
+        const std::string path = cache.PathFor("disc", 6, 6);
+        test::MakeSpecial(c.kind, path, ArtCache::kMaxFileBytes, stored);
+        PixelBuffer out;
+        EXPECT_EQ(cache.Load("disc", 6, 6, out), c.kind == test::Special::LinkToRegular);
+        if (c.kind == test::Special::LinkToRegular) {
+            EXPECT_EQ(out.rgba, picture.rgba);
+        }
+        if (c.kind == test::Special::Folder) continue;  // a folder cannot be replaced by a file
+        ASSERT_TRUE(cache.Store("disc", picture));
+        ASSERT_TRUE(cache.Load("disc", 6, 6, out));
         EXPECT_EQ(out.rgba, picture.rgba);
     }
 }

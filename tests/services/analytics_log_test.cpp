@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/rotating_file.h"
 #include "platform/scene/engine.h"
 #include "platform/services/analytics_service.h"
 #include "platform/services/clock.h"
 #include "platform/services/impression_analytics.h"
 #include "tests/services/analytics_file.h"
+#include "tests/support/special_files.h"
 
 namespace sk {
 namespace {
@@ -82,6 +84,50 @@ TEST_F(AnalyticsLogTest, UnwritableFileDropsTheRecordsWithALogLine) {
     EXPECT_EQ(AnalyticsLog::pending(), 0u);
     ASSERT_FALSE(logged.empty());
     EXPECT_NE(logged.back().find("cannot write"), std::string::npos);
+}
+
+// A FIFO, a folder or a device in the file's place drops the records with a reason at once; a
+// link to a file appends to it; a file past the bound is rotated.
+TEST_F(AnalyticsLogTest, SpecialFilesInItsPlaceNeitherWaitNorAreReplaced) {
+    std::vector<std::string> logged;
+    log::SetSink([&](LogLevel, const std::string& l) { logged.push_back(l); });
+    for (const test::SpecialCase& c : test::kSpecialFiles) {
+        SCOPED_TRACE(c.name);
+        test::HangGuard guard;
+        for (const char* suffix : {"", ".1", ".target"}) std::filesystem::remove_all(file.path + suffix);
+        test::MakeSpecial(c.kind, file.path, RotatingFile::kDefaultMaxBytes, "{\"before\":1}\n");
+        logged.clear();
+        AnalyticsLog::SetPath(file.path);  // each case is reported afresh
+        events.ReportEvent("Special");
+        bool written = AnalyticsLog::Flush();
+        if (c.kind == test::Special::LinkToRegular) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(file.Lines().size(), 2u);
+        } else if (c.kind == test::Special::OverBound) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(std::filesystem::file_size(file.path + ".1"), RotatingFile::kDefaultMaxBytes + 1);
+            EXPECT_EQ(file.Lines().size(), 1u);
+        } else {
+            EXPECT_FALSE(written);
+            ASSERT_FALSE(logged.empty());
+            EXPECT_NE(logged.back().find(c.says), std::string::npos) << logged.back();
+            EXPECT_FALSE(std::filesystem::is_regular_file(file.path));
+        }
+    }
+    log::SetSink(nullptr);
+}
+
+TEST_F(AnalyticsLogTest, TheFileRotatesAtItsBoundKeepingTheOneBefore) {
+    const std::string big(100000, 'x');
+    const size_t bound = RotatingFile::kDefaultMaxBytes;
+    for (size_t written = 0; written < 2 * bound + bound / 2; written += big.size() + 40) {
+        events.ReportEvent("Big", {AnalyticsParam::Text("k", big)});
+        AnalyticsLog::Flush();
+    }
+    EXPECT_LE(std::filesystem::file_size(file.path), bound);
+    EXPECT_LE(std::filesystem::file_size(file.path + ".1"), bound);
+    EXPECT_FALSE(std::filesystem::exists(file.path + ".2"));
+    for (const auto& line : file.Lines()) EXPECT_EQ(line["name"], "Big");  // whole records only
 }
 
 TEST_F(AnalyticsLogTest, ImpressionServiceAnswersItsCheckNextFrameAndHonoursCollection) {

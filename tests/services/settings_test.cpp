@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
+#include "tests/support/special_files.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST_F(SettingsFile, SavedChoicesReadBackAndKeepTheOtherValues) {
         EXPECT_EQ(sk::Settings::Get("soundVolume", 1.0f), 0.9f);
         EXPECT_TRUE(sk::Settings::Get("fullscreen", false));
         EXPECT_EQ(sk::Settings::Get("privacyUrl", "none"), fileThere ? "https://skirmora.example/privacy" : "none");
-        EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
     }
 }
 
@@ -118,6 +120,33 @@ TEST_F(SettingsFile, ADamagedFileIsNotOverwritten) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, damaged);
     EXPECT_TRUE(sk::Settings::Get("fullscreen", false));  // the choice still holds for this run
+}
+
+// Whatever stands in the file's place is refused at once with its reason and left as it is; a
+// link to a file is read through.
+TEST_F(SettingsFile, SpecialFilesAreRefusedAtOnceAndLeftAlone) {
+    const std::string path = dir + "/settings.json";
+    for (const sk::test::SpecialCase& c : sk::test::kSpecialFiles) {
+        SCOPED_TRACE(c.name);
+        sk::test::HangGuard guard;
+        for (const char* suffix : {"", ".target"}) std::filesystem::remove_all(path + suffix);
+        sk::test::MakeSpecial(c.kind, path, 1 << 20, R"({"probeTimeout": 7})");
+        lines.clear();
+        bool read = sk::Settings::Load(path);
+        if (c.kind == sk::test::Special::LinkToRegular) {
+            EXPECT_TRUE(read);
+            EXPECT_EQ(sk::Settings::Get("probeTimeout", 5), 7);
+            continue;
+        }
+        EXPECT_FALSE(read);
+        ExpectDefaults();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        sk::Settings::Set("fullscreen", true);
+        EXPECT_FALSE(sk::Settings::Save());
+        if (c.kind == sk::test::Special::OverBound) EXPECT_EQ(std::filesystem::file_size(path), (1u << 20) + 1);
+        else EXPECT_FALSE(std::filesystem::is_regular_file(path));
+    }
 }
 
 }  // namespace
