@@ -55,7 +55,7 @@ std::optional<Value> ToValue(const Column& kind, const Column& value) {
     const double* d = std::get_if<double>(&value);
     if (*k == 0 && i) return static_cast<int32_t>(std::clamp<int64_t>(*i, INT32_MIN, INT32_MAX));
     if (*k == 1 && d) return static_cast<float>(*d);
-    if (*k == 1 && i) return static_cast<float>(*i);
+    if (*k == 1 && i) return static_cast<float>(static_cast<double>(*i));
     if (*k == 1 && std::holds_alternative<std::monostate>(value))
         return std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
     if (*k == 2 && std::holds_alternative<std::string>(value)) return std::get<std::string>(value);
