@@ -276,7 +276,7 @@ ProfileTransferResult ExportProfile(const KeyValueStore& store, const std::strin
     };
     // A backup that misses the latest progress, or holds nothing of a file that is not ours,
     // would only pass for one.
-    if (!store.mismatch().empty()) return refuse("the profile " + store.path() + " cannot be read as it is: " + store.mismatch());
+    if (!store.mismatch().empty()) return refuse("the profile cannot be read as it is: " + store.mismatch());
     // What was kept of a damaged profile must not take the place of an earlier, maybe whole, export.
     if (store.damagedThisRun() && Exists(path))
         return refuse("the profile was found damaged this run and only " + std::to_string(store.Keys().size()) +

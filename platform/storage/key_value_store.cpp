@@ -467,9 +467,11 @@ struct KeyValueStore::Impl {
     Verdict OpenFile(bool create, std::string& why) {
         const bool walBefore = FileExists(path + "-wal");
         Verdict v = OpenAndCheck(create, why);
-        // A file we do not take keeps no trace of the look: SQLite makes an empty WAL beside one in WAL mode.
+        // A file that is not ours to write keeps no trace of the look: SQLite makes an empty WAL
+        // beside one in WAL mode. (Never when another game may have just made it.)
         struct stat st {};
-        if (v != Verdict::Ok && !walBefore && ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size == 0)
+        if ((v == Verdict::Foreign || v == Verdict::Newer) && !walBefore &&
+            ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size == 0)
             ::unlink((path + "-wal").c_str());
         return v;
     }
@@ -674,9 +676,10 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
             case Verdict::InUse: {
                 bool stale = false;
                 const bool copied = impl->LoadReadOnly(stale);
-                return inMemory("profile " + path + " is in use by another running Skirmora (" + why + "); playing on " +
-                                    (copied ? "a copy of what it last saved to the file" : "an empty profile") +
-                                    " in memory, progress of this session will not be saved",
+                return inMemory("profile " + path + " is in use by another running Skirmora (" + why +
+                                    "); playing in memory on " +
+                                    (copied ? "a copy of what that game last saved to the file" : "an empty profile") +
+                                    ", progress of this session will not be saved",
                                 "it is in use by another running Skirmora, whose latest progress may not be in "
                                 "the file yet; close that game first");
             }
