@@ -80,8 +80,9 @@ std::string OutputRefusal(const std::string& output, const std::vector<std::stri
             struct stat st {};
             if (NamedAfter(e->d_name, BaseName(ownPath)) && ::stat((ownFolder + "/" + e->d_name).c_str(), &st) == 0 &&
                 st.st_dev == out.st_dev && st.st_ino == out.st_ino) {
+                const std::string same = ownFolder + "/" + e->d_name;
                 ::closedir(d);
-                return "it is another name of " + ownFolder + "/" + e->d_name + ", " + why.substr(6);
+                return "it is another name of " + same + ", " + why.substr(6);
             }
         }
         if (d) ::closedir(d);

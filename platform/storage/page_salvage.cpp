@@ -95,8 +95,8 @@ std::optional<std::string> Payload(const File& f, Reader& cell, uint64_t size, s
     std::string out(f.data() + cell.at, static_cast<size_t>(local));
     size_t next = cell.at + static_cast<size_t>(local);
     if (local == size) return out;
-    uint64_t overflow = f.Be(next, 4);
     if (next + 4 > pageEnd) return std::nullopt;
+    uint64_t overflow = f.Be(next, 4);
     for (uint32_t hops = 0; out.size() < size; ++hops) {
         auto at = f.PageAt(overflow);
         if (!at || hops >= f.pages()) return std::nullopt;
