@@ -87,7 +87,7 @@ bool InputRecorder::Save() {
     std::ofstream out(path_, std::ios::trunc);
     for (const Line& l : lines_)
         if (!l.json.empty()) out << l.json << "\n";
-    out.flush();
+    out.close();
     if (!out) {
         log::Error("--record: ", path_, " could not be written");
         return false;

@@ -121,6 +121,7 @@ bool WriteLayoutReport(const std::string& file, Engine& engine) {
     }
     std::ofstream out(file);
     out << j.dump() << "\n";
+    out.close();  // a full disk shows only when the buffer is written
     if (!out) {
         log::Error("the layout report could not be written to ", file);
         return false;

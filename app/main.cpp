@@ -9,6 +9,7 @@
 #include "app/game_loop.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/output_files.h"
 #include "app/scenes.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
@@ -51,6 +52,15 @@ int main(int argc, char** argv) {
     }
 
     std::string profilePath = o.profile.empty() ? paths::DataFolder() + "/profile.db" : o.profile;
+    const std::vector<std::string> ownFiles = app::OwnFiles(profilePath);
+    for (const auto& [option, file] : {std::pair{"--screenshot", o.screenshot}, {"--layout-report", o.layoutReport},
+                                       {"--record", o.record}, {"--export-profile", o.exportProfile}}) {
+        if (file.empty()) continue;
+        if (std::string why = app::OutputRefusal(file, ownFiles); !why.empty()) {
+            std::cerr << "skirmora: " << option << " " << file << " is refused: " << why << "; nothing was written\n";
+            return 2;
+        }
+    }
     KeyValueStore::OpenResult profile = KeyValueStore::Open(profilePath);  // logs what it found
     PlayerProfile::Use(&profile.store);
     if (!o.exportProfile.empty() || !o.importProfile.empty()) {

@@ -269,6 +269,18 @@ std::string BackupPathFor(const std::string& profilePath) {
 
 ProfileTransferResult ExportProfile(const KeyValueStore& store, const std::string& path) {
     ProfileTransferResult r;
+    auto refuse = [&](const std::string& why) {
+        r.message = "profile not exported: " + why + "; nothing was written";
+        log::Error(r.message);
+        return r;
+    };
+    // A backup that misses the latest progress, or holds nothing of a file that is not ours,
+    // would only pass for one.
+    if (!store.mismatch().empty()) return refuse("the profile cannot be read as it is: " + store.mismatch());
+    // What was kept of a damaged profile must not take the place of an earlier, maybe whole, export.
+    if (store.damagedThisRun() && Exists(path))
+        return refuse("the profile was found damaged this run and only " + std::to_string(store.Keys().size()) +
+                      " keys could be kept; " + path + " is left as it was (export to a new file to save what was kept)");
     std::vector<Entry> entries = Snapshot(store);
     std::string text, why;
     Render(entries, text);

@@ -20,7 +20,9 @@ struct ProfileTransferResult {
 
 // Writes every key of `store` to `path` (through a temporary file renamed into place, so a
 // failed export leaves any earlier file intact). Only a regular file is replaced: a FIFO, a
-// device or a folder at `path` is refused.
+// device or a folder at `path` is refused. Refused too: a store whose keys may not be the
+// profile file's (KeyValueStore::mismatch), and replacing a file with what was kept of a profile
+// found damaged this run.
 ProfileTransferResult ExportProfile(const KeyValueStore& store, const std::string& path);
 
 // Replaces the whole profile in `store` by the one in `path`: the player moving progress expects

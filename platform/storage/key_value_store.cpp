@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <unordered_map>
 #include <variant>
 
@@ -19,6 +20,7 @@
 #include "platform/core/file_write.h"
 #include "platform/core/log.h"
 #include "platform/core/paths.h"
+#include "platform/storage/page_salvage.h"
 #include "platform/storage/sqlite_memory.h"
 
 namespace sk {
@@ -29,6 +31,72 @@ using Value = std::variant<int32_t, float, std::string>;
 
 constexpr int kSchemaVersion = 1;
 constexpr int kApplicationId = 0x536B5046;  // "SkPF": marks the file as a Skirmora profile
+constexpr size_t kMaxSalvageBytes = size_t{256} << 20;  // a damaged file larger than this is salvaged through SQLite only
+constexpr off_t kSmallestDatabase = 512;  // SQLite's smallest page: anything shorter holds no profile
+
+using Column = PageRow::Column;
+
+Column ColumnAt(sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(st, i));
+        case SQLITE_FLOAT: return sqlite3_column_double(st, i);
+        case SQLITE_NULL: return std::monostate{};
+        default: {
+            const char* p = reinterpret_cast<const char*>(sqlite3_column_blob(st, i));
+            return std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, i)));
+        }
+    }
+}
+
+// A stored row's value as its kind says; nullopt when the two do not match.
+std::optional<Value> ToValue(const Column& kind, const Column& value) {
+    const int64_t* k = std::get_if<int64_t>(&kind);
+    if (!k) return std::nullopt;
+    const int64_t* i = std::get_if<int64_t>(&value);
+    const double* d = std::get_if<double>(&value);
+    if (*k == 0 && i) return static_cast<int32_t>(std::clamp<int64_t>(*i, INT32_MIN, INT32_MAX));
+    if (*k == 1 && d) return static_cast<float>(*d);
+    if (*k == 1 && i) return static_cast<float>(static_cast<double>(*i));
+    if (*k == 1 && std::holds_alternative<std::monostate>(value))
+        return std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
+    if (*k == 2 && std::holds_alternative<std::string>(value)) return std::get<std::string>(value);
+    return std::nullopt;
+}
+
+// What a file's header says it is, read before SQLite touches it: another program's database
+// must be left exactly as it is, and so must a profile of a later build.
+struct Header {
+    bool sqlite = false;  // the header starts as every SQLite database does
+    uint32_t applicationId = 0;
+    uint32_t userVersion = 0;
+};
+Header ReadHeader(const std::string& path) {
+    Header h;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return h;
+    unsigned char b[100];
+    const bool full = ::pread(fd, b, sizeof b, 0) == static_cast<ssize_t>(sizeof b);
+    ::close(fd);
+    if (!full || std::memcmp(b, "SQLite format 3", 16) != 0) return h;
+    auto be32 = [&](int at) { return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3]; };
+    h.sqlite = true;
+    h.userVersion = be32(60);
+    h.applicationId = be32(68);
+    return h;
+}
+
+// a + d without overflow (capped at the largest rowid), and b - a for a <= b.
+int64_t Plus(int64_t a, uint64_t d) {
+    const uint64_t room = static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) - static_cast<uint64_t>(a);
+    return d >= room ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(static_cast<uint64_t>(a) + d);
+}
+uint64_t Gap(int64_t a, int64_t b) { return static_cast<uint64_t>(b) - static_cast<uint64_t>(a); }
+
+std::string Hex(uint32_t v) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "0x%08X", v);
+    return buf;
+}
 
 bool FileExists(const std::string& path) {
     struct stat st {};
@@ -94,7 +162,14 @@ std::string SetAside(const std::string& path) {
     return "";
 }
 
-enum class Verdict { Ok, Damaged, Unwritable };
+enum class Verdict {
+    Ok,
+    Damaged,     // set aside, its readable rows go into a fresh profile
+    Unwritable,  // read what can be read, play in memory
+    InUse,       // another running copy of the game holds it
+    Foreign,     // another program's database: left untouched
+    Newer,       // a profile of a later build: left untouched
+};
 
 }  // namespace
 
@@ -109,9 +184,9 @@ struct KeyValueStore::Impl {
     // Every value is held here so reads never touch the disk; writes reach SQLite first.
     std::unordered_map<std::string, Value> cache;
     int depth = 0;          // open transactions; the outermost one holds an SQLite transaction
-    bool rescued = false;   // a damaged file's rows were all read (damage in the key index only)
     bool damaged = false;   // a damaged file was set aside this run
     std::string notice;     // what the player should be told; "" when all is well
+    std::string mismatch;   // why the keys held may differ from the file's saved state; "" when they match
 
     ~Impl() { Close(); }
 
@@ -182,36 +257,113 @@ struct KeyValueStore::Impl {
         sqlite3_stmt* st = nullptr;
         int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM kv", -1, &st, nullptr);
         while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-            int kind = sqlite3_column_int(st, 1);
-            int type = sqlite3_column_type(st, 2);
-            if (kind == 0 && type == SQLITE_INTEGER) {
-                int64_t v = sqlite3_column_int64(st, 2);
-                cache[key] = static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-            } else if (kind == 1 && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-                cache[key] = static_cast<float>(sqlite3_column_double(st, 2));
-            } else if (kind == 1 && type == SQLITE_NULL) {
-                cache[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
-            } else if (kind == 2 && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
-                const char* p = reinterpret_cast<const char*>(sqlite3_column_blob(st, 2));
-                cache[key] = std::string(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
-            } else {
-                ++skipped;
-            }
+            Column key = ColumnAt(st, 0);
+            std::optional<Value> v = ToValue(ColumnAt(st, 1), ColumnAt(st, 2));
+            if (v && std::holds_alternative<std::string>(key)) cache[std::get<std::string>(key)] = std::move(*v);
+            else ++skipped;
         }
         sqlite3_finalize(st);
         return rc;
     }
 
-    // Reads an opened file: is it a profile, and is the kv table intact? Loads the cache.
+    // Rows in rowid order through SQLite (which also sees the journal's latest commits), stepping
+    // over the rowid ranges of pages it cannot read.
+    template <typename Keep> void ScanByRowid(Keep&& keep) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT rowid, key, kind, value FROM kv NOT INDEXED WHERE rowid >= ?1 ORDER BY rowid",
+                               -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            return;
+        }
+        // Does a scan from `x` get past its first step?
+        auto seeks = [&](int64_t x) {
+            sqlite3_bind_int64(st, 1, x);
+            int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            return rc == SQLITE_ROW || rc == SQLITE_DONE;
+        };
+        int64_t from = std::numeric_limits<int64_t>::min();
+        for (int stretch = 0; stretch < 100000; ++stretch) {
+            sqlite3_bind_int64(st, 1, from);
+            int rc;
+            int64_t next = from;  // the first rowid not yet read
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                const int64_t rowid = sqlite3_column_int64(st, 0);
+                keep(rowid, ColumnAt(st, 1), ColumnAt(st, 2), ColumnAt(st, 3));
+                if (rowid == std::numeric_limits<int64_t>::max()) {
+                    rc = SQLITE_DONE;
+                    break;
+                }
+                next = rowid + 1;
+            }
+            sqlite3_reset(st);
+            if (rc == SQLITE_DONE) break;
+            // Damage from `next` on: the first rowid after it from which a scan starts again,
+            // found by doubling the stride and then halving the gap.
+            const int64_t lo = next;
+            int64_t hi = lo;
+            for (uint64_t stride = 1;; stride = stride > UINT64_MAX / 2 ? UINT64_MAX : stride * 2) {
+                hi = Plus(lo, stride);
+                if (seeks(hi)) break;
+                if (hi == std::numeric_limits<int64_t>::max()) {
+                    sqlite3_finalize(st);
+                    return;
+                }
+            }
+            for (int64_t failed = lo; Gap(failed, hi) > 1;) {
+                const int64_t mid = Plus(failed, Gap(failed, hi) / 2);
+                (seeks(mid) ? hi : failed) = mid;
+            }
+            from = hi;
+        }
+        sqlite3_finalize(st);
+    }
+
+    // A damaged file: every row that can still be read goes into the cache, first through SQLite,
+    // then straight from the file's pages for the rows SQLite cannot reach. A key found twice
+    // keeps its row of the larger rowid: every write of a key gives its row a new, larger one.
+    void Salvage() {
+        cache.clear();
+        std::map<std::string, std::pair<int64_t, Value>> newest;
+        auto keep = [&](int64_t rowid, const Column& key, const Column& kind, const Column& value) {
+            const std::string* k = std::get_if<std::string>(&key);
+            std::optional<Value> v = ToValue(kind, value);
+            if (!k || !v) return;
+            auto [it, fresh] = newest.try_emplace(*k, rowid, *v);
+            if (!fresh && rowid > it->second.first) it->second = {rowid, std::move(*v)};
+        };
+        if (db) ScanByRowid(keep);
+        std::string bytes, why;
+        if (ReadRegularFile(path, kMaxSalvageBytes, bytes, why)) {
+            for (const PageRow& row : ReadLeafRows(bytes))
+                if (row.columns.size() == 3) keep(row.rowid, row.columns[0], row.columns[1], row.columns[2]);
+        }
+        for (auto& [key, row] : newest) cache[key] = std::move(row.second);
+    }
+
+    int PragmaInt(const char* pragma, int& rc) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &st, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st);
+        const int v = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+        sqlite3_finalize(st);
+        return v;
+    }
+
+    // Reads an opened file: is it a profile of ours, and is the kv table intact? Loads the cache
+    // (with what could be salvaged when the file is damaged).
     Verdict Validate(std::string& why) {
         auto fail = [&](int rc) {
             why = FirstLine(Error());
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return Verdict::InUse;
             // SQLITE_ERROR from these fixed queries comes from the file's content ("unsupported
-            // file format" for a damaged header); busy, locked, full or unwritable files are not damage.
-            return (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
-                    rc == SQLITE_MISMATCH || rc == SQLITE_ERROR) ? Verdict::Damaged : Verdict::Unwritable;
+            // file format" for a damaged header); full or unwritable files are not damage.
+            if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_SCHEMA ||
+                rc == SQLITE_MISMATCH || rc == SQLITE_ERROR) {
+                Salvage();
+                return Verdict::Damaged;
+            }
+            return Verdict::Unwritable;
         };
         // The full check, before anything else is read: quick_check does not compare the key
         // index with the table (a damaged index lets the file open only to refuse every later
@@ -233,47 +385,76 @@ struct KeyValueStore::Impl {
         if (rc != SQLITE_DONE) return fail(rc);
         if (problems != std::vector<std::string>{"ok"}) {
             why = "integrity check failed: " + FirstLine(problems.empty() ? std::string("no report") : problems[0]);
-            // Damage confined to the key index leaves every row of the table readable: the rows
-            // are kept, to go into the fresh profile that replaces the file.
-            const bool indexOnly = std::all_of(problems.begin(), problems.end(), [](const std::string& p) {
-                return p.find(" index ") != std::string::npos;
-            });
-            int skipped = 0;
-            rescued = indexOnly && LoadRows(skipped) == SQLITE_DONE;
-            if (!rescued) cache.clear();
+            Salvage();
             return Verdict::Damaged;
         }
 
-        rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr);
-        if (rc == SQLITE_OK) rc = sqlite3_step(st);
-        int tables = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-        sqlite3_finalize(st);
+        // Whose file is it? The header as SQLite sees it, the journal's commits included.
+        const uint32_t appId = static_cast<uint32_t>(PragmaInt("application_id", rc));
         if (rc != SQLITE_ROW) return fail(rc);
-        if (tables == 0) return Verdict::Ok;  // an empty database (a zero-length file): start it fresh
-
-        std::vector<std::string> columns;
-        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &st, nullptr);
+        const int version = PragmaInt("user_version", rc);
+        if (rc != SQLITE_ROW) return fail(rc);
+        std::vector<std::string> objects;
+        rc = sqlite3_prepare_v2(db, "SELECT type || ' ' || name FROM sqlite_master ORDER BY name", -1, &st, nullptr);
         while (st && (rc = sqlite3_step(st)) == SQLITE_ROW)
-            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            objects.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
         if (rc != SQLITE_DONE) return fail(rc);
-        if (columns != std::vector<std::string>{"key", "kind", "value"}) {
-            why = "not a Skirmora profile (no key-value table)";
+        std::vector<std::string> columns;  // name, declared type, not null, primary key
+        rc = sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &st, nullptr);
+        while (st && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* type = sqlite3_column_text(st, 2);
+            columns.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) + " " +
+                              (type ? reinterpret_cast<const char*>(type) : "") + " " +
+                              std::to_string(sqlite3_column_int(st, 3)) + std::to_string(sqlite3_column_int(st, 5)));
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return fail(rc);
+        const bool kvTable = columns == std::vector<std::string>{"key TEXT 11", "kind INTEGER 10", "value  00"};
+        const bool ourSchema =
+            kvTable && objects == std::vector<std::string>{"table kv", "index sqlite_autoindex_kv_1"};
+        // A profile's first writes each commit alone: one whose start was cut short holds our table
+        // (or nothing yet) without our mark.
+        if (appId != static_cast<uint32_t>(kApplicationId) && (appId != 0 || !(ourSchema || objects.empty()))) {
+            why = appId != 0 ? "its application id is " + Hex(appId)
+                             : objects.empty() ? "it is an empty database of another program"
+                                               : "it holds tables of another program";
+            return Verdict::Foreign;
+        }
+        if (version > kSchemaVersion) {
+            why = "its format is version " + std::to_string(version) + "; this build reads version " +
+                  std::to_string(kSchemaVersion);
+            int skipped = 0;
+            if (!kvTable || LoadRows(skipped) != SQLITE_DONE) cache.clear();
+            return Verdict::Newer;
+        }
+        if (objects.empty()) return Verdict::Ok;  // a profile whose start was cut short: start it fresh
+        if (!ourSchema) {
+            why = "its key-value table is missing or changed";
+            Salvage();
             return Verdict::Damaged;
         }
 
         int skipped = 0;
         rc = LoadRows(skipped);
-        if (rc != SQLITE_DONE) {
-            cache.clear();
-            return fail(rc);
-        }
+        if (rc != SQLITE_DONE) return fail(rc);
         if (skipped > 0) log::Warn("profile ", path, ": ignored ", skipped, " entries of unknown kind");
         return Verdict::Ok;
     }
 
     // Opens `path` read-write; `create` allows a new file. Ok means ready for use.
     Verdict OpenFile(bool create, std::string& why) {
+        const bool walBefore = FileExists(path + "-wal");
+        Verdict v = OpenAndCheck(create, why);
+        // A file that is not ours to write keeps no trace of the look: SQLite makes an empty WAL
+        // beside one in WAL mode. (Never when another game may have just made it.)
+        struct stat st {};
+        if ((v == Verdict::Foreign || v == Verdict::Newer) && !walBefore &&
+            ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size == 0)
+            ::unlink((path + "-wal").c_str());
+        return v;
+    }
+    Verdict OpenAndCheck(bool create, std::string& why) {
         int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
         int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {
@@ -295,11 +476,12 @@ struct KeyValueStore::Impl {
         if (!ConfigureJournal() || !CreateSchema() || !Prepare()) {
             // A file that reads well but breaks on its first write is damaged all the same, and so
             // is one SQLite will not write although the system would (a later format in its header).
+            // Its rows were all read: they are what the fresh profile starts from.
             const int rc = sqlite3_errcode(db);
             const bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(paths::FolderOf(path).c_str(), W_OK) == 0;
             const bool damage = MeansDamage(rc, sqlite3_extended_errcode(db)) || (rc == SQLITE_READONLY && writable);
             why = FirstLine(Error());
-            cache.clear();
+            if (!damage) cache.clear();
             Close(false);
             return damage ? Verdict::Damaged : Verdict::Unwritable;
         }
@@ -308,7 +490,7 @@ struct KeyValueStore::Impl {
         if (sqlite3_db_readonly(db, "main") == 1) {
             const bool writable = ::access(path.c_str(), W_OK) == 0 && ::access(paths::FolderOf(path).c_str(), W_OK) == 0;
             why = writable ? "its header does not allow writing" : "it is read-only";
-            cache.clear();
+            if (!writable) cache.clear();
             Close(false);
             return writable ? Verdict::Damaged : Verdict::Unwritable;
         }
@@ -316,15 +498,21 @@ struct KeyValueStore::Impl {
     }
 
     // The file cannot be written but may still be read: keep its values for this run. Without
-    // write access SQLite may not be able to use the WAL, so the last try ignores it.
-    bool LoadReadOnly() {
+    // write access SQLite may not be able to use the WAL, so the last try ignores it: `stale`
+    // says the copy may then miss commits that the WAL beside the file holds.
+    bool LoadReadOnly(bool& stale) {
         std::string why;
+        stale = false;
         for (const std::string& suffix : {std::string(), std::string("?immutable=1")}) {
             int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
             bool ok = sqlite3_open_v2((FileUri(path) + suffix).c_str(), &db, flags, nullptr) == SQLITE_OK &&
                       Validate(why) == Verdict::Ok;
             Close(false);
-            if (ok) return true;
+            if (ok) {
+                struct stat st {};
+                stale = !suffix.empty() && ::stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
+                return true;
+            }
             cache.clear();
         }
         return false;
@@ -402,7 +590,8 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
     auto impl = std::make_unique<Impl>();
     impl->path = path;
     std::string why;
-    auto inMemory = [&](const std::string& message) {
+    // `mismatch`: why the keys played on are not the file's saved state, when they are not.
+    auto inMemory = [&](const std::string& message, const std::string& mismatch = "") {
         report.outcome = StoreOpenReport::Outcome::InMemory;
         report.message = message;
         log::Error(message);
@@ -410,6 +599,7 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
         mem->cache = std::move(impl->cache);
         mem->damaged = !report.damagedPath.empty();
         mem->notice = message;
+        mem->mismatch = mismatch;
         return OpenResult{KeyValueStore(std::move(mem)), report};
     };
 
@@ -418,37 +608,92 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
     for (const std::string& file : {path, path + "-wal", path + "-journal"}) {
         if (!RegularOrAbsent(file, why))
             return inMemory("profile " + path + " cannot be opened (" + file + ": " + why +
-                            "); playing on an empty profile in memory, progress will not be saved");
+                            "); playing on an empty profile in memory, progress will not be saved",
+                            "it cannot be opened (" + why + ")");
     }
-    if (FileExists(path)) {
-        Verdict v = impl->OpenFile(false, why);
-        if (v == Verdict::Ok) {
-            report.outcome = StoreOpenReport::Outcome::Opened;
-            return OpenResult{KeyValueStore(std::move(impl)), report};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        const Header header = ReadHeader(path);
+        Verdict v;
+        if (st.st_size < kSmallestDatabase) {
+            // Even a profile cut short at its first start is a page long: a shorter one lost its content.
+            v = Verdict::Damaged;
+            why = st.st_size == 0 ? "it is empty" : "it is only " + std::to_string(st.st_size) + " bytes long";
+        } else if (header.sqlite && header.applicationId != 0 &&
+                   header.applicationId != static_cast<uint32_t>(kApplicationId)) {
+            v = Verdict::Foreign;  // not even opened: SQLite could replay another program's journal into it
+            why = "its application id is " + Hex(header.applicationId);
+        } else {
+            v = impl->OpenFile(false, why);
+            if (header.sqlite && header.applicationId == static_cast<uint32_t>(kApplicationId) &&
+                header.userVersion > static_cast<uint32_t>(kSchemaVersion) && v != Verdict::Newer) {
+                v = Verdict::Newer;  // a later build's file is its own, damaged or not
+                why = "its format is version " + std::to_string(header.userVersion) + "; this build reads version " +
+                      std::to_string(kSchemaVersion);
+                impl->cache.clear();
+            }
         }
-        if (v == Verdict::Unwritable) {
-            if (impl->LoadReadOnly())
-                return inMemory("profile " + path + " cannot be written (" + why +
-                                "); playing on a copy in memory, progress of this session will not be saved");
-            return inMemory("profile " + path + " cannot be opened (" + why +
-                            "); playing on an empty profile in memory, progress will not be saved");
+        switch (v) {
+            case Verdict::Ok:
+                report.outcome = StoreOpenReport::Outcome::Opened;
+                return OpenResult{KeyValueStore(std::move(impl)), report};
+            case Verdict::Foreign:
+                impl->cache.clear();
+                return inMemory("profile " + path + " is not a Skirmora profile (" + why +
+                                    "); it was left untouched; playing on an empty profile in memory, "
+                                    "progress will not be saved",
+                                "it is not a Skirmora profile (" + why + ")");
+            case Verdict::Newer:
+                // Shown as it is, so the player sees the progress is there, and never written: the
+                // later build may keep it in ways this one does not know.
+                return inMemory("profile " + path + " was saved by a later version of Skirmora (" + why +
+                                    "); it was left untouched; playing on " +
+                                    (impl->cache.empty() ? "an empty profile" : "a copy of it") +
+                                    " in memory, progress of this session will not be saved (update the game "
+                                    "to play on it)",
+                                "it was saved by a later version of Skirmora (" + why + ")");
+            case Verdict::InUse: {
+                bool stale = false;
+                const bool copied = impl->LoadReadOnly(stale);
+                return inMemory("profile " + path + " is in use by another running Skirmora (" + why +
+                                    "); playing in memory on " +
+                                    (copied ? "a copy of what that game last saved to the file" : "an empty profile") +
+                                    ", progress of this session will not be saved",
+                                "it is in use by another running Skirmora, whose latest progress may not be in "
+                                "the file yet; close that game first");
+            }
+            case Verdict::Unwritable: {
+                bool stale = false;
+                if (impl->LoadReadOnly(stale))
+                    return inMemory("profile " + path + " cannot be written (" + why +
+                                        "); playing on a copy in memory, progress of this session will not be saved",
+                                    stale ? "its latest changes, in " + path + "-wal, could not be read" : "");
+                return inMemory("profile " + path + " cannot be opened (" + why +
+                                    "); playing on an empty profile in memory, progress will not be saved",
+                                "it cannot be opened (" + why + ")");
+            }
+            case Verdict::Damaged: break;
         }
         std::string moved = SetAside(path);
         if (moved.empty())
             return inMemory("profile " + path + " is damaged (" + why + ") and could not be moved aside (" +
-                            std::strerror(errno) + "); playing on " +
-                            (impl->rescued ? "its keys" : "an empty profile") + " in memory");
+                                std::strerror(errno) + "); playing on " +
+                                (impl->cache.empty() ? "an empty profile"
+                                                     : "the " + std::to_string(impl->cache.size()) +
+                                                           " keys that could still be read") +
+                                " in memory",
+                            "it is damaged (" + why + ")");
         report.damagedPath = moved;
     }
 
-    std::unordered_map<std::string, Value> rescued;
-    if (impl->rescued) rescued = std::move(impl->cache);
+    std::unordered_map<std::string, Value> rescued = std::move(impl->cache);
     impl->cache.clear();
     if (impl->OpenFile(true, why) != Verdict::Ok) {
         impl->cache = std::move(rescued);
         return inMemory("profile " + path + " cannot be created (" + why + "); playing on " +
-                        (impl->cache.empty() ? "an empty profile" : "the damaged profile's keys") +
-                        " in memory, progress will not be saved");
+                            (impl->cache.empty() ? "an empty profile" : "the damaged profile's keys") +
+                            " in memory, progress will not be saved",
+                        report.damagedPath.empty() ? "" : "it was found damaged");
     }
     if (!rescued.empty()) {
         impl->depth = 1;
@@ -459,14 +704,15 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::string& path) {
     }
     report.outcome = report.damagedPath.empty() ? StoreOpenReport::Outcome::Created
                                                 : StoreOpenReport::Outcome::Recovered;
+    report.keysKept = rescued.size();
     if (report.damagedPath.empty()) {
         log::Info("new profile created at ", path);
     } else {
         report.message = "profile " + path + " could not be read (" + why + "); it was kept as " +
                          report.damagedPath +
-                         (rescued.empty() ? " and a new profile was started"
-                                          : " and its " + std::to_string(rescued.size()) +
-                                                " keys, all readable, were copied into a new profile");
+                         (rescued.empty() ? " and a new profile was started (none of its keys could be read)"
+                                          : " and the " + std::to_string(rescued.size()) +
+                                                " keys that could still be read were copied into a new profile");
         log::Warn(report.message);
     }
     impl->damaged = !report.damagedPath.empty();
@@ -537,5 +783,6 @@ bool KeyValueStore::persistent() const { return impl_->db != nullptr; }
 const std::string& KeyValueStore::path() const { return impl_->path; }
 bool KeyValueStore::damagedThisRun() const { return impl_->damaged; }
 const std::string& KeyValueStore::notice() const { return impl_->notice; }
+const std::string& KeyValueStore::mismatch() const { return impl_->mismatch; }
 
 }  // namespace sk

@@ -25,12 +25,16 @@ struct StoreOpenReport {
     enum class Outcome {
         Opened,      // an existing profile was read
         Created,     // no file yet: a fresh profile was started
-        Recovered,   // the file was unreadable, set aside under `damagedPath`, and a fresh one started
-        InMemory,    // the file cannot be written: values live only until the process ends
+        Recovered,   // the file was damaged, set aside under `damagedPath`, and a fresh one started
+                     // with every key that could still be read from it (`keysKept`)
+        InMemory,    // the file cannot be written, or is not ours to write (another program's, a
+                     // later build's, one held by another running game): values live only until
+                     // the process ends, and the file is left untouched
     };
     Outcome outcome = Outcome::Created;
     std::string path;         // the file asked for
     std::string damagedPath;  // where an unreadable file went (Recovered only; may be set with InMemory)
+    size_t keysKept = 0;      // Recovered: keys of the damaged file copied into the fresh one
     std::string message;      // one line for the player or the log; empty when all went well
 };
 
@@ -47,7 +51,8 @@ public:
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Opens or creates the profile at `path` (its folder is created). Never fails: a damaged file
-    // is set aside and replaced, an unwritable place gives an in-memory store. Logs what it did.
+    // is set aside and replaced by what could be salvaged from it, an unwritable place or a file
+    // that is not ours to write gives an in-memory store. Logs what it did.
     static OpenResult Open(const std::string& path);
 
     // Reads return `def` when the key is absent or holds another kind.
@@ -80,6 +85,10 @@ public:
     // being saved. Empty when all is well.
     bool damagedThisRun() const;
     const std::string& notice() const;
+    // Why the keys held may not be the profile file's saved state ("" when they are): a copy read
+    // while another running game holds the file or without its journal, a later build's file,
+    // another program's file. A backup taken from such a store would not be the profile.
+    const std::string& mismatch() const;
 
 private:
     struct Impl;

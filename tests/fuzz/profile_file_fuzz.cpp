@@ -1,5 +1,6 @@
 // Any bytes as the profile file: opening never crashes or hangs; a file that is not read as a
-// profile is set aside byte for byte and replaced, and whatever opens takes a battle's end.
+// profile is set aside byte for byte and replaced by what could be salvaged, one that is not ours
+// is left byte for byte, and whatever opens takes a battle's end.
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,8 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         auto opened = KeyValueStore::Open(path);
         const auto outcome = opened.report.outcome;
-        FUZZ_CHECK(outcome == StoreOpenReport::Outcome::Opened || outcome == StoreOpenReport::Outcome::Recovered);
         FUZZ_CHECK(opened.report.message.size() < 1000);
+        if (outcome == StoreOpenReport::Outcome::InMemory) {
+            // Another program's or a later build's file: refused, and left as it was.
+            FUZZ_CHECK(!opened.store.mismatch().empty());
+            opened = KeyValueStore::OpenResult{};
+            std::ifstream in(path, std::ios::binary);
+            FUZZ_CHECK(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == bytes);
+            fs::remove_all(dir);
+            return 0;
+        }
+        FUZZ_CHECK(outcome == StoreOpenReport::Outcome::Opened || outcome == StoreOpenReport::Outcome::Recovered);
         if (outcome == StoreOpenReport::Outcome::Recovered) {
             std::ifstream in(opened.report.damagedPath, std::ios::binary);
             const std::string kept{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

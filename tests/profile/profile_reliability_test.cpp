@@ -155,16 +155,6 @@ std::string Bytes(const std::string& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 void PutBytes(const std::string& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
-int RootPage(const std::string& file, const std::string& name) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT rootpage FROM sqlite_master WHERE name='" + name + "'").c_str(), -1, &st, nullptr);
-    int page = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return page;
-}
 
 TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress) {
     struct Case {
@@ -192,12 +182,12 @@ TEST_F(ProfileReliability, DamagedProfilesAreSetAsideOrReadWithoutLosingProgress
              std::string b = Bytes(f);
              b[18] = b[19] = 3;
              PutBytes(f, b);
-         }, true},
+         }, true, true},
         {"header of zeros", [](const std::string& f) {
              std::string b = Bytes(f);
              std::fill(b.begin(), b.begin() + 100, '\0');
              PutBytes(f, b);
-         }, true},
+         }, true, true},
         {"firstStart of the wrong kind", [](const std::string& f) {
              Sql(f, "UPDATE kv SET kind = 0, value = 'x' WHERE key = 'firstStart'");
          }, false},

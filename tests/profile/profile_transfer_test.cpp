@@ -225,5 +225,46 @@ TEST_F(ProfileTransfer, ImportReadsOnlyARegularFileWithinItsBound) {
     }
 }
 
+// An export is the profile or nothing: not an old copy of a profile another running game is
+// still writing, and never what was kept of a damaged profile in place of an earlier export.
+TEST_F(ProfileTransfer, AnExportThatWouldNotBeTheProfileIsRefused) {
+    const std::string profile = File("profile.db"), backup = File("backup.json");
+    {
+        auto game = KeyValueStore::Open(profile);
+        for (int i = 0; i < 63; ++i) game.store.SetInt("k" + std::to_string(i), i);
+        ASSERT_TRUE(ExportProfile(game.store, backup).ok);
+        // Commits the running game has not checkpointed into the file yet.
+        for (int i = 0; i < 14; ++i) game.store.SetInt("k" + std::to_string(i), 1000 + i);
+        ASSERT_GT(fs::file_size(profile + "-wal"), 0u);
+        const std::string good = Read(backup);
+        auto second = KeyValueStore::Open(profile);
+        ProfileTransferResult r = ExportProfile(second.store, backup);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("in use by another running Skirmora"), std::string::npos) << r.message;
+        EXPECT_EQ(Read(backup), good);
+        EXPECT_FALSE(ExportProfile(second.store, File("new.json")).ok);
+        EXPECT_FALSE(fs::exists(File("new.json")));
+    }
+
+    // The profile's table page zeroed: nothing can be kept.
+    const int page = RootPage(profile, "kv");
+    std::string bytes = Read(profile);
+    std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\0');
+    Write(profile, bytes);
+    const std::string good = Read(backup);
+    auto damaged = KeyValueStore::Open(profile);
+    ASSERT_EQ(damaged.report.outcome, StoreOpenReport::Outcome::Recovered);
+    ProfileTransferResult r = ExportProfile(damaged.store, backup);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("damaged"), std::string::npos) << r.message;
+    EXPECT_EQ(Read(backup), good);
+    // The way back: the earlier export imports over what was kept, with a backup of that beside it.
+    ProfileTransferResult in = ImportProfile(damaged.store, backup);
+    ASSERT_TRUE(in.ok) << in.message;
+    EXPECT_EQ(damaged.store.Keys().size(), 63u);
+    EXPECT_TRUE(fs::exists(in.backupPath));
+    EXPECT_TRUE(ExportProfile(damaged.store, File("kept.json")).ok);  // a new file holds it all
+}
+
 }  // namespace
 }  // namespace sk::test

@@ -225,23 +225,33 @@ TEST_F(StoreFile, AcknowledgedWritesSurviveSigkill) {
 // fresh profile works.
 class DamagedFile : public StoreFile {
 protected:
-    void ExpectSetAside(const std::string& original) {
+    // Returns the keys kept from the damaged file; the fresh profile holds them and nothing else.
+    size_t ExpectSetAside(const std::string& original) {
+        logged.clear();
         auto opened = KeyValueStore::Open(path);
         const StoreOpenReport& r = opened.report;
         EXPECT_EQ(r.outcome, StoreOpenReport::Outcome::Recovered);
         EXPECT_TRUE(std::regex_match(r.damagedPath, std::regex(".*/profile\\.db\\.damaged-\\d{8}-\\d{6}(-\\d+)?")))
             << r.damagedPath;
         EXPECT_TRUE(ReadAll(r.damagedPath) == original) << "the set-aside file differs from the original";
-        ASSERT_EQ(logged.size(), 1u);
+        EXPECT_EQ(logged.size(), 1u);
+        if (logged.empty()) return 0;
         EXPECT_NE(logged[0].find(r.damagedPath), std::string::npos) << logged[0];
+        EXPECT_NE(logged[0].find(r.keysKept == 0 ? "none of its keys" : std::to_string(r.keysKept) + " keys"),
+                  std::string::npos) << logged[0];
+        EXPECT_EQ(opened.store.notice(), r.message);
 
         EXPECT_TRUE(opened.store.persistent());
-        EXPECT_TRUE(opened.store.Keys().empty());
+        EXPECT_EQ(opened.store.Keys().size(), r.keysKept);
+        const size_t salvaged = r.keysKept;
+        const size_t kept = salvaged + (opened.store.HasKey("gold") ? 0 : 1);
         opened.store.SetInt("gold", 9);
         opened = KeyValueStore::Open(dir + "/elsewhere.db");
         auto again = KeyValueStore::Open(path);
         EXPECT_EQ(again.report.outcome, StoreOpenReport::Outcome::Opened);
         EXPECT_EQ(again.store.GetInt("gold"), 9);
+        EXPECT_EQ(again.store.Keys().size(), kept);
+        return salvaged;
     }
 };
 
@@ -253,18 +263,28 @@ TEST_F(DamagedFile, RandomBytes) {
     ExpectSetAside(bytes);
 }
 
-TEST_F(DamagedFile, ShortText) {
-    WriteAll(path, "gold=500\n");
-    ExpectSetAside("gold=500\n");
+// An empty or cut-short file lost its profile: the player is told, as for any damage. (A profile
+// cut short at its very first start is a page long already: see OpenFile.)
+TEST_F(DamagedFile, ShortFiles) {
+    for (std::string bytes : {std::string(), std::string("x"), std::string("gold=500\n"), std::string(511, '\0')}) {
+        SCOPED_TRACE(std::to_string(bytes.size()) + " bytes");
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        WriteAll(path, bytes);
+        EXPECT_EQ(ExpectSetAside(bytes), 0u);
+    }
 }
 
-TEST_F(DamagedFile, SqliteFileOfAnotherSchema) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);",
-                           nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-    ExpectSetAside(ReadAll(path));
+TEST_F(DamagedFile, RandomBytesAfterAHeader) {
+    {
+        auto opened = KeyValueStore::Open(path);
+        opened.store.SetInt("gold", 1);
+    }
+    std::mt19937 rng(11);
+    std::string bytes = ReadAll(path);
+    for (size_t i = 100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(rng());
+    WriteAll(path, bytes);
+    ExpectSetAside(bytes);
 }
 
 TEST_F(DamagedFile, CorruptPagesOfARealProfile) {
@@ -276,7 +296,9 @@ TEST_F(DamagedFile, CorruptPagesOfARealProfile) {
     ASSERT_GT(bytes.size(), 6u * 4096);
     std::fill(bytes.begin() + 2 * 4096, bytes.begin() + 5 * 4096, '\xff');
     WriteAll(path, bytes);
-    ExpectSetAside(bytes);
+    const size_t kept = ExpectSetAside(bytes);
+    EXPECT_GT(kept, 1000u);  // three pages of ~40 rows each are lost
+    EXPECT_LT(kept, 2000u);
 }
 
 TEST_F(DamagedFile, NeverReplacesAnEarlierDamagedCopy) {
@@ -318,12 +340,173 @@ TEST_F(StoreFile, ASecondOpenOfAProfileInUseDoesNotWriteIt) {
     auto second = KeyValueStore::Open(path);
     EXPECT_EQ(second.report.outcome, StoreOpenReport::Outcome::InMemory);
     EXPECT_FALSE(second.store.persistent());
+    EXPECT_NE(second.report.message.find("in use by another running Skirmora"), std::string::npos);
+    EXPECT_FALSE(second.store.mismatch().empty());  // what it read may miss the first one's latest writes
     second.store.SetInt("gold", 2);
     EXPECT_TRUE(first.store.SetInt("gem", 5));
     first = KeyValueStore::Open(dir + "/elsewhere.db");
     auto reopened = KeyValueStore::Open(path);
     EXPECT_EQ(reopened.store.GetInt("gold"), 1);
     EXPECT_EQ(reopened.store.GetInt("gem"), 5);
+}
+
+
+int64_t Query(const std::string& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    int64_t v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+}
+
+// A profile of 462 keys of the three kinds, each written three times (so that rows move and stale
+// copies of old values may linger), one string long enough to continue on overflow pages, and
+// pages of deleted keys on the free list.
+constexpr int kSalvageKeys = 462;
+std::string Key(int i) { return "k" + std::to_string(i); }
+void WriteSalvageProfile(const std::string& path) {
+    auto opened = KeyValueStore::Open(path);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < kSalvageKeys; ++i) {
+            if (i == 7) opened.store.SetString(Key(i), std::string(10000 + round, 'L'));
+            else if (i % 3 == 0) opened.store.SetInt(Key(i), i * 7 + round);
+            else if (i % 3 == 1) opened.store.SetFloat(Key(i), static_cast<float>(i) + 0.25f * static_cast<float>(round));
+            else opened.store.SetString(Key(i), "s" + std::to_string(i) + "-" + std::to_string(round));
+        }
+    }
+    for (int i = 0; i < 300; ++i) opened.store.SetString("deleted" + std::to_string(i), std::string(30, 'd'));
+    for (int i = 0; i < 300; ++i) opened.store.DeleteKey("deleted" + std::to_string(i));
+}
+// Every key the store holds has the profile's last value and kind.
+void ExpectLastValues(const KeyValueStore& store) {
+    for (const sk::KeyEntry& k : store.Keys()) {
+        SCOPED_TRACE(k.key);
+        ASSERT_EQ(k.key[0], 'k');
+        const int i = std::stoi(k.key.substr(1));
+        if (i == 7) EXPECT_EQ(store.GetString(k.key), std::string(10002, 'L'));
+        else if (i % 3 == 0) EXPECT_EQ(store.GetInt(k.key, -1), i * 7 + 2);
+        else if (i % 3 == 1) EXPECT_EQ(store.GetFloat(k.key, -1), static_cast<float>(i) + 0.5f);
+        else EXPECT_EQ(store.GetString(k.key), "s" + std::to_string(i) + "-2");
+    }
+}
+
+// Damage to some pages loses at most the rows on them: every row still readable, by SQLite or
+// from the pages themselves, comes back with its last value and its kind.
+TEST_F(DamagedFile, EveryReadableRowIsSalvaged) {
+    WriteSalvageProfile(path);
+    const std::string good = ReadAll(path);
+    ASSERT_GT(Query(path, "SELECT count(*) FROM dbstat WHERE name = 'sqlite_autoindex_kv_1' AND pagetype = 'internal'"), 0)
+        << "the key index should need more than one page";
+    ASSERT_GT(Query(path, "PRAGMA freelist_count"), 0) << "no stale pages to be fooled by";
+    const int64_t pageSize = Query(path, "PRAGMA page_size");
+
+    struct Damage {
+        std::string name;
+        int64_t page;
+        int64_t lost;  // rows on the page
+    };
+    std::vector<Damage> cases = {
+        {"the key index's root", Query(path, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_kv_1'"), 0},
+        {"the table's root", Query(path, "SELECT rootpage FROM sqlite_master WHERE name = 'kv'"), 0},
+    };
+    for (int64_t n = 0;; ++n) {  // each leaf of the table
+        const std::string leaf = " FROM dbstat WHERE name = 'kv' AND pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET " +
+                                 std::to_string(n);
+        const int64_t page = Query(path, "SELECT pageno" + leaf);
+        if (page < 0) break;
+        cases.push_back({"table leaf " + std::to_string(page), page, Query(path, "SELECT ncell" + leaf)});
+    }
+    ASSERT_GE(cases.size(), 5u) << "the table should need three leaves or more";
+    for (const Damage& d : cases) {
+        SCOPED_TRACE(d.name);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        std::string bytes = good;
+        std::fill_n(bytes.begin() + (d.page - 1) * pageSize, pageSize, '\0');
+        WriteAll(path, bytes);
+        EXPECT_EQ(static_cast<int64_t>(ExpectSetAside(bytes)), kSalvageKeys - d.lost);
+        auto again = KeyValueStore::Open(path);
+        again.store.DeleteKey("gold");
+        ExpectLastValues(again.store);
+        std::printf("[ salvage ] %s zeroed: %zu of %d rows kept\n", d.name.c_str(), again.store.Keys().size(), kSalvageKeys);
+    }
+}
+
+// Another program's database is never written, renamed or replaced; the game plays in memory.
+// A profile of ours from a start cut short before its mark was written is still ours.
+TEST_F(StoreFile, OnlyOurOwnFilesAreOpened) {
+    const std::string ourTable = "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                                 "INSERT INTO kv VALUES('gold', 0, 41);";
+    struct Case {
+        const char* name;
+        std::string sql;
+        bool ours;
+    } cases[] = {
+        {"another schema", "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);", false},
+        {"our table, another program's id", ourTable + "PRAGMA application_id = 1234;", false},
+        {"our table and more", ourTable + "CREATE TABLE extra(x);", false},
+        {"a kv table of other columns", "CREATE TABLE kv(k, v); INSERT INTO kv VALUES('gold', 1);", false},
+        {"another program's id in WAL mode", "PRAGMA journal_mode=WAL; CREATE TABLE t(x); PRAGMA application_id=7;", false},
+        {"our table without our id (an early start cut short)", ourTable, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        const std::string before = ReadAll(path);
+        {
+            auto opened = KeyValueStore::Open(path);
+            if (c.ours) {
+                EXPECT_EQ(opened.report.outcome, StoreOpenReport::Outcome::Opened) << opened.report.message;
+                EXPECT_EQ(opened.store.GetInt("gold"), 41);
+                continue;
+            }
+            EXPECT_EQ(opened.report.outcome, StoreOpenReport::Outcome::InMemory);
+            EXPECT_NE(opened.report.message.find("not a Skirmora profile"), std::string::npos) << opened.report.message;
+            EXPECT_NE(opened.report.message.find("left untouched"), std::string::npos);
+            EXPECT_FALSE(opened.store.mismatch().empty());
+            EXPECT_TRUE(opened.store.Keys().empty());
+            opened.store.SetInt("gold", 5);
+        }
+        EXPECT_TRUE(ReadAll(path) == before) << "the file was changed";
+        size_t files = 0;
+        for (const auto& e : fs::directory_iterator(dir)) files += e.path().filename() == "profile.db" ? 0 : 1;
+        EXPECT_EQ(files, 0u) << "something was written beside it";
+    }
+    EXPECT_EQ(Query(path, "PRAGMA application_id"), 0x536B5046) << "our own file takes our mark";
+}
+
+// A profile from a later build is shown but never rewritten to this build's version.
+TEST_F(StoreFile, AProfileOfALaterBuildIsReadNotWritten) {
+    {
+        auto opened = KeyValueStore::Open(path);
+        opened.store.SetInt("gold", 77);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string before = ReadAll(path);
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    {
+        auto opened = KeyValueStore::Open(path);
+        EXPECT_EQ(opened.report.outcome, StoreOpenReport::Outcome::InMemory);
+        EXPECT_NE(opened.report.message.find("later version"), std::string::npos) << opened.report.message;
+        EXPECT_EQ(opened.store.GetInt("gold"), 77);  // the player sees the progress is there
+        EXPECT_FALSE(opened.store.persistent());
+        EXPECT_FALSE(opened.store.mismatch().empty());
+        opened.store.SetInt("gold", 1);
+    }
+    EXPECT_TRUE(ReadAll(path) == before);
+    EXPECT_FALSE(fs::exists(path + "-wal"));
+    EXPECT_EQ(Query(path, "PRAGMA user_version"), 2);
 }
 
 }  // namespace
