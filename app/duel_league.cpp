@@ -92,7 +92,8 @@ int RunDuelLeague(const Options& o, uint64_t seed) {
         for (size_t j = i + 1; j < live.size(); ++j) {
             const int a = live[i], b = live[j];
             // Half the rounds with a on the left, the rest with the sides swapped.
-            const int first = (o.duelLeague + 1) / 2, second = o.duelLeague - first;
+            // (n + 1) / 2 without the overflow at the int limit.
+            const int second = o.duelLeague / 2, first = o.duelLeague - second;
             Half ab, ba;
             if (!PlayHalf(o, runSeed++, a, b, first, ab) || (second > 0 && !PlayHalf(o, runSeed++, b, a, second, ba))) {
                 log::Error("duel league: the duel arena could not be opened");
