@@ -1,5 +1,6 @@
 #include "app/campaign.h"
 
+#include <cstdint>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -21,10 +22,19 @@ namespace sk::app {
 namespace {
 constexpr int kBand = 5;        // story levels per band of the summary
 constexpr int kMenuFrames = 10;  // the menu's starts have run and its pages are filled
+// The highest character level whose level-up price (2 x level + 30 gems) is still an int.
+constexpr int32_t kMaxCharLevel = (INT32_MAX - 30) / 2;
 
-std::string BandName(int level) {
-    const int first = (level - 1) / kBand * kBand + 1;
-    return std::to_string(first) + "-" + std::to_string(first + kBand - 1);
+// In 64 bits: a damaged "StoryLevel" at either int limit still names a band.
+int64_t BandOf(int32_t level) { return (int64_t{level} - 1) / kBand * kBand + 1; }
+std::string BandName(int64_t first) { return std::to_string(first) + "-" + std::to_string(first + kBand - 1); }
+
+// Each level-up costs more than the one before, so the spending stops once the gems run out; a
+// level below 0 (damage) would give a negative price and level up some 2^31 times. The level
+// goes back into range before the menu spends.
+void KeepCharLevelInRange() {
+    const int32_t level = PlayerProfile::GetIntInRange("charLevel", 0, kMaxCharLevel);
+    if (level != PlayerProfile::GetInt("charLevel")) PlayerProfile::SetInt("charLevel", level);
 }
 
 // Steps the loaded battle until it has ended and its end screen has paid, or until the limit.
@@ -47,9 +57,10 @@ int RunCampaign(const Options& options, uint64_t seed) {
     struct Tally {
         int battles = 0, wins = 0;
     };
-    std::map<int, Tally> bands;  // by first level of the band
+    std::map<int64_t, Tally> bands;  // by first level of the band
     int wins = 0;
-    for (int b = 1; b <= options.campaign; ++b) {
+    for (int played = 0; played < options.campaign; ++played) {  // no overflow at --campaign 2147483647
+        const int b = played + 1;
         // Back in the main menu (its first opening writes the first-start profile): spend, then
         // press PLAY, which opens the story level the profile has reached.
         if (!engine.LoadSceneNow(menu::Menu::kSceneName)) {
@@ -57,6 +68,7 @@ int RunCampaign(const Options& options, uint64_t seed) {
             return 1;
         }
         engine.Run(kMenuFrames, kHeadlessFrame);
+        KeepCharLevelInRange();
         const menu::Spending spent = menu::SpendLikeAPlayer();
         const int level = PlayerProfile::StoryLevel();
         menu::Menu* m = menu::Menu::Find();
@@ -74,7 +86,7 @@ int RunCampaign(const Options& options, uint64_t seed) {
         const arena::BattleOutcome outcome = FightOut(engine);
         const bool won = outcome.result == arena::BattleResult::Victory;
         wins += won;
-        Tally& t = bands[(level - 1) / kBand * kBand + 1];
+        Tally& t = bands[BandOf(level)];
         ++t.battles;
         t.wins += won;
 

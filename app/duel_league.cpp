@@ -84,6 +84,8 @@ double Rounded(double x, int places) {
 
 }  // namespace
 
+std::pair<int, int> LeagueHalves(int rounds) { return {rounds - rounds / 2, rounds / 2}; }
+
 int RunDuelLeague(const Options& o, uint64_t seed) {
     const std::vector<int>& live = duel::WeaponManager::LiveCodes();
     std::map<int, Record> table;
@@ -92,7 +94,7 @@ int RunDuelLeague(const Options& o, uint64_t seed) {
         for (size_t j = i + 1; j < live.size(); ++j) {
             const int a = live[i], b = live[j];
             // Half the rounds with a on the left, the rest with the sides swapped.
-            const int first = (o.duelLeague + 1) / 2, second = o.duelLeague - first;
+            const auto [first, second] = LeagueHalves(o.duelLeague);
             Half ab, ba;
             if (!PlayHalf(o, runSeed++, a, b, first, ab) || (second > 0 && !PlayHalf(o, runSeed++, b, a, second, ba))) {
                 log::Error("duel league: the duel arena could not be opened");

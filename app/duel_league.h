@@ -4,10 +4,15 @@
 // how its rounds ended.
 #pragma once
 #include <cstdint>
+#include <utility>
 
 #include "app/options.h"
 
 namespace sk::app {
+
+// The rounds of a pair with the first weapon on the left, then on the right: (n + 1) / 2 and
+// n / 2, for any n up to the int limit.
+std::pair<int, int> LeagueHalves(int rounds);
 
 // Plays options.duelLeague rounds for every pair; returns the process exit code.
 int RunDuelLeague(const Options& options, uint64_t seed);

@@ -35,7 +35,9 @@ void SetBotParams::Awake() { Tune(); }
 void SetBotParams::Tune() {
     if (tuned_) return;
     tuned_ = true;
-    winCoef = PlayerProfile::GetInt("winCoef");
+    // The battle's end keeps it within 0..15; anything else is damage, and at the int limits the
+    // bonus ranges below would overflow.
+    winCoef = PlayerProfile::GetIntInRange("winCoef", 0, kMaxWinCoef);
     // In a free-for-all with weapons the strong rows are mixed, so not every bot is a brute.
     if (mode5 && !noweapon && winCoef >= 10 && winCoef <= 13) winCoef = R(8, 14);
 

@@ -8,7 +8,8 @@ namespace sk::arena {
 
 class SetBotParams final : public Component {
 public:
-    int winCoef = 0;                   // read from the profile on creation
+    static constexpr int kMaxWinCoef = 15;  // "winCoef" runs 0..15
+    int winCoef = 0;                   // read from the profile on creation (a stored value outside 0..15 as the nearer end)
     bool mode5 = false;                // a five-fighter battle
     bool noweapon = false;             // no weapon is spawned
 

@@ -56,7 +56,8 @@ void BattleGameManager::Awake() {
     const DuelLaunch& launch = Launch();
     if (launch.map >= 0) map = launch.map;
     // A round's end notes its length and cause: room for a long run keeps that off the heap.
-    const size_t roundsRoom = static_cast<size_t>(std::max(launch.rounds, 64));
+    // (Capped: --rounds may ask for two billion, which is no reason to claim gigabytes up front.)
+    const size_t roundsRoom = static_cast<size_t>(std::clamp(launch.rounds, 64, 4096));
     roundSeconds.reserve(roundsRoom);
     roundEnds.reserve(roundsRoom);
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;

@@ -83,6 +83,16 @@ KeyValueStore& PlayerProfile::Store() { return g_store ? *g_store : BuiltIn(); }
 
 int32_t PlayerProfile::GetInt(std::string_view key) { return ReadInt(key, FindKeyRow(key)); }
 
+int32_t PlayerProfile::GetIntInRange(std::string_view key, int32_t lo, int32_t hi) {
+    const int32_t stored = GetInt(key);
+    const int32_t used = std::clamp(stored, lo, hi);
+    if (used != stored)
+        LogOnce(LogLevel::Warning, key, std::to_string(stored),
+                "profile: " + Quote(key) + " holds " + std::to_string(stored) + ", outside " + std::to_string(lo) +
+                    ".." + std::to_string(hi) + "; " + std::to_string(used) + " is used");
+    return used;
+}
+
 float PlayerProfile::GetFloat(std::string_view key) {
     bool allowed = true;
     const KeyRow* row = Check(key, FindKeyRow(key), ValueKind::Float, false, allowed);

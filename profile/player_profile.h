@@ -30,6 +30,9 @@ public:
     static bool SetFloat(std::string_view key, float value);
     static bool SetString(std::string_view key, std::string_view value);
     static bool Has(std::string_view key);  // the only read of existence-only keys ("lntf")
+    // An int key used as a level, a count or an index: a stored value outside lo..hi (damage or
+    // an edited file) reads as the nearer end, logged once per key and value. Nothing is written.
+    static int32_t GetIntInRange(std::string_view key, int32_t lo, int32_t hi);
 
     // How many times the profile was written this run (every Set above and below, and a change
     // of store), for screens that draw from it: see ProfileWatch.

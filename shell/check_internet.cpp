@@ -17,7 +17,7 @@ void CheckInternet::Update() {
     timer = kEvery;
     std::string url = Settings::Get("connectivityProbeUrl", "");
     if (url.empty() || pending_.started()) return;
-    pending_ = WebRequest::Get(url, Settings::Get("probeTimeout", 5.0f));
+    pending_ = WebRequest::Get(url, Settings::Get("probeTimeout", kTimeout, kMinTimeout, kMaxTimeout));
 }
 
 }  // namespace sk::shell

@@ -15,6 +15,8 @@ public:
     float timer = 0;              // seconds to the next probe
     bool InternetStatus = false;  // the last probe had an answer
     static constexpr float kEvery = 50;
+    // Seconds a probe may take: the "probeTimeout" setting, held within these bounds.
+    static constexpr float kTimeout = 5, kMinTimeout = 0.5f, kMaxTimeout = 30;
 
     // What a probe gives: the first 80 characters of the body for a status from 200 to 298,
     // and "" otherwise or on any error.

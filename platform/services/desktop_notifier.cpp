@@ -4,8 +4,6 @@
 
 namespace sk {
 namespace {
-constexpr int kReplyTimeoutMs = 2000;
-
 // libdbus stops the process on a string that is not UTF-8, so every string is checked first.
 bool Utf8(const std::string& s) { return dbus_validate_utf8(s.c_str(), nullptr); }
 
@@ -35,11 +33,11 @@ struct Connection {
 };
 }  // namespace
 
-bool ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::string& why) {
+DesktopResult ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::string& why) {
     for (const std::string* s : {&appName, &n.title, &n.text, &n.largeIcon}) {
         if (!Utf8(*s)) {
             why = "its text is not UTF-8";
-            return false;
+            return DesktopResult::BadText;
         }
     }
     DBusError err;
@@ -49,7 +47,7 @@ bool ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::
     if (!bus.c) {
         why = err.message ? err.message : "no session bus";
         dbus_error_free(&err);
-        return false;
+        return DesktopResult::NoService;
     }
     dbus_connection_set_exit_on_disconnect(bus.c, false);
 
@@ -57,7 +55,7 @@ bool ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::
                                                      "org.freedesktop.Notifications", "Notify");
     if (!call) {
         why = "out of memory";
-        return false;
+        return DesktopResult::NoService;
     }
     DBusMessageIter args, list;
     dbus_message_iter_init_append(call, &args);
@@ -81,10 +79,10 @@ bool ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::
     if (!reply) {
         why = err.message ? err.message : "no answer from the notification service";
         dbus_error_free(&err);
-        return false;
+        return DesktopResult::NoService;
     }
     dbus_message_unref(reply);
-    return true;
+    return DesktopResult::Shown;
 }
 
 }  // namespace sk

@@ -7,9 +7,11 @@
 
 namespace sk {
 
-// True once the desktop's notification service took it; false with the reason in `why` when
-// there is no session bus, no notification service or the text is not UTF-8. Waits at most
-// two seconds for the answer.
-bool ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::string& why);
+// Whether the desktop's notification service took it. NoService: no session bus, no service, or
+// no answer within kReplyTimeoutMs (a desktop whose service is gone or hung; the rest of a batch
+// is not tried on it). BadText: this one only, its text is not UTF-8.
+enum class DesktopResult { Shown, NoService, BadText };
+constexpr int kReplyTimeoutMs = 1000;
+DesktopResult ShowOnDesktop(const std::string& appName, const LocalNotification& n, std::string& why);
 
 }  // namespace sk

@@ -15,6 +15,7 @@ struct State {
     std::string appName;
     std::string path;
     std::vector<LocalNotification> recorded;
+    LocalNotifications::Desktop desktop;
 };
 State& S() {
     static State s;
@@ -23,16 +24,8 @@ State& S() {
 
 int64_t NowMs() { return Clock::UnixNow() * 1000; }
 
-void Show(const LocalNotification& n) {
-    State& s = S();
-    if (s.recordOnly) {
-        s.recorded.push_back(n);
-        log::Info("notification ", n.id, " would show: ", n.title, ": ", n.text);
-        return;
-    }
-    std::string why;
-    if (ShowOnDesktop(s.appName, n, why)) log::Info("notification ", n.id, " shown: ", n.title);
-    else log::Info("notification ", n.id, ": ", n.title, ": ", n.text, " (not shown on the desktop: ", why, ")");
+void LogInstead(const LocalNotification& n, const std::string& why) {
+    log::Info("notification ", n.id, ": ", n.title, ": ", n.text, " (not shown on the desktop: ", why, ")");
 }
 
 void Remove(std::vector<LocalNotification>& list, int id) {
@@ -59,19 +52,51 @@ void LocalNotifications::Cancel(int id) {
 
 std::vector<LocalNotification> LocalNotifications::Pending() { return NotificationStore(StorePath()).Load(); }
 
-int LocalNotifications::DeliverDue() {
+std::vector<LocalNotification> LocalNotifications::TakeDue() {
     NotificationStore store(StorePath());
     std::vector<LocalNotification> pending = store.Load(), due;
     const int64_t now = NowMs();
     auto split = std::stable_partition(pending.begin(), pending.end(), [now](const LocalNotification& n) { return n.dueUnixMs > now; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(pending.end()));
-    if (due.empty()) return 0;
+    if (due.empty()) return due;
     pending.erase(split, pending.end());
-    // Saved before showing: a reminder may be lost to a crash, but never shown twice.
-    if (!store.Save(pending)) return 0;
-    for (const auto& n : due) Show(n);
+    if (!store.Save(pending)) due.clear();
+    return due;
+}
+
+void LocalNotifications::Show(const std::vector<LocalNotification>& due, const std::atomic<bool>* stop) {
+    State& s = S();
+    // One desktop that does not answer costs the batch one timeout, not one per reminder.
+    std::string noService;
+    for (const LocalNotification& n : due) {
+        if (s.recordOnly) {
+            s.recorded.push_back(n);
+            log::Info("notification ", n.id, " would show: ", n.title, ": ", n.text);
+            continue;
+        }
+        if (stop && *stop) noService = "the game closed first";
+        if (!noService.empty()) {
+            LogInstead(n, noService);
+            continue;
+        }
+        std::string why;
+        DesktopResult shown = s.desktop ? s.desktop(s.appName, n, why) : ShowOnDesktop(s.appName, n, why);
+        if (shown == DesktopResult::Shown) {
+            log::Info("notification ", n.id, " shown: ", n.title);
+            continue;
+        }
+        LogInstead(n, why);
+        if (shown == DesktopResult::NoService) noService = why;
+    }
+}
+
+int LocalNotifications::DeliverDue() {
+    std::vector<LocalNotification> due = TakeDue();
+    Show(due);
     return static_cast<int>(due.size());
 }
+
+void LocalNotifications::SetDesktop(Desktop desktop) { S().desktop = std::move(desktop); }
 
 void LocalNotifications::SetAppName(const std::string& name) { S().appName = name; }
 void LocalNotifications::SetStorePath(const std::string& path) { S().path = path; }
@@ -79,6 +104,7 @@ std::string LocalNotifications::StorePath() {
     return S().path.empty() ? paths::DataFolder() + "/notifications.json" : S().path;
 }
 void LocalNotifications::SetRecordOnly(bool on) { S().recordOnly = on; }
+bool LocalNotifications::RecordOnly() { return S().recordOnly; }
 const std::vector<LocalNotification>& LocalNotifications::recorded() { return S().recorded; }
 void LocalNotifications::ClearRecorded() { S().recorded.clear(); }
 

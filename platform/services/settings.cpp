@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -122,7 +124,18 @@ int Settings::Get(const std::string& key, int def) {
     }, "a whole number");
 }
 float Settings::Get(const std::string& key, float def) {
-    return Read<float>(key, def, [](const nlohmann::json& v) { return v.is_number(); }, "a number");
+    // Read as a double: 1e300 is valid JSON but no float.
+    return static_cast<float>(Read<double>(key, def, [](const nlohmann::json& v) {
+        return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) <= FLT_MAX;
+    }, "a number"));
+}
+float Settings::Get(const std::string& key, float def, float min, float max) {
+    const float v = Get(key, def);
+    if (!std::isfinite(v)) return def;
+    const float used = std::clamp(v, min, max);
+    if (used != v && S().warned.insert(key).second)
+        log::Warn("setting '", key, "' in ", S().path, " is ", v, ", outside ", min, " to ", max, "; using ", used);
+    return used;
 }
 bool Settings::Get(const std::string& key, bool def) {
     return Read<bool>(key, def, [](const nlohmann::json& v) { return v.is_boolean(); }, "true or false");

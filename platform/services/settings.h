@@ -13,6 +13,8 @@ public:
     static std::string Get(const std::string& key, const char* def) { return Get(key, std::string(def)); }
     static int Get(const std::string& key, int def);
     static float Get(const std::string& key, float def);
+    // A number that must lie in min..max (a timeout): beyond it reads as the nearer end, logged once.
+    static float Get(const std::string& key, float def, float min, float max);
     static bool Get(const std::string& key, bool def);
     static bool Has(const std::string& key);
 

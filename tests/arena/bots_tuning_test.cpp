@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -119,6 +120,22 @@ TEST_F(TunedBot, MultiplayerAtZeroIsPlainAndAtElevenGetsEveryBonus) {
         EXPECT_GE(s.stats->regenHp, 1);
     }
     EXPECT_GT(hpGains.size(), 3u) << "each bot draws its own";
+}
+
+// A "winCoef" outside 0..15 is damage: it tunes as the nearer end (at the int limits the bonus
+// ranges would overflow), and the profile keeps what it holds.
+TEST_F(TunedBot, AStoredWinCoefOutsideItsRangeTunesAsTheNearerEnd) {
+    struct Case {
+        int32_t stored, used;
+    } cases[] = {{INT32_MAX, 15}, {INT32_MIN, 0}, {-1, 0}, {0, 0}, {15, 15}, {16, 15}};
+    float x = -20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerProfile::SetInt("winCoef", c.stored);
+        GameObject* root = Tuned(BotTuning::Multiplayer, {x += 8, kStandY});
+        EXPECT_EQ(FighterBody(root)->GetComponent<SetBotParams>()->winCoef, c.used);
+        EXPECT_EQ(PlayerProfile::GetInt("winCoef"), c.stored);
+    }
 }
 
 TEST_F(TunedBot, FiveFighterBotsAtTwelveDrawFromEightToThirteen) {

@@ -124,6 +124,21 @@ TEST_F(ProfileAccess, DamagedValuesReadSafelyAndStayAsStored) {
     EXPECT_EQ(StateOf(store), before);
 }
 
+// A level or count read within its range: beyond it the nearer end, logged once per value.
+TEST_F(ProfileAccess, ARangedIntReadsAsTheNearerEnd) {
+    struct Case {
+        int32_t stored, reads;
+    } cases[] = {{INT32_MAX, 15}, {INT32_MIN, 0}, {-1, 0}, {0, 0}, {7, 7}, {15, 15}, {16, 15}};
+    for (const Case& c : cases) {
+        logged.clear();
+        store.SetInt("winCoef", c.stored);
+        auto before = StateOf(store);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(PlayerProfile::GetIntInRange("winCoef", 0, 15), c.reads) << c.stored;
+        EXPECT_EQ(logged.size(), c.reads == c.stored ? 0u : 1u) << c.stored;
+        EXPECT_EQ(StateOf(store), before);
+    }
+}
+
 TEST_F(ProfileAccess, StorySceneName) {
     const std::pair<const char*, const char*> fixed[] = {{"1", "1"}, {"17", "17"}, {"abc", "1"}, {"-2", "1"}};
     for (auto [level, scene] : fixed) {

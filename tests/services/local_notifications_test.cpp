@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -33,6 +39,8 @@ protected:
     }
     void TearDown() override {
         log::SetSink(nullptr);
+        LocalNotifications::SetDesktop(nullptr);
+        LocalNotifications::SetRecordOnly(true);
         Clock::Release();
         LocalNotifications::SetStorePath("");
         std::filesystem::remove_all(dir);
@@ -92,6 +100,98 @@ TEST_F(Reminders, TheRunningGameShowsDueOnesAMinuteIn) {
     EXPECT_TRUE(LocalNotifications::recorded().empty());  // the start itself may still move it
     engine.Run(2 * 60, 1.0f / 60);
     EXPECT_EQ(LocalNotifications::recorded().size(), 1u);
+}
+
+// A desktop stand-in: counts its calls and answers as told, after `hold` is released when one is given.
+struct FakeDesktop {
+    std::function<DesktopResult(int id)> answer;
+    std::shared_future<void> hold;
+    std::atomic<int> calls{0};
+    std::atomic<bool> waiting{false};
+    void Install() {
+        LocalNotifications::SetRecordOnly(false);
+        LocalNotifications::SetDesktop([this](const std::string&, const LocalNotification& n, std::string& why) {
+            ++calls;
+            if (hold.valid()) {
+                waiting = true;
+                hold.wait_for(std::chrono::seconds(10));  // a cap, so that a fault fails instead of hanging
+                waiting = false;
+            }
+            why = "no answer";
+            return answer(n.id);
+        });
+    }
+};
+
+// How often each reminder id 1..count appears in the log lines that deliver it.
+std::vector<int> TimesLogged(const std::vector<std::string>& lines, int count) {
+    std::vector<int> times(static_cast<size_t>(count) + 1);
+    for (const std::string& l : lines)
+        for (int id = 1; id <= count; ++id)
+            if (l.rfind("notification " + std::to_string(id) + " ", 0) == 0 || l.rfind("notification " + std::to_string(id) + ":", 0) == 0)
+                ++times[static_cast<size_t>(id)];
+    return std::vector<int>(times.begin() + 1, times.end());
+}
+
+// --deliver-notifications with twenty due: a desktop that does not answer is asked once and the
+// rest go to the log; one reminder the desktop refuses does not stop the others being shown.
+TEST_F(Reminders, ADesktopWithoutServiceIsAskedOncePerBatch) {
+    struct Case {
+        const char* name;
+        std::function<DesktopResult(int)> answer;
+        int calls;
+        size_t shown;
+    } cases[] = {
+        {"silent", [](int) { return DesktopResult::NoService; }, 1, 0},
+        {"one bad text", [](int id) { return id == 1 ? DesktopResult::BadText : DesktopResult::Shown; }, 20, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        FakeDesktop desktop{.answer = c.answer, .hold = {}};
+        desktop.Install();
+        for (int id = 1; id <= 20; ++id) LocalNotifications::Schedule(Note(id, "due"), 0);
+        EXPECT_EQ(LocalNotifications::DeliverDue(), 20);
+        EXPECT_EQ(desktop.calls, c.calls);
+        EXPECT_EQ(TimesLogged(lines, 20), std::vector<int>(20, 1)) << "each delivered once";
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find(" shown: ") != std::string::npos; }), c.shown);
+        EXPECT_TRUE(LocalNotifications::Pending().empty());
+        EXPECT_EQ(LocalNotifications::DeliverDue(), 0);
+    }
+}
+
+// The running game: a desktop that hangs is asked from the delivery's own thread, so frames go
+// on while it waits; once it gives up, every due reminder has been delivered once.
+TEST_F(Reminders, AHungDesktopCostsTheRunningGameNoFrame) {
+    std::mutex mu;
+    std::vector<std::string> safeLines;
+    log::SetSink([&](LogLevel, const std::string& l) {
+        std::lock_guard<std::mutex> lock(mu);
+        safeLines.push_back(l);
+    });
+    std::promise<void> release;
+    FakeDesktop desktop{.answer = [](int) { return DesktopResult::NoService; }, .hold = release.get_future().share()};
+    desktop.Install();
+    {
+        Engine engine;
+        auto& delivery = engine.GetSystem<NotificationDelivery>();
+        for (int id = 1; id <= 5; ++id) LocalNotifications::Schedule(Note(id, "due"), 0);
+        engine.Run(61 * 60, 1.0f / 60);
+        EXPECT_TRUE(delivery.delivering());
+        for (int i = 0; i < 5000 && !desktop.waiting; ++i) {
+            engine.Frame(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        engine.Run(60, 1.0f / 60);
+        EXPECT_TRUE(desktop.waiting) << "the frames went on while the desktop was asked";
+        release.set_value();
+        for (int i = 0; i < 500 && delivery.delivering(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(delivery.delivering());
+    }
+    EXPECT_EQ(desktop.calls, 1);
+    std::lock_guard<std::mutex> lock(mu);
+    EXPECT_EQ(TimesLogged(safeLines, 5), std::vector<int>(5, 1));
+    EXPECT_TRUE(LocalNotifications::Pending().empty());
 }
 
 TEST_F(Reminders, TheStoreOutlivesTheProcessWithEveryField) {

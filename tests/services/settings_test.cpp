@@ -62,6 +62,26 @@ TEST_F(SettingsFile, WrongTypeFallsBackAndIsReportedOnce) {
     EXPECT_EQ(lines.size(), 3u);
 }
 
+// A timeout of 0 or below means "never" to the web client and 1e30 s is no number of
+// milliseconds: a ranged number reads as the nearer end, and a number beyond a float as the default.
+TEST_F(SettingsFile, ARangedNumberReadsWithinItsBounds) {
+    struct Case {
+        const char* stored;
+        float read;
+        bool logged;  // once
+    } cases[] = {{"0", 0.5f, true},     {"-1", 0.5f, true}, {"0.0001", 0.5f, true}, {"1e30", 30, true},
+                 {"-1e30", 0.5f, true}, {"1e300", 5, true}, {"3", 3, false},        {"30", 30, false},
+                 {"\"3\"", 5, true},    {"2147483647", 30, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        lines.clear();
+        ASSERT_TRUE(sk::Settings::Load(Write(std::string(R"({"probeTimeout": )") + c.stored + "}")));
+        EXPECT_EQ(sk::Settings::Get("probeTimeout", 5.0f, 0.5f, 30.0f), c.read);
+        EXPECT_EQ(sk::Settings::Get("probeTimeout", 5.0f, 0.5f, 30.0f), c.read);
+        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(SettingsFile, MalformedOrMissingFileLogsOneLineAndUsesDefaults) {
     for (const char* text : {"{\"privacyUrl\": \"https://x\",", "[1, 2, 3]", "\"just text\"", "\xff\xfe"}) {
         SCOPED_TRACE(text);

@@ -67,6 +67,25 @@ TEST_F(Probe, AnswersOfTheLocalServerSetTheStatus) {
     }
 }
 
+// A "probeTimeout" that means "never" or that is no number of milliseconds, with a server that
+// never answers: the probe is out, and closing the game (its object goes) does not wait for it.
+TEST_F(Probe, ClosingWhileAProbeWaitsOnAStalledServerIsPrompt) {
+    server.slowSeconds = 120;
+    for (const char* timeout : {"0", "-1", "0.0001", "1e30"}) {
+        SCOPED_TRACE(timeout);
+        std::ofstream(path) << R"({"connectivityProbeUrl": ")" << server.Url("/slow") << R"(", "probeTimeout": )" << timeout << "}";
+        ASSERT_TRUE(Settings::Load(path));
+        GameObject* probe = GameObject::Create("CheckInternet");
+        probe->AddComponent<CheckInternet>();
+        for (int i = 0; i < 10; ++i) engine.Frame(1.0f / 60);
+        EXPECT_TRUE(probe->GetComponent<CheckInternet>()->probing());
+        const auto start = std::chrono::steady_clock::now();
+        GameObject::Destroy(probe);
+        engine.Frame(1.0f / 60);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400));
+    }
+}
+
 TEST_F(Probe, WithoutAUrlNothingIsFetched) {
     std::ofstream(path) << "{}";
     ASSERT_TRUE(Settings::Load(path));
