@@ -1,0 +1,177 @@
+#include "duel/weapons/fighter_gear.h"
+
+#include "duel/barre.h"
+#include "duel/body/defend_ability.h"
+#include "duel/body/stickman.h"
+#include "duel/control/player_direction.h"
+#include "duel/duel_layers.h"
+#include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/melee/sword.h"
+#include "duel/weapons/weapon_manager.h"
+#include "duel/weapons/ready_indicator.h"
+#include "duel/weapons/weapon_collision_manager.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/hinge_joint.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui/joystick.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+
+namespace sk::duel {
+
+GameObject* SpriteObject(const char* name, Transform* parent, Vec2 at, std::shared_ptr<Sprite> art, Vec2 size, Color c,
+                         int order) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition(at);
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->sprite = std::move(art);
+    r->size = size;
+    r->color = c;
+    r->sortingOrder = order;
+    return g;
+}
+
+namespace {
+
+constexpr int kBladeOrder = 18, kFxOrder = 40;
+
+GameObject* MakeShield(GameObject* fighter, bool right) {
+    GameObject* shield = SpriteObject(right ? "Shield d" : "Shield", &fighter->transform(), {0, 3}, Sprite::SoftCircle(0.7f),
+                                      {1, 1}, weapons::SideColor(!right) * Color(1, 1, 1, 0.4f), kFxOrder);
+    shield->SetLayer(right ? layers::kRightBody : layers::kLeftBody);
+    shield->transform().SetLocalScale({0.5f, 0.5f});
+    shield->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.5f});
+    shield->AddComponent<DefendAbility>()->sizeMax = PlayerDirection::kShieldSize;
+    shield->AddComponent<DestroyerManager>()->timeToDesactive = PlayerDirection::kShieldLifetime;
+    shield->SetActive(false);
+    return shield;
+}
+
+}  // namespace
+
+const SwordBuild& SwordTuning() {
+    static const SwordBuild build;
+    return build;
+}
+
+void EquipFighter(GameObject* fighter, bool right) {
+    GameObject* tipObj = GameObject::Find(PartName("bout", right));
+    if (!fighter || !tipObj) return;
+    auto* aim = tipObj->GetComponent<PlayerDirection>();
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    if (aim) aim->Shield = MakeShield(fighter, right);
+    engine.EndBuild();
+}
+
+void EquipWeapons(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager) {
+    GameObject* tip = GameObject::Find(PartName("bout", right));
+    if (!fighter || !tip) return;
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
+    for (int code : catalogue::BuildOrder())
+        catalogue::Find(code)->build(WeaponGear{fighter, right, tip, gauge}, manager.slots[code]);
+    engine.EndBuild();
+}
+
+void BuildSword(const WeaponGear& gear, WeaponObjects& out) {
+    const SwordBuild& b = SwordTuning();
+    GameObject* fighter = gear.fighter;
+    GameObject* tipObj = gear.tip;
+    const bool right = gear.right;
+    auto* aim = tipObj->GetComponent<PlayerDirection>();
+
+    // The blade hangs from the hand along the forearm; its hilt is the hinge.
+    const Vec2 hilt = tipObj->transform().position();
+    GameObject* blade = GameObject::Create(PartName("Sword", right), &fighter->transform());
+    blade->tag = "arme";
+    blade->SetLayer(right ? layers::kRightWeapon : layers::kLeftWeapon);
+    blade->transform().SetPosition(hilt);
+    auto* rb = blade->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 0.5f});
+    blade->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, -b.length / 2 - 0.15f}});
+    HingeJoint2DDef hinge;
+    hinge.connectedBody = tipObj->GetComponent<Rigidbody2D>();
+    hinge.useLimits = true;
+    hinge.limits = {-b.handLimit, b.handLimit};
+    blade->AddComponent<HingeJoint2D>(hinge);
+    SpriteObject("lame", &blade->transform(), {0, -b.length / 2 - 0.15f}, Sprite::Capsule(b.width / b.length),
+                 {b.width, b.length}, Color(0.85f, 0.88f, 0.92f), kBladeOrder);
+    SpriteObject("garde", &blade->transform(), {0, -0.12f}, Sprite::RoundedBox(0.4f), {0.7f, 0.14f},
+                 Color(0.35f, 0.25f, 0.15f), kBladeOrder + 1);
+
+    // The charge bar runs down the blade: full (-3.4) covers it from hilt to point.
+    GameObject* barObj = GameObject::Create("SwordCharge", &blade->transform());
+    barObj->transform().SetLocalPosition({0, -0.15f});
+    barObj->transform().SetLocalScale({1, b.length / -Sword::kFull});
+    auto* bar = barObj->AddComponent<LineRenderer>();
+    bar->useWorldSpace = false;
+    bar->positions = {{0, 0}, {0, 0}};
+    bar->SetWidth(b.width * 0.55f);
+    bar->startColor = weapons::SideColor(!right);
+    bar->endColor = Color(1, 1, 1, 0.9f);
+    bar->sortingOrder = kBladeOrder + 2;
+
+    GameObject* flame = SpriteObject("Gaz", &blade->transform(), {0, 0.35f}, Sprite::SoftCircle(0.3f), {0.9f, 1.3f},
+                                     Color(1, 0.55f, 0.1f, 0.85f), kBladeOrder - 1);
+    flame->SetActive(false);
+
+    // The spark a hit shows, for a few steps.
+    GameObject* spark = SpriteObject("collision", nullptr, {0, 0}, Sprite::SoftCircle(0.2f), {0.9f, 0.9f},
+                                     Color(1, 0.95f, 0.6f, 0.9f), kFxOrder);
+    spark->AddComponent<DestroyerManager>()->timeToDesactive = 8;
+    spark->SetActive(false);
+
+    auto* hit = SideHit(blade, right, rb, tipObj, b.DAMAGE, b.chocpowerWeapon);
+    hit->AttackOnlyEnnemy = false;  // the blade clashes with the other weapon too
+    hit->collision = spark;
+    hit->chocpowerTete = b.chocpowerTete;
+    hit->chocpowerMember = b.chocpowerMember;
+    hit->chocpowerSmallMember = b.chocpowerSmallMember;
+
+    auto* sword = blade->AddComponent<Sword>();
+    sword->PlayerOneOrTwo = right;
+    sword->isBlue = !right;
+    sword->rbSword = rb;
+    sword->speed2 = b.speed2;
+    sword->SwordCharge = bar;
+    sword->Gaz = flame;
+    sword->ImageIsReady = gear.gauge;
+    blade->SetActive(false);  // until the round's weapon choice switches it on
+    sword->Jambe1 = GameObject::Find(PartName("Jambe", right));
+    sword->Jambe2 = GameObject::Find(PartName("Jambe 2", right));
+    if (aim) {
+        sword->leftJoystick = aim->leftJoystick;
+        sword->rightJoystick = aim->rightJoystick;
+        sword->DirPlayer = aim;
+    }
+    out.objects[right].push_back(blade);
+}
+
+WeaponCollisionManager* SideHit(GameObject* g, bool right, Rigidbody2D* rb, GameObject* tip, float damage, float push) {
+    auto* hit = g->AddComponent<WeaponCollisionManager>();
+    hit->BlueObject = !right;
+    hit->RedObject = right;
+    hit->AttackOnlyEnnemy = true;
+    hit->Membre = rb;
+    hit->PlayerBout = tip;
+    hit->DAMAGE = damage;
+    hit->chocpowerWeapon = hit->chocpowerTete = hit->chocpowerMember = hit->chocpowerSmallMember = push;
+    return hit;
+}
+
+void WireHits(bool right, barre* otherBar) {
+    GameObject* torso = GameObject::Find(PartName("Corps", !right));
+    Rigidbody2D* torsoBody = torso ? torso->GetComponent<Rigidbody2D>() : nullptr;
+    GameObject* fighter = GameObject::Find(PartName("Perso", right));
+    if (!fighter) return;
+    for (WeaponCollisionManager* hit : fighter->GetComponentsInChildren<WeaponCollisionManager>(true)) {
+        hit->CorpsDeAutreStick = torsoBody;
+        hit->AutreJoueur = otherBar;
+    }
+}
+
+}  // namespace sk::duel
