@@ -5,6 +5,7 @@
 #include "duel/body/stickman.h"
 #include "duel/control/player_direction.h"
 #include "duel/duel_layers.h"
+#include "duel/weapons/effects/charge_bar.h"
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/melee/sword.h"
 #include "duel/weapons/weapon_manager.h"
@@ -104,16 +105,8 @@ void BuildSword(const WeaponGear& gear, WeaponObjects& out) {
                  Color(0.35f, 0.25f, 0.15f), kBladeOrder + 1);
 
     // The charge bar runs down the blade: full (-3.4) covers it from hilt to point.
-    GameObject* barObj = GameObject::Create("SwordCharge", &blade->transform());
-    barObj->transform().SetLocalPosition({0, -0.15f});
-    barObj->transform().SetLocalScale({1, b.length / -Sword::kFull});
-    auto* bar = barObj->AddComponent<LineRenderer>();
-    bar->useWorldSpace = false;
-    bar->positions = {{0, 0}, {0, 0}};
-    bar->SetWidth(b.width * 0.55f);
-    bar->startColor = weapons::SideColor(!right);
-    bar->endColor = Color(1, 1, 1, 0.9f);
-    bar->sortingOrder = kBladeOrder + 2;
+    LineRenderer* bar = weapons::MakeChargeBar("SwordCharge", &blade->transform(), {0, -0.15f}, b.length, Sword::kFull,
+                                               b.width * 0.55f, weapons::SideColor(!right), kBladeOrder + 2);
 
     GameObject* flame = SpriteObject("Gaz", &blade->transform(), {0, 0.35f}, Sprite::SoftCircle(0.3f), {0.9f, 1.3f},
                                      Color(1, 0.55f, 0.1f, 0.85f), kBladeOrder - 1);

@@ -4,6 +4,7 @@
 #include "duel/body/jambe.h"
 #include "duel/control/player_direction.h"
 #include "duel/duel_sounds.h"
+#include "duel/weapons/effects/charge_bar.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/ultimate_release.h"
 #include "duel/weapons/weapon_aim.h"
@@ -39,11 +40,7 @@ void Sword::recupstate() {
 }
 
 void Sword::DrawBar() {
-    if (LineRenderer* bar = SwordCharge.get()) {
-        if (bar->positionCount() < 2) bar->SetPositionCount(2);
-        bar->SetPosition(1, {0, Propulsion});
-    }
-    weapons::ShowCharge(ImageIsReady.get(), Propulsion / kFull, isBlue, charged());
+    weapons::DrawChargeBar(SwordCharge.get(), ImageIsReady.get(), Propulsion, kFull, isBlue, charged());
 }
 
 void Sword::FixedUpdate() {

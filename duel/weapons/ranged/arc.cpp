@@ -5,7 +5,9 @@
 #include "duel/control/player_direction.h"
 #include "duel/duel_layers.h"
 #include "duel/duel_sounds.h"
+#include "duel/weapons/effects/ghost.h"
 #include "duel/weapons/effects/projectile_launch.h"
+#include "duel/weapons/effects/rope.h"
 #include "duel/weapons/pool.h"
 #include "duel/weapons/ranged/shooter_steps.h"
 #include "platform/audio/audio_source.h"
@@ -84,20 +86,7 @@ void Arc::GhostDash() {
     if (Rigidbody2D* body = Corps.get()) body->AddForce(Power * dash, ForceMode2D::Impulse);
 }
 
-// The fighter's body parts turn translucent and pass through fighters (or become solid again).
-void Arc::Ghost(bool on) {
-    GameObject* root = PlayerParent.get();
-    if (!root) return;
-    const BattleGameManager* m = gManag.get();
-    const int solid = PlayerOneOrTwo && !(m && m->TwoPlayerSurvival) ? layers::kRightBody : layers::kLeftBody;
-    const int from = on ? solid : layers::kIntangible, to = on ? layers::kIntangible : solid;
-    for (Rigidbody2D* body : root->GetComponentsInChildren<Rigidbody2D>()) {
-        GameObject* part = body->gameObject();
-        if (part->layer() != from) continue;
-        part->SetLayer(to);
-        if (auto* s = part->GetComponent<SpriteRenderer>()) s->color.a = on ? kGhostAlpha : 1;
-    }
-}
+void Arc::Ghost(bool on) { weapons::SetGhost(PlayerParent.get(), PlayerOneOrTwo, gManag.get(), on); }
 
 void Arc::Shot() {
     if (timeFirsAtt <= weapons::kWarmUpSteps || (direction.x == 0 && direction.y == 0)) return;
@@ -127,7 +116,7 @@ void Arc::LateUpdate() {
     Vec2 middle = start;
     if (Cooldown <= 0 && direction.SqrLength() > kDrawnSqr)
         if (Rigidbody2D* hand = AvantBras.get()) middle = hand->position() - hand->gameObject()->transform().up() * 0.4f;
-    line->SetPositions({start, middle, b->transform().position()});
+    weapons::DrawRope(line, start, middle, b->transform().position());
 }
 
 }  // namespace sk::duel

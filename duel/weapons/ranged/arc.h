@@ -31,7 +31,6 @@ public:
     static constexpr int kPoseLock = 30;
     static constexpr int kUltimateCooldown = 200;
     static constexpr int kSolidAgainAt = 140;      // 60 steps after the dash
-    static constexpr float kGhostAlpha = 0.35f;
     static constexpr float kShotImpulse = 1.23f;
     static constexpr float kNock = 0.5f;           // the arrow leaves this far along the bow
 

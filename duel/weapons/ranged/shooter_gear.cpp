@@ -12,6 +12,8 @@
 #include "duel/weapons/effects/blast_object.h"
 #include "duel/weapons/effects/bomb_blast_manager.h"
 #include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/effects/gear_pieces.h"
+#include "duel/weapons/effects/rope.h"
 #include "duel/weapons/effects/gun_shell.h"
 #include "duel/weapons/effects/rebond_laser.h"
 #include "duel/weapons/fighter_gear.h"
@@ -39,36 +41,13 @@
 namespace sk::duel {
 namespace {
 
-constexpr int kGunOrder = 18, kShotOrder = 30, kFxOrder = 40;
-constexpr int kBulletLifetime = 150;   // steps: a bullet lost in the sky comes back to the pool
-
-int WeaponLayer(bool right) { return right ? layers::kRightWeapon : layers::kLeftWeapon; }
-
-// A short-lived effect (flash, smoke, impact), inactive until shown.
-GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Color c, int steps) {
-    GameObject* fx = SpriteObject(name, parent, at, Sprite::SoftCircle(0.3f), size, c, kFxOrder);
-    fx->AddComponent<DestroyerManager>()->timeToDesactive = steps;
-    fx->SetActive(false);
-    return fx;
-}
-
-// A projectile under the fighter, inactive: a round body that flies straight and fast.
-GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
-                       float mass, Color c, float damage, float push) {
-    GameObject* g = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),
-                                 {radius * 2, radius * 2}, c, kShotOrder);
-    g->tag = "arme";
-    g->SetLayer(WeaponLayer(right));
-    auto* rb = g->AddComponent<Rigidbody2D>(
-        Rigidbody2DDef{.mass = mass, .drag = 0, .angularDrag = 0.5f, .gravityScale = 0.15f, .continuous = true});
-    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
-    SideHit(g, right, rb, tip, damage, push);
-    g->AddComponent<DestroyerManager>()->timeToDesactive = kBulletLifetime;
-    // A bright rim makes the small shot readable against any sky.
-    SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Ring(0.3f), {radius * 2.6f, radius * 2.6f},
-                 weapons::SideColor(!right), kShotOrder - 1);
-    return g;
-}
+using weapons::BodySize;
+using weapons::Effect;
+using weapons::Projectile;
+using weapons::Rim;
+using weapons::WeaponBody;
+using weapons::WeaponLayer;
+constexpr int kGunOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder, kFxOrder = weapons::kFxOrder;
 
 GameObject* Bullet(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
                    Color c) {
@@ -107,28 +86,6 @@ GameObject* StunShell(const std::string& name, GameObject* fighter, bool right, 
     return g;
 }
 
-// The weapon's body on a free hinge at the hand: its barrel points along its own up axis, so
-// the aiming force turns it towards the aim.
-GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
-                       Rigidbody2D*& rb) {
-    GameObject* g = GameObject::Create(name, &fighter->transform());
-    g->tag = "arme";
-    g->SetLayer(WeaponLayer(right));
-    g->transform().SetPosition(tip->transform().position());
-    rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
-    HingeJoint2DDef hinge;
-    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
-    g->AddComponent<HingeJoint2D>(hinge);
-    return g;
-}
-
-// A pale rim behind the weapon's body keeps it readable while it is dark (cooling down).
-void Rim(GameObject* weapon, Vec2 at, Vec2 size, std::shared_ptr<Sprite> art) {
-    SpriteObject("rim", &weapon->transform(), at, std::move(art), size + Vec2{0.12f, 0.12f}, Color(0.92f, 0.92f, 0.9f),
-                 kGunOrder - 1);
-}
-
 template <typename W>
 void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbody2D* rb, const ShooterBuild& b) {
     w->PlayerOneOrTwo = right;
@@ -150,7 +107,7 @@ void BuildArc(const WeaponGear& gear, WeaponObjects& slot) {
     auto [fighter, right, tip, gauge] = gear;
     const ShooterBuild& b = ArcTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Arc", right), fighter, right, tip, b, rb);
+    GameObject* g = WeaponBody(PartName("Arc", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     const float half = b.width / 2, staveY = b.length * 0.7f;
     Rim(g, {0, staveY}, {b.width, 0.16f}, Sprite::Capsule(0.5f));
     GameObject* stave = SpriteObject("gunsprite", &g->transform(), {0, staveY}, Sprite::Capsule(0.5f),
@@ -161,11 +118,7 @@ void BuildArc(const WeaponGear& gear, WeaponObjects& slot) {
     end1->transform().SetLocalPosition({-half, staveY - 0.05f});
     GameObject* end2 = GameObject::Create("AttachFil2", &g->transform());
     end2->transform().SetLocalPosition({half, staveY - 0.05f});
-    GameObject* string = GameObject::Create("ArcFil", &g->transform());
-    auto* line = string->AddComponent<LineRenderer>();
-    line->SetWidth(0.045f);
-    line->SetColor(Color(0.95f, 0.93f, 0.85f));
-    line->sortingOrder = kGunOrder + 2;
+    LineRenderer* line = weapons::MakeRope("ArcFil", &g->transform(), 0.045f, Color(0.95f, 0.93f, 0.85f), kGunOrder + 2);
     auto* bow = g->AddComponent<Arc>();
     Wire(bow, right, gauge, tip->GetComponent<PlayerDirection>(), rb, b);
     bow->Speed = b.Speed;
@@ -246,7 +199,7 @@ void BuildGun(const WeaponGear& gear, WeaponObjects& slot) {
     auto [fighter, right, tip, gauge] = gear;
     const ShooterBuild& b = GunTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Shoot", right), fighter, right, tip, b, rb);
+    GameObject* g = WeaponBody(PartName("Shoot", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     // A pistol: a grip at the hand, a thick slide along the aim, a dark muzzle.
     SpriteObject("poignee", &g->transform(), {0.12f, 0.1f}, Sprite::RoundedBox(0.3f), {0.3f, 0.22f},
                  Color(0.3f, 0.22f, 0.15f), kGunOrder);
@@ -284,7 +237,7 @@ void BuildSniper(const WeaponGear& gear, WeaponObjects& slot) {
     auto [fighter, right, tip, gauge] = gear;
     const ShooterBuild& b = SniperTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Sniper", right), fighter, right, tip, b, rb);
+    GameObject* g = WeaponBody(PartName("Sniper", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     // A rifle: a stock behind the hand, a long thin barrel, a scope on top.
     SpriteObject("crosse", &g->transform(), {0, -0.25f}, Sprite::RoundedBox(0.3f), {0.3f, 0.6f},
                  Color(0.35f, 0.24f, 0.14f), kGunOrder);
@@ -379,7 +332,7 @@ void BuildBomb(const WeaponGear& gear, WeaponObjects& slot) {
     auto [fighter, right, tip, gauge] = gear;
     const ShooterBuild& b = BombTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Bomb", right), fighter, right, tip, b, rb);
+    GameObject* g = WeaponBody(PartName("Bomb", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     const float r = b.width / 2;
     // The bomb in hand: a ball on a short handle with a fuse in the side's colour.
     SpriteObject("manche", &g->transform(), {0, b.length / 2 - r}, Sprite::Box(), {0.1f, b.length - 2 * r},
