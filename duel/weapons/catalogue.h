@@ -22,13 +22,16 @@ namespace sk::duel {
 enum class WeaponFamily { Melee, Ranged, Tethered, Spells, Axes, Ink };
 const char* FamilyName(WeaponFamily family);  // "melee", "ranged", … (the folder under duel/weapons/)
 
-// What a builder gets: the fighter the weapon hangs on, its side, its arm tip ("bout") and the
-// display's gauge for the ready state.
+struct WeaponSlot;
+
+// What a builder gets: the fighter the weapon hangs on, its side, its arm tip ("bout"), the
+// display's gauge for the ready state, and its row (whose `object` names the weapon's body).
 struct WeaponGear {
     GameObject* fighter = nullptr;
     bool right = false;
     GameObject* tip = nullptr;
     SpriteRenderer* gauge = nullptr;
+    const WeaponSlot* slot = nullptr;
 };
 
 // What one slot puts on each side (0: left, 1: right): the weapon's own objects and the

@@ -74,8 +74,10 @@ void EquipWeapons(GameObject* fighter, bool right, SpriteRenderer* gauge, Weapon
     if (!fighter || !tip) return;
     Engine& engine = Engine::Current();
     engine.BeginBuild();
-    for (int code : catalogue::BuildOrder())
-        catalogue::Find(code)->build(WeaponGear{fighter, right, tip, gauge}, manager.slots[code]);
+    for (int code : catalogue::BuildOrder()) {
+        const WeaponSlot* slot = catalogue::Find(code);
+        slot->build(WeaponGear{fighter, right, tip, gauge, slot}, manager.slots[code]);
+    }
     engine.EndBuild();
 }
 
@@ -88,7 +90,7 @@ void BuildSword(const WeaponGear& gear, WeaponObjects& out) {
 
     // The blade hangs from the hand along the forearm; its hilt is the hinge.
     const Vec2 hilt = tipObj->transform().position();
-    GameObject* blade = GameObject::Create(PartName("Sword", right), &fighter->transform());
+    GameObject* blade = GameObject::Create(PartName(gear.slot->object, right), &fighter->transform());
     blade->tag = "arme";
     blade->SetLayer(right ? layers::kRightWeapon : layers::kLeftWeapon);
     blade->transform().SetPosition(hilt);

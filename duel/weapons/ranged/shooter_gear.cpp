@@ -104,10 +104,10 @@ void Wire(W* w, bool right, SpriteRenderer* gauge, PlayerDirection* aim, Rigidbo
 }  // namespace
 
 void BuildArc(const WeaponGear& gear, WeaponObjects& slot) {
-    auto [fighter, right, tip, gauge] = gear;
+    auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = ArcTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Arc", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
+    GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     const float half = b.width / 2, staveY = b.length * 0.7f;
     Rim(g, {0, staveY}, {b.width, 0.16f}, Sprite::Capsule(0.5f));
     GameObject* stave = SpriteObject("gunsprite", &g->transform(), {0, staveY}, Sprite::Capsule(0.5f),
@@ -154,9 +154,9 @@ void BuildArc(const WeaponGear& gear, WeaponObjects& slot) {
 // The portal gun: a squat body hanging from the hand whose muzzle (its -x end) the aim turns
 // towards the target; the two portals are rings in the side's colour, one pale, one deep.
 void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
-    auto [fighter, right, tip, gauge] = gear;
+    auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = PortalGunTuning();
-    GameObject* g = GameObject::Create(PartName("PortalGun", right), &fighter->transform());
+    GameObject* g = GameObject::Create(PartName(row->object, right), &fighter->transform());
     g->tag = "arme";
     g->SetLayer(WeaponLayer(right));
     g->transform().SetPosition(tip->transform().position());
@@ -196,10 +196,10 @@ void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
 }
 
 void BuildGun(const WeaponGear& gear, WeaponObjects& slot) {
-    auto [fighter, right, tip, gauge] = gear;
+    auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = GunTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Shoot", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
+    GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     // A pistol: a grip at the hand, a thick slide along the aim, a dark muzzle.
     SpriteObject("poignee", &g->transform(), {0.12f, 0.1f}, Sprite::RoundedBox(0.3f), {0.3f, 0.22f},
                  Color(0.3f, 0.22f, 0.15f), kGunOrder);
@@ -234,10 +234,10 @@ void BuildGun(const WeaponGear& gear, WeaponObjects& slot) {
 }
 
 void BuildSniper(const WeaponGear& gear, WeaponObjects& slot) {
-    auto [fighter, right, tip, gauge] = gear;
+    auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = SniperTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Sniper", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
+    GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     // A rifle: a stock behind the hand, a long thin barrel, a scope on top.
     SpriteObject("crosse", &g->transform(), {0, -0.25f}, Sprite::RoundedBox(0.3f), {0.3f, 0.6f},
                  Color(0.35f, 0.24f, 0.14f), kGunOrder);
@@ -288,9 +288,9 @@ GameObject* Rocket(const std::string& name, GameObject* fighter, bool right, Gam
 }
 
 void BuildBazouka(const WeaponGear& gear, WeaponObjects& slot) {
-    auto [fighter, right, tip, gauge] = gear;
+    auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = BazoukaTuning();
-    GameObject* g = GameObject::Create(PartName("Bazouka", right), &fighter->transform());
+    GameObject* g = GameObject::Create(PartName(row->object, right), &fighter->transform());
     g->tag = "arme";
     g->SetLayer(WeaponLayer(right));
     g->transform().SetPosition(tip->transform().position());
@@ -329,10 +329,10 @@ void BuildBazouka(const WeaponGear& gear, WeaponObjects& slot) {
 }
 
 void BuildBomb(const WeaponGear& gear, WeaponObjects& slot) {
-    auto [fighter, right, tip, gauge] = gear;
+    auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = BombTuning();
     Rigidbody2D* rb = nullptr;
-    GameObject* g = WeaponBody(PartName("Bomb", right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
+    GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip, BodySize{b.length, b.width, b.mass}, rb);
     const float r = b.width / 2;
     // The bomb in hand: a ball on a short handle with a fuse in the side's colour.
     SpriteObject("manche", &g->transform(), {0, b.length / 2 - r}, Sprite::Box(), {0.1f, b.length - 2 * r},
