@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "duel/weapons/fighter_gear.h"
+#include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 
 namespace sk::duel {

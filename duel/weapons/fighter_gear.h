@@ -1,6 +1,6 @@
 // What each duel fighter carries beyond its body: the shield bubble its shield charge raises,
-// every weapon of the catalogue (inactive until the round's weapon choice), the sword's builder,
-// and the wiring of each weapon's hits to the other fighter's torso and health bar.
+// every weapon of the catalogue (inactive until the round's weapon choice), and the wiring of
+// each weapon's hits to the other fighter's torso and health bar.
 #pragma once
 #include <memory>
 
@@ -26,23 +26,11 @@ class WeaponManager;
 GameObject* SpriteObject(const char* name, Transform* parent, Vec2 at, std::shared_ptr<Sprite> art, Vec2 size, Color c,
                          int order);
 
-// The sword's tuning (scene values of the hand weapon).
-struct SwordBuild {
-    float length = 2.5f, width = 0.2f, mass = 2;
-    float handLimit = 25;           // degrees the blade turns in the hand either way
-    float speed2 = 14;              // dash speed
-    float DAMAGE = 0.04f;
-    float chocpowerWeapon = 5, chocpowerTete = 7, chocpowerMember = 6, chocpowerSmallMember = 6;
-};
-const SwordBuild& SwordTuning();
-
 // Gives the fighter `fighter` (its side by `right`) its shield bubble.
 void EquipFighter(GameObject* fighter, bool right);
 // Builds every weapon in the game on the fighter (inactive) and files its objects and pools in
 // `manager`'s slots; `gauge` shows the ready state on the display.
 void EquipWeapons(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager& manager);
-// The sword's builder (the catalogue's slot 1).
-void BuildSword(const WeaponGear& gear, WeaponObjects& out);
 // A hit component for a striking object `g` of a side (`right`) that strikes only the other
 // fighter's body, with one push factor for every kind of part; `tip` is the owner's arm tip
 // (null for a hazard of the map).
