@@ -11,7 +11,7 @@
 #include "app/game_loop.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_scenes.h"
-#include "duel/weapon_manager.h"
+#include "duel/weapons/catalogue.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/scene/engine.h"
@@ -87,7 +87,7 @@ double Rounded(double x, int places) {
 std::pair<int, int> LeagueHalves(int rounds) { return {rounds - rounds / 2, rounds / 2}; }
 
 int RunDuelLeague(const Options& o, uint64_t seed) {
-    const std::vector<int>& live = duel::WeaponManager::LiveCodes();
+    const std::vector<int>& live = duel::catalogue::LiveCodes();
     std::map<int, Record> table;
     uint64_t runSeed = seed;
     for (size_t i = 0; i < live.size(); ++i)
@@ -109,8 +109,8 @@ int RunDuelLeague(const Options& o, uint64_t seed) {
             Count(table[b], ab, ab.rightWins, ab.rightUltimates);
             Count(table[b], ba, ba.leftWins, ba.leftUltimates);
             nlohmann::ordered_json line;
-            line["a"] = duel::WeaponManager::WeaponName(a);
-            line["b"] = duel::WeaponManager::WeaponName(b);
+            line["a"] = duel::catalogue::ClassName(a);
+            line["b"] = duel::catalogue::ClassName(b);
             line["a_wins"] = aWins;
             line["b_wins"] = bWins;
             line["rounds"] = pair.rounds;
@@ -123,7 +123,7 @@ int RunDuelLeague(const Options& o, uint64_t seed) {
     for (int code : live) {
         const Record& r = table[code];
         nlohmann::ordered_json row;
-        row["weapon"] = duel::WeaponManager::WeaponName(code);
+        row["weapon"] = duel::catalogue::ClassName(code);
         row["rounds"] = r.rounds;
         row["win_rate"] = r.rounds ? Rounded(static_cast<double>(r.wins) / r.rounds, 3) : 0.0;
         row["median_round_seconds"] = Rounded(Median(r.seconds), 2);

@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <sstream>
 
-#include "duel/accessory_catalogue.h"
+#include "duel/menu/accessory_catalogue.h"
+#include "duel/weapons/catalogue.h"
 
 namespace sk::app {
 namespace {
@@ -30,10 +32,25 @@ bool ParseDate(const std::string& text, Date& out) {
     bool leap = (out.year % 4 == 0 && out.year % 100 != 0) || out.year % 400 == 0;
     return !(out.month == 2 && out.day == 29 && !leap);
 }
+
+// The --duel-weapons line lists the weapons in the game from the catalogue, wrapped as the
+// other lines are.
+std::string DuelWeaponsHelp() {
+    std::istringstream words("force the duel weapons by code (" + duel::catalogue::HelpList() +
+                             "; 0 draws one at random every round); L,R sets the sides apart");
+    std::string out = "  --duel-weapons L[,R]", word;
+    size_t width = out.size();
+    while (words >> word) {
+        if (width + 1 + word.size() > 99) out += "\n" + std::string(21, ' '), width = 21;
+        out += ' ' + word;
+        width += 1 + word.size();
+    }
+    return out + "\n";
+}
 }  // namespace
 
 std::string Usage() {
-    return "Usage: skirmora [options]\n"
+    return std::string("Usage: skirmora [options]\n"
            "  --headless          run without a window or sound, with fixed 1/60 s frames\n"
            "  --scene NAME        open scene NAME first (default firstScene)\n"
            "  --autoplay          the hero fights by itself (a test and demo aid); a headless run\n"
@@ -58,9 +75,8 @@ std::string Usage() {
            "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random)\n"
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
-           "  --rounds N          a headless duel stops after N rounds (default 1)\n"
-           "  --duel-weapons L[,R] force the duel weapons by code (1 sword, 4 gun, 15 bomb, 21 sniper,\n"
-           "                      26 bazouka; 0 draws one at random every round); L,R sets the sides apart\n"
+           "  --rounds N          a headless duel stops after N rounds (default 1)\n") +
+           DuelWeaponsHelp() +
            "  --duel-accessories L[,R] the accessories the duel fighters wear, by number (0 none, 1 headband,\n"
            "                      2 cap, ... 11 pirate hat); locked ones are not worn; L,R sets the sides apart\n"
            "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
@@ -142,8 +158,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--duel-weapons") {
             if (auto* v = value("a weapon code, or two as L,R")) {
                 int l = 0, rr = 0;
-                if (!ParsePair(*v, 31, l, rr))
-                    r.error = "--duel-weapons needs a weapon code from 0 to 31, or two as L,R, not \"" + *v + "\"";
+                if (!ParsePair(*v, duel::catalogue::kCodes, l, rr))
+                    r.error = "--duel-weapons needs a weapon code from 0 to " + std::to_string(duel::catalogue::kCodes) +
+                              ", or two as L,R, not \"" + *v + "\"";
                 else o.weaponLeft = l, o.weaponRight = rr;
             }
         } else if (a == "--duel-accessories") {

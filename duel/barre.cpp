@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "duel/battle_game_manager.h"
+#include "duel/body/skinad.h"
 #include "duel/round_clock.h"
 #include "duel/round_end.h"
-#include "duel/skinad.h"
-#include "duel/survival_course.h"
+#include "duel/survival/survival_course.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "duel/accessory_catalogue.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_sounds.h"
-#include "duel/skin_manager.h"
+#include "duel/menu/accessory_catalogue.h"
+#include "duel/menu/skin_manager.h"
 #include "duel/transition_scene.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"

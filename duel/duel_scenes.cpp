@@ -1,8 +1,8 @@
 #include "duel/duel_scenes.h"
 
-#include "duel/content/duel_arena_scene.h"
-#include "duel/content/duel_menu_scene.h"
+#include "duel/duel_arena_scene.h"
 #include "duel/maps/map_pieces.h"
+#include "duel/menu/duel_menu_scene.h"
 #include "platform/scene/scene_registry.h"
 
 namespace sk::duel {

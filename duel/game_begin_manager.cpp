@@ -1,7 +1,7 @@
 #include "duel/game_begin_manager.h"
 
-#include "duel/articulation.h"
 #include "duel/battle_game_manager.h"
+#include "duel/body/articulation.h"
 #include "duel/duel_layers.h"
 #include "duel/maps/map_index.h"
 #include "platform/core/random.h"

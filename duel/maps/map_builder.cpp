@@ -4,9 +4,9 @@
 
 #include "duel/duel_layers.h"
 #include "duel/endgame.h"
-#include "duel/for_map_batimenty.h"
 #include "duel/maps/map_pieces.h"
-#include "duel/maps/time_bomb_prop.h"
+#include "duel/maps/props/for_map_batimenty.h"
+#include "duel/maps/props/time_bomb_prop.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/sprite.h"

@@ -1,7 +1,7 @@
 #include "duel/weapons/weapon_aim.h"
 
 #include "duel/battle_game_manager.h"
-#include "duel/player_direction.h"
+#include "duel/control/player_direction.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/ui/joystick.h"
 #include "platform/scene/game_object.h"

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "duel/accessory_catalogue.h"
-#include "duel/accessory_marker.h"
-#include "duel/duel_menu_config.h"
 #include "duel/effacable.h"
-#include "duel/skin_manager.h"
-#include "duel/weapon_manager.h"
+#include "duel/menu/accessory_catalogue.h"
+#include "duel/menu/accessory_marker.h"
+#include "duel/menu/duel_menu_config.h"
+#include "duel/menu/skin_manager.h"
+#include "duel/weapons/weapon_manager.h"
 #include "duel_fixture.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"

@@ -2,11 +2,11 @@
 // arrow's stick-then-burst count, the ghost dash and its end, and the portals fired in turn.
 #include <vector>
 
-#include "duel/destroyer_manager.h"
 #include "duel/duel_layers.h"
-#include "duel/weapons/arc.h"
-#include "duel/weapons/portal_gun.h"
-#include "duel/weapons/projectiles/arrow.h"
+#include "duel/weapons/effects/arrow.h"
+#include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/ranged/arc.h"
+#include "duel/weapons/ranged/portal_gun.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collision.h"

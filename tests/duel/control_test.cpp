@@ -1,6 +1,6 @@
 // Duel control: the computer's weights by level, the aim's edge cases and the touch router.
-#include "duel/player_direction.h"
-#include "duel/two_player_joy_sticker_controller.h"
+#include "duel/control/player_direction.h"
+#include "duel/control/two_player_joy_sticker_controller.h"
 #include "duel_fixture.h"
 #include "platform/physics/rigidbody.h"
 

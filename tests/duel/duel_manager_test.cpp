@@ -1,11 +1,11 @@
 // The duel manager's rules (the map draw, the skin mask, the fighters' colours) and the menu.
 #include <set>
 
+#include "duel/control/player_direction.h"
 #include "duel/duel_layers.h"
-#include "duel/duel_menu_config.h"
 #include "duel/game_begin_manager.h"
-#include "duel/player_direction.h"
-#include "duel/weapon_manager.h"
+#include "duel/menu/duel_menu_config.h"
+#include "duel/weapons/weapon_manager.h"
 #include "duel_fixture.h"
 #include "platform/physics/physics2d.h"
 
@@ -123,10 +123,10 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     EXPECT_EQ(m->AiLevel, 9);
     EXPECT_EQ(m->map, 23);
     EXPECT_EQ(m->HealthBar, !barsAtStart);
-    EXPECT_EQ(m->weaponB, WeaponManager::kSword);
-    EXPECT_EQ(m->weaponR, WeaponManager::LiveCodes().back());
+    EXPECT_EQ(m->weaponB, 1);  // the sword
+    EXPECT_EQ(m->weaponR, catalogue::LiveCodes().back());
     EXPECT_TRUE(Part("Sword"));
-    EXPECT_TRUE(Part(std::string(WeaponManager::WeaponName(m->weaponR)) + " d"));
+    EXPECT_TRUE(Part(std::string(catalogue::Find(m->weaponR)->object) + " d"));
     EXPECT_EQ(DuelMenuConfig::MapCaption(21), "Random");
     EXPECT_EQ(DuelMenuConfig::MapCaption(20), "Map 21");
     EXPECT_EQ(DuelMenuConfig::MapCaption(31), "Map 31");

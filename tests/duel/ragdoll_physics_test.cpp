@@ -2,12 +2,12 @@
 // the computer opponent finds its way to the other fighter.
 #include <cmath>
 
+#include "duel/body/skinad.h"
+#include "duel/control/player_direction.h"
 #include "duel/maps/map_index.h"
-#include "duel/player_direction.h"
 #include "duel/round_clock.h"
-#include "duel/skinad.h"
-#include "platform/physics/rigidbody.h"
 #include "duel_fixture.h"
+#include "platform/physics/rigidbody.h"
 
 namespace sk::duel::test {
 namespace {

@@ -1,10 +1,10 @@
 // The ragdoll's parts: balance speed, the legs' state machine, the foot lift, hit stun and the
 // short intangibility after bumping into the other fighter.
+#include "duel/body/equilibre.h"
+#include "duel/body/jambe.h"
+#include "duel/body/pied.h"
+#include "duel/body/skinad.h"
 #include "duel/duel_layers.h"
-#include "duel/equilibre.h"
-#include "duel/jambe.h"
-#include "duel/pied.h"
-#include "duel/skinad.h"
 #include "duel_fixture.h"
 
 namespace sk::duel::test {

@@ -1,7 +1,7 @@
 // Round end: health bars emptying, fighters falling out, the end texts, the counters, the
 // reload, the rating prompt and the survival score.
 #include "duel/barre.h"
-#include "duel/content/stickman.h"
+#include "duel/body/stickman.h"
 #include "duel/endgame.h"
 #include "duel/round_end.h"
 #include "duel_fixture.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "duel/barre.h"
-#include "duel/content/survival_panel.h"
-#include "duel/survival_course.h"
+#include "duel/survival/survival_course.h"
+#include "duel/survival/survival_panel.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
 #include "platform/render/camera.h"

@@ -1,8 +1,8 @@
 // The sword: its charge bar's timeline, releases on a part-charged bar, the dash lock, and how
 // a human (a finger, or the hold key) and the computer fire it.
-#include "duel/content/stickman.h"
-#include "duel/player_direction.h"
-#include "duel/weapons/sword.h"
+#include "duel/body/stickman.h"
+#include "duel/control/player_direction.h"
+#include "duel/weapons/melee/sword.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
 #include "platform/render/line_renderer.h"

@@ -1,11 +1,11 @@
 // Weapon hits: the push power by what was struck, the two timers, the side filter, and the
 // small defensive pieces (shield bubble, breakable block, lifetime).
 #include "duel/barre.h"
-#include "duel/blocker_controller.h"
-#include "duel/defend_ability.h"
-#include "duel/destroyer_manager.h"
+#include "duel/body/defend_ability.h"
 #include "duel/duel_layers.h"
-#include "duel/weapon_collision_manager.h"
+#include "duel/maps/props/blocker_controller.h"
+#include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/weapon_collision_manager.h"
 #include "duel_fixture.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"

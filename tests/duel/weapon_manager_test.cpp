@@ -2,13 +2,15 @@
 // weapon for both sides, a forced code of a weapon not built yet, and what is destroyed.
 #include <set>
 
-#include "duel/weapon_manager.h"
 #include "duel/weapons/pool.h"
+#include "duel/weapons/weapon_manager.h"
 #include "duel_fixture.h"
 #include "platform/core/random.h"
 
 namespace sk::duel::test {
 namespace {
+
+constexpr int kSword = 1, kGun = 4, kSniper = 21;
 
 class WeaponChoiceTest : public DuelTest {
 protected:
@@ -20,7 +22,7 @@ protected:
         m->weaponR = weaponR;
         m->RandomSameWeapon = same;
         auto* wm = GameObject::Create("WeaponManager")->AddComponent<WeaponManager>();
-        for (int code : WeaponManager::LiveCodes())
+        for (int code : catalogue::LiveCodes())
             for (int side : {0, 1}) {
                 GameObject* weapon = GameObject::Create("weapon");
                 weapon->SetActive(false);
@@ -42,8 +44,8 @@ protected:
 TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
     struct Case {
         int weaponB, weaponR, heldB, heldR;
-    } cases[] = {{WeaponManager::kGun, WeaponManager::kSniper, 4, 21},
-                 {WeaponManager::kSword, WeaponManager::kSword, 1, 1},
+    } cases[] = {{kGun, kSniper, 4, 21},
+                 {kSword, kSword, 1, 1},
                  {40, -3, 0, 0}};  // outside 1..31: unarmed
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weaponB);
@@ -51,7 +53,7 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
         EXPECT_EQ(wm->Held(false), c.heldB);
         EXPECT_EQ(wm->Held(true), c.heldR);
         EXPECT_EQ(wm->Choose1, WeaponManager::kNone);
-        for (int code : WeaponManager::LiveCodes())
+        for (int code : catalogue::LiveCodes())
             for (int side : {0, 1}) {
                 const bool held = code == (side ? c.heldR : c.heldB);
                 EXPECT_EQ(Alive(wm, code, side, false), held) << code << " " << side;
@@ -72,12 +74,12 @@ TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBa
         WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);
-        EXPECT_TRUE(WeaponManager::IsLive(wm->Held(true)));
+        EXPECT_TRUE(catalogue::IsLive(wm->Held(true)));
         EXPECT_NE(wm->Choose2, WeaponManager::kNone);
         Object::Destroy(wm->gameObject());
         Step();
     }
-    EXPECT_EQ(drawn, std::set<int>(WeaponManager::LiveCodes().begin(), WeaponManager::LiveCodes().end()));
+    EXPECT_EQ(drawn, std::set<int>(catalogue::LiveCodes().begin(), catalogue::LiveCodes().end()));
 }
 
 TEST_F(WeaponChoiceTest, RandomSameWeaponHoldsOnlyWhenBothSidesAreRandom) {
@@ -90,9 +92,9 @@ TEST_F(WeaponChoiceTest, RandomSameWeaponHoldsOnlyWhenBothSidesAreRandom) {
         WeaponManager* apart = Make(0, 0, false);
         differ += apart->Held(false) != apart->Held(true);
         Object::Destroy(apart->gameObject());
-        WeaponManager* forced = Make(WeaponManager::kGun, 0, true);
-        EXPECT_EQ(forced->Held(false), WeaponManager::kGun);
-        forcedDiffer += forced->Held(true) != WeaponManager::kGun;
+        WeaponManager* forced = Make(kGun, 0, true);
+        EXPECT_EQ(forced->Held(false), kGun);
+        forcedDiffer += forced->Held(true) != kGun;
         Object::Destroy(forced->gameObject());
         Step();
     }

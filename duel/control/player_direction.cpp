@@ -1,0 +1,201 @@
+#include "duel/control/player_direction.h"
+
+#include "duel/battle_game_manager.h"
+#include "duel/body/defend_ability.h"
+#include "duel/duel_sounds.h"
+#include "duel/weapons/effects/destroyer_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/random.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/ui/joystick.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/time.h"
+
+namespace sk::duel {
+
+const MessageTable PlayerDirection::kMessages{{"Decide", &PlayerDirection::Decide}};
+
+AiWeights AiWeights::ForLevel(int L) {
+    return {11 * L + 5, 27 - 3 * L, 3 * L + 3, 2 * L, L * L + 15, 4 * (9 - L)};
+}
+
+void AiWeights::Restrict(int level) {
+    if (level < 4) {
+        Ability = 1;
+        Shield = 1;
+    } else if (level <= 6) {
+        Shield = 1;
+    }
+}
+
+std::string PlayerDirection::Cible() const {
+    BattleGameManager* m = gManag.get();
+    if (m && m->TwoPlayerSurvival) return AiSuivrePlayer == 0 ? "Corps" : AiSuivrePlayer == 1 ? "Corps d" : "";
+    return PlayerOneOrTwo ? "Corps" : "Corps d";
+}
+
+void PlayerDirection::Start() {
+    SkinChoose = gManag = BattleGameManager::instance;
+    PauseCherche = 1;
+    ability = 1;
+    ShieldIntensity = 40;
+    if (!source)
+        if (GameObject* fx = GameObject::Find("SoundEffect")) source = fx->GetComponent<AudioSource>();
+    if (!PowerJump) PowerJump = sounds::Jump();
+    if (!PowerBlock) PowerBlock = sounds::Block();
+    if (!rb) rb = gameObject()->GetComponent<Rigidbody2D>();
+    BattleGameManager* m = gManag.get();
+    AI = (m && m->OnePlayer && PlayerOneOrTwo) || AiMaster;
+    if (!AI) return;
+    Level = m ? (PlayerOneOrTwo ? m->AiLevel : m->AiLevelGauche) : 0;
+    AiWeights w = AiWeights::ForLevel(Level);
+    R_Cherche = w.Cherche;
+    R_Random = w.Random;
+    R_Shield = w.Shield;
+    R_Jump = w.Jump;
+    R_Ability = w.Ability;
+    R_Rienfaire = w.Rienfaire;
+    InvokeRepeating("Decide", 0.5f, 0.5f);
+}
+
+Vec2 PlayerDirection::RawAim(int powerWeaponBefore) {
+    if (!AI) {
+        BattleGameManager* m = gManag.get();
+        bool right = PlayerOneOrTwo || (m && m->OnePlayer && !m->LeftUser);
+        Joystick* stick = (right ? rightJoystick : leftJoystick).get();
+        return stick ? stick->direction() : Vec2{};
+    }
+    if (powerWeaponBefore >= 1) return {};
+    std::string target = Cible();
+    if (target.empty()) return lastRaw_;
+    GameObject* body = GameObject::Find(target);
+    if (!body) return lastRaw_;
+    return (body->transform().position() - transform().position()).Normalized();
+}
+
+void PlayerDirection::FixedUpdate() {
+    const int powerBefore = PowerWeapon;
+    --PowerWeapon;
+    stunBras /= 1.4f;
+    Vec2 raw = RawAim(powerBefore);
+    lastRaw_ = raw;
+    Vec2 aim = (raw + Vec2{Devx, Devy}).Normalized() * ability;
+    if (aim.y > 0) aim.y *= DirectionHaut;
+    direction = aim;
+    if (IsHuman) Charge();
+    if (ColTime > 0) {
+        DirectionHaut = 1;
+        --ColTime;
+    } else {
+        DirectionHaut = 0;
+    }
+    if (stunBras <= 1) {
+        if (Rigidbody2D* tip = rb.get())
+            tip->MovePosition(tip->position() + direction * speed * PauseCherche * Time::fixedDelta());
+        ability = 1;
+    }
+}
+
+void PlayerDirection::Charge() {
+    if (ColTime > 30 && direction.y > 0.7f) {
+        ShowBar((AbilityControl + 1) / 41.0f);
+        ++AbilityControl;
+    } else if (ColTime > 30 && direction.y < -0.8f) {
+        ShowBar((AbilityControl + 1) / 61.0f);
+        ++AbilityControl;
+    } else {
+        ShowBar(0);
+        AbilityControl = 0;
+    }
+    GameObject* shield = Shield.get();
+    if (shield && !shield->activeSelf() && ++ShieldIntensity == kShieldRest) {
+        if (auto* life = shield->GetComponent<DestroyerManager>()) life->timeToDesactive = kShieldLifetime;
+        if (auto* bubble = shield->GetComponent<DefendAbility>()) bubble->sizeMax = kShieldSize;
+    }
+    if (AbilityControl >= kChargeSteps) {
+        AbilityControl = 0;
+        ShowBar(0);
+        if (direction.y > 0.7f) Jump();
+        else if (direction.y < -0.8f && shield) RaiseShield();
+    }
+    if (timeShield > 0) {
+        --timeShield;
+        if (timeShield != 1)
+            if (Rigidbody2D* body = RelativeCorpsPoint.get()) body->SetVelocity({});
+    }
+}
+
+void PlayerDirection::ShowBar(float f) {
+    lol = f;
+    SpriteRenderer* bar = AbilityBarre.get();
+    if (!bar) return;
+    bar->color = Color(f, f, f, f);
+    bar->transform().SetLocalScale(f > 0 ? Vec2{3 * f, 0.27f} : Vec2{0, 0});
+}
+
+void PlayerDirection::Jump() {
+    if (Rigidbody2D* body = RelativeCorpsPoint.get())
+        body->AddForce(Vec2{direction.x, direction.y} * kJumpImpulse, ForceMode2D::Impulse);
+    if (AudioSource* s = source.get()) s->PlayOneShot(PowerJump);
+}
+
+void PlayerDirection::RaiseShield() {
+    GameObject* shield = Shield.get();
+    if (Rigidbody2D* body = RelativeCorpsPoint.get()) shield->transform().SetPosition(body->position());
+    // Every use before the rest is over makes it smaller and shorter; it regrows from its base size.
+    auto* life = shield->GetComponent<DestroyerManager>();
+    auto* bubble = shield->GetComponent<DefendAbility>();
+    if (life) life->timeToDesactive = static_cast<int>(life->timeToDesactive / 1.4f);
+    if (bubble) bubble->sizeMax /= 1.4f;
+    shield->SetActive(false);
+    shield->SetActive(true);
+    ShieldIntensity = 0;
+    timeShield = 10;
+    if (bubble && bubble->sizeMax / kShieldSize > 0.2f)
+        if (AudioSource* s = source.get()) s->PlayOneShot(PowerBlock, 1);
+}
+
+void PlayerDirection::Decide() {
+    if (!IsHuman) {
+        PowerWeapon = Random::RangeInt(0, 4);
+        if (PowerWeapon != 2) {
+            Devx = Random::RangeFloat(-0.7f, 0.7f);
+            Devy = Random::RangeFloat(-0.7f, 0.7f);
+        } else {
+            Devx = Devy = 0;
+            direction = {};
+            AiSuivrePlayer = Random::RangeInt(0, 2);
+        }
+        return;
+    }
+    if (!weighted_) {
+        AiWeights w{R_Cherche, R_Random, R_Shield, R_Jump, R_Ability, R_Rienfaire};
+        w.Restrict(Level);
+        R_Ability = w.Ability;
+        R_Shield = w.Shield;
+        weighted_ = true;
+    }
+    const int a = Random::RangeInt(0, R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire);
+    PauseCherche = 1;
+    ability = 1;
+    bool chase = false;
+    if (a <= R_Cherche) {
+        Devx = Devy = 0;
+        chase = true;
+    } else if (a <= R_Cherche + R_Random) {
+        Devx = Random::RangeFloat(-1.0f, 1.0f);
+        Devy = Random::RangeFloat(-1.0f, 1.0f);
+        PauseCherche = 0;
+    } else if (a <= R_Cherche + R_Random + R_Shield) {
+        Devy = -30;
+    } else if (a <= R_Cherche + R_Random + R_Shield + R_Jump) {
+        Devy = 30;
+    } else {
+        PauseCherche = 0;
+    }
+    const int b = Random::RangeInt(0, 100);
+    if (chase && b <= R_Ability) ability = 0;
+}
+
+}  // namespace sk::duel

@@ -1,0 +1,44 @@
+// The pieces weapon builders put together: the weapon's body on a hinge at the hand, a pale rim
+// behind it, a pre-made projectile for a pool and a short-lived effect. Every piece is made
+// inactive where it waits for the round's weapon choice or its shot.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/core/math.h"
+
+namespace sk {
+class GameObject;
+class Rigidbody2D;
+class Sprite;
+class Transform;
+}  // namespace sk
+
+namespace sk::duel::weapons {
+
+constexpr int kWeaponOrder = 18, kShotOrder = 30, kFxOrder = 40;  // sorting orders
+constexpr int kBulletLifetime = 150;  // steps: a shot lost in the sky comes back to its pool
+
+int WeaponLayer(bool right);
+
+// A short-lived effect (flash, smoke, impact), inactive until shown.
+GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Color c, int steps);
+
+// A projectile under the fighter, inactive: a round body that flies straight and fast and hits
+// the other side.
+GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
+                       float mass, Color c, float damage, float push);
+
+// The weapon's body on a free hinge at the hand: its length points along its own up axis, so an
+// aiming force turns it towards the aim.
+struct BodySize {
+    float length, width, mass;
+};
+GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right, GameObject* tip, BodySize size,
+                       Rigidbody2D*& rb);
+
+// A pale rim behind the weapon's body keeps it readable while it is dark (cooling down).
+void Rim(GameObject* weapon, Vec2 at, Vec2 size, std::shared_ptr<Sprite> art);
+
+}  // namespace sk::duel::weapons
