@@ -16,6 +16,7 @@
 #include "duel/weapons/bazouka.h"
 #include "duel/weapons/bomb.h"
 #include "duel/weapons/gun.h"
+#include "duel/weapons/effects/portal_controller.h"
 #include "duel/weapons/portal_gun.h"
 #include "duel/weapons/projectiles/arrow.h"
 #include "duel/weapons/projectiles/ball.h"
@@ -41,6 +42,8 @@ namespace {
 
 constexpr int kGunOrder = 18, kShotOrder = 30, kFxOrder = 40;
 constexpr int kBulletLifetime = 150;   // steps: a bullet lost in the sky comes back to the pool
+constexpr int kPortalLifetime = 250;
+constexpr float kPortalDrag = 5;       // a fired portal glides about 7 units before it stops
 
 int WeaponLayer(bool right) { return right ? layers::kRightWeapon : layers::kLeftWeapon; }
 
@@ -195,6 +198,33 @@ void BuildArc(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* 
     slot.objects[right].push_back(g);
 }
 
+// A portal, inactive: a ring in the side's colour that glides to a stop where it is fired and
+// carries whoever enters it to its partner; barred while the partner is shut.
+PortalController* Portal(const std::string& name, GameObject* fighter, bool right, GameObject* tip,
+                         const ShooterBuild& b, Color ring) {
+    const float d = b.bulletRadius * 2;
+    GameObject* p = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),
+                                 {d, d}, Color(0.1f, 0.1f, 0.15f, 0.75f), kShotOrder);
+    p->SetLayer(WeaponLayer(right));
+    p->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.bulletMass, .drag = kPortalDrag, .gravityScale = 0});
+    p->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = b.bulletRadius * 1.2f, .isTrigger = true});
+    SpriteObject("anneau", &p->transform(), {0, 0}, Sprite::Ring(0.25f), Vec2{d, d} * 1.2f, ring, kShotOrder + 1);
+    SpriteObject("anneau interieur", &p->transform(), {0, 0}, Sprite::Ring(0.2f), Vec2{d, d} * 0.7f, ring,
+                 kShotOrder + 1);
+    // Shut: a grey disc barred across the rings.
+    GameObject* closed = SpriteObject("PortalFermer", &p->transform(), {0, 0}, Sprite::Circle(), Vec2{d, d} * 1.25f,
+                                      Color(0.35f, 0.35f, 0.38f, 0.85f), kShotOrder + 2);
+    SpriteObject("barre", &closed->transform(), {0, 0}, Sprite::Box(), {0.9f, 0.18f}, Color(0.12f, 0.12f, 0.14f),
+                 kShotOrder + 3);
+    auto* portal = p->AddComponent<PortalController>();
+    portal->timeToDesactive = kPortalLifetime;
+    portal->PortalFermer = closed;
+    portal->source = weapons::SoundEffectSource();
+    portal->PowerAbility1 = sounds::Jump();
+    p->SetActive(false);
+    return portal;
+}
+
 // The portal gun: a squat body hanging from the hand whose muzzle (its -x end) the aim turns
 // towards the target; the two portals are rings in the side's colour, one pale, one deep.
 void BuildPortalGun(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* gauge,
@@ -221,20 +251,13 @@ void BuildPortalGun(GameObject* fighter, bool right, GameObject* tip, SpriteRend
     gun->Speed = b.Speed;
     gun->gunsprite = body->GetComponent<SpriteRenderer>();
     const Color pale = weapons::SideColor(!right), deep = pale * Color(0.55f, 0.55f, 0.55f, 1);
-    Ref<GameObject>* portals[2] = {&gun->SuperBullet1, &gun->SuperBullet2};
-    for (int i = 0; i < 2; ++i) {
-        GameObject* p = Projectile(PartName(i == 0 ? "Portal" : "Portal 2", right), fighter, right, tip,
-                                   b.bulletRadius, b.bulletMass, Color(0.1f, 0.1f, 0.15f, 0.9f), b.bulletDamage,
-                                   b.bulletPush);
-        SpriteObject("anneau", &p->transform(), {0, 0}, Sprite::Ring(0.25f), Vec2{1, 1} * b.bulletRadius * 2.4f,
-                     i == 0 ? pale : deep, kShotOrder + 1);
-        p->GetComponent<Rigidbody2D>()->SetGravityScale(0);
-        p->AddComponent<ball>()->shootExplosion =
-            Effect("impact", nullptr, {0, 0}, {1.0f, 1.0f}, Color(pale.r, pale.g, pale.b, 0.8f), 8);
-        p->SetActive(false);
-        *portals[i] = p;
-        slot.pools[right].push_back(p);
-    }
+    PortalController* pair[2] = {Portal(PartName("Portal", right), fighter, right, tip, b, pale),
+                                 Portal(PartName("Portal 2", right), fighter, right, tip, b, deep)};
+    pair[0]->AutrePortal = pair[1];
+    pair[1]->AutrePortal = pair[0];
+    gun->SuperBullet1 = pair[0]->gameObject();
+    gun->SuperBullet2 = pair[1]->gameObject();
+    for (PortalController* p : pair) slot.pools[right].push_back(p->gameObject());
     g->SetActive(false);
     slot.objects[right].push_back(g);
 }
