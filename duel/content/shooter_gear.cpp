@@ -221,6 +221,7 @@ PortalController* Portal(const std::string& name, GameObject* fighter, bool righ
     portal->PortalFermer = closed;
     portal->source = weapons::SoundEffectSource();
     portal->PowerAbility1 = sounds::Jump();
+    portal->Eclat = Effect("impact", nullptr, {0, 0}, {1.0f, 1.0f}, Color(ring.r, ring.g, ring.b, 0.8f), 8);
     p->SetActive(false);
     return portal;
 }

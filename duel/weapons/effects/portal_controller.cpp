@@ -3,6 +3,7 @@
 #include "duel/pied.h"
 #include "duel/duel_layers.h"
 #include "duel/weapons/effects/fighter_visit.h"
+#include "duel/weapons/projectile_launch.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -31,6 +32,13 @@ void PortalController::OnDisable() {
     // now rather than left without colliders.
     if (TimeUndoRotation > 0) Restore();
     TimeUndoRotation = 0;
+}
+
+void PortalController::FlashAt(Vec2 at) {
+    GameObject* fx = Eclat.get();
+    if (!fx) return;
+    fx->transform().SetPosition(at);
+    weapons::Flash(fx);
 }
 
 bool PortalController::PartnerOpen() const {
@@ -74,6 +82,7 @@ void PortalController::OnTriggerEnter2D(Collider2D* other) {
             body->SetConstraints(ContraitePortail);
         }
         partner->TimeRecup = 15;
+        FlashAt(there);
         return;
     }
     if (touched->layer() != layers::kLeftBody && touched->layer() != layers::kRightBody) return;
@@ -87,6 +96,7 @@ void PortalController::OnTriggerEnter2D(Collider2D* other) {
         body->SetPosition(there);
     });
     if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility1);
+    FlashAt(there);
     TimeUndoRotation = 10;
 }
 

@@ -26,6 +26,7 @@ public:
     int TimeUndoRotation = 0;              // steps until a carried fighter is whole again
     uint32_t ContraitePortail = 0;         // constraints of a piece being passed
     Ref<GameObject> PortalFermer;          // the closed-portal look
+    Ref<GameObject> Eclat;                 // a flash at the exit as something comes out (look only)
     Ref<AudioSource> source;
     AudioClipPtr PowerAbility1;
 
@@ -36,6 +37,7 @@ private:
     void OnDisable() override;
     void FixedUpdate() override;
     bool PartnerOpen() const;
+    void FlashAt(Vec2 at);
     void Restore();
 };
 
