@@ -44,6 +44,7 @@ constexpr int kGunOrder = 18, kShotOrder = 30, kFxOrder = 40;
 constexpr int kBulletLifetime = 150;   // steps: a bullet lost in the sky comes back to the pool
 constexpr int kPortalLifetime = 250;
 constexpr float kPortalDrag = 5;       // a fired portal glides about 7 units before it stops
+constexpr float kPortalSize = 2.2f;    // a gate about a fighter's chest high, readable on a phone
 
 int WeaponLayer(bool right) { return right ? layers::kRightWeapon : layers::kLeftWeapon; }
 
@@ -202,19 +203,23 @@ void BuildArc(GameObject* fighter, bool right, GameObject* tip, SpriteRenderer* 
 // carries whoever enters it to its partner; barred while the partner is shut.
 PortalController* Portal(const std::string& name, GameObject* fighter, bool right, GameObject* tip,
                          const ShooterBuild& b, Color ring) {
-    const float d = b.bulletRadius * 2;
+    const float d = b.bulletRadius * 2 * kPortalSize;
     GameObject* p = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),
                                  {d, d}, Color(0.1f, 0.1f, 0.15f, 0.75f), kShotOrder);
     p->SetLayer(WeaponLayer(right));
     p->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.bulletMass, .drag = kPortalDrag, .gravityScale = 0});
-    p->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = b.bulletRadius * 1.2f, .isTrigger = true});
+    p->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = d * 0.6f, .isTrigger = true});
+    // A core that meets only the scenery: the portal comes to rest against it, not inside it.
+    GameObject* core = GameObject::Create("butee", &p->transform());
+    core->SetLayer(layers::kIntangible);
+    core->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = d * 0.3f, .friction = 0});
     SpriteObject("anneau", &p->transform(), {0, 0}, Sprite::Ring(0.25f), Vec2{d, d} * 1.2f, ring, kShotOrder + 1);
     SpriteObject("anneau interieur", &p->transform(), {0, 0}, Sprite::Ring(0.2f), Vec2{d, d} * 0.7f, ring,
                  kShotOrder + 1);
     // Shut: a grey disc barred across the rings.
     GameObject* closed = SpriteObject("PortalFermer", &p->transform(), {0, 0}, Sprite::Circle(), Vec2{d, d} * 1.25f,
                                       Color(0.35f, 0.35f, 0.38f, 0.85f), kShotOrder + 2);
-    SpriteObject("barre", &closed->transform(), {0, 0}, Sprite::Box(), {0.9f, 0.18f}, Color(0.12f, 0.12f, 0.14f),
+    SpriteObject("barre", &closed->transform(), {0, 0}, Sprite::Box(), Vec2{1, 0.22f} * d, Color(0.12f, 0.12f, 0.14f),
                  kShotOrder + 3);
     auto* portal = p->AddComponent<PortalController>();
     portal->timeToDesactive = kPortalLifetime;

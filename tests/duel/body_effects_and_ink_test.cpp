@@ -8,6 +8,7 @@
 #include "duel/round_end.h"
 #include "duel/weapon_collision_manager.h"
 #include "duel/weapons/effects/body_effects.h"
+#include "duel/weapons/effects/effect_gear.h"
 #include "duel/weapons/ink/encre.h"
 #include "duel/weapons/ink/ink_gear.h"
 #include "duel/weapons/ink/pinceau.h"
@@ -44,10 +45,17 @@ protected:
 };
 
 TEST_F(EffectTest, ElectricityTakesAFightersCollidersForGoodAndTheRoundStillEndsAndReloadsHimWhole) {
-    auto* shock = GameObject::Create("arc")->AddComponent<electricity>();
+    electricity* shock = ElectricWave(nullptr, false, 0.8f, 40);
     GameObject* right = Part("Perso 2");
     ASSERT_TRUE(right && EnabledColliders(right) > 0);
-    shock->OnTriggerEnter2D(Shape("Corps d"));
+    GameObject* ground = GameObject::FindWithTag("sol");
+    ASSERT_TRUE(ground && ground->GetComponent<Collider2D>());
+    shock->OnTriggerEnter2D(ground->GetComponent<Collider2D>());  // the map is no fighter
+    EXPECT_TRUE(ground->GetComponent<Collider2D>()->enabled());
+    // Switched on over the other fighter, the wave takes hold through the physics.
+    shock->gameObject()->transform().SetPosition(Body("Corps d")->position());
+    shock->gameObject()->SetActive(true);
+    Step(2);
     EXPECT_EQ(shock->ParentStick.get(), right);
     EXPECT_EQ(EnabledColliders(right), 0);
     for (Rigidbody2D* body : right->GetComponentsInChildren<Rigidbody2D>())
@@ -99,7 +107,7 @@ TEST_F(EffectTest, ATrapGoesOffThreeStepsAfterAFighterOrAWeaponTouchesIt) {
     t->piege = look;
     t->Explose = blast;
     Collision2D ground;
-    ground.gameObject = Part("sol") ? Part("sol") : GameObject::Create("decor");
+    ground.gameObject = GameObject::FindWithTag("sol");
     t->OnCollisionEnter2D(ground);
     Step(5);
     EXPECT_TRUE(trap->activeSelf());

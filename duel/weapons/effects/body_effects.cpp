@@ -10,7 +10,8 @@
 namespace sk::duel {
 
 void electricity::OnTriggerEnter2D(Collider2D* other) {
-    if (!other) return;
+    // The scenery's "fighter" would be the whole map: every collider of the arena gone.
+    if (!other || other->gameObject()->layer() == layers::kGround || other->gameObject()->layer() == layers::kProp) return;
     GameObject* root = effects::FighterRoot(other->gameObject());
     ParentStick = root;
     if (!effects::Marked(*other)) effects::SetColliders(root, false);
