@@ -215,5 +215,16 @@ TEST_F(TeleportTest, TheWandTakesTheWielderButNotHisProjectilesATenthBeyondIt) {
     EXPECT_TRUE(corps->gameObject()->GetComponent<Collider2D>()->enabled());
 }
 
+TEST_F(TeleportTest, AShotSwitchedOffOnTheWayGivesTheWielderHisCollidersBack) {
+    auto* knife = shot->AddComponent<teleportKnife>();
+    knife->PointToChange = fighter;
+    knife->Corps = corps;
+    Step(5);
+    ASSERT_EQ(Enabled(Colliders(fighter)), 1);
+    shot->SetActive(false);
+    EXPECT_EQ(Enabled(Colliders(fighter)), static_cast<int>(Colliders(fighter).size()));
+    EXPECT_EQ(knife->time, 0);
+}
+
 }  // namespace
 }  // namespace sk::duel::test

@@ -14,6 +14,8 @@ namespace sk::duel {
 
 class teleport final : public Component {
 public:
+    static constexpr int kOffAt = 33, kBackAt = 35;
+
     Ref<Rigidbody2D> Corps;          // the wielder's body
     Ref<GameObject> PointToChange;   // the wielder's root
     Vec2 DistanceToTeleport;
@@ -22,12 +24,13 @@ public:
 
 private:
     void OnEnable() override { time = 0; }
-    void OnDisable() override { time = 0; }
+    void OnDisable() override;
     void FixedUpdate() override;
 };
 
 class teleportKnife final : public Component {
 public:
+    static constexpr int kOffAt = 1, kBackAt = 15;
     static constexpr const char* kSlice = "Slice Teleportation";
 
     Ref<Rigidbody2D> Corps;
@@ -38,7 +41,7 @@ public:
 
 private:
     void OnEnable() override { time = 0; }
-    void OnDisable() override { time = 0; }
+    void OnDisable() override;
     void FixedUpdate() override;
 };
 
