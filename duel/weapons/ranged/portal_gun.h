@@ -1,6 +1,6 @@
 // The portal gun: turned towards the aim by a force ahead of it; its ultimate, every 20 steps,
-// fires its two portals in turn. Until portals open passages the shots are inert discs that
-// fly, strike like any projectile and fade.
+// fires its two portals in turn. The portals glide to a stop and carry whoever enters one to the
+// other (PortalController).
 #pragma once
 #include "platform/audio/audio_clip.h"
 #include "platform/core/math.h"

@@ -15,6 +15,7 @@
 #include "duel/weapons/effects/gear_pieces.h"
 #include "duel/weapons/effects/rope.h"
 #include "duel/weapons/effects/gun_shell.h"
+#include "duel/weapons/effects/portal_controller.h"
 #include "duel/weapons/effects/rebond_laser.h"
 #include "duel/weapons/fighter_gear.h"
 #include "duel/weapons/ranged/arc.h"
@@ -48,6 +49,9 @@ using weapons::Rim;
 using weapons::WeaponBody;
 using weapons::WeaponLayer;
 constexpr int kGunOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder, kFxOrder = weapons::kFxOrder;
+constexpr int kPortalLifetime = 250;
+constexpr float kPortalDrag = 5;       // a fired portal glides about 7 units before it stops
+constexpr float kPortalSize = 2.2f;    // a gate about a fighter's chest high, readable on a phone
 
 GameObject* Bullet(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
                    Color c) {
@@ -151,6 +155,38 @@ void BuildArc(const WeaponGear& gear, WeaponObjects& slot) {
     slot.objects[right].push_back(g);
 }
 
+// A portal, inactive: a ring in the side's colour that glides to a stop where it is fired and
+// carries whoever enters it to its partner; barred while the partner is shut.
+PortalController* Portal(const std::string& name, GameObject* fighter, bool right, GameObject* tip,
+                         const ShooterBuild& b, Color ring) {
+    const float d = b.bulletRadius * 2 * kPortalSize;
+    GameObject* p = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),
+                                 {d, d}, Color(0.1f, 0.1f, 0.15f, 0.75f), kShotOrder);
+    p->SetLayer(WeaponLayer(right));
+    p->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.bulletMass, .drag = kPortalDrag, .gravityScale = 0});
+    p->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = d * 0.6f, .isTrigger = true});
+    // A core that meets only the scenery: the portal comes to rest against it, not inside it.
+    GameObject* core = GameObject::Create("butee", &p->transform());
+    core->SetLayer(layers::kIntangible);
+    core->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = d * 0.3f, .friction = 0});
+    SpriteObject("anneau", &p->transform(), {0, 0}, Sprite::Ring(0.25f), Vec2{d, d} * 1.2f, ring, kShotOrder + 1);
+    SpriteObject("anneau interieur", &p->transform(), {0, 0}, Sprite::Ring(0.2f), Vec2{d, d} * 0.7f, ring,
+                 kShotOrder + 1);
+    // Shut: a grey disc barred across the rings.
+    GameObject* closed = SpriteObject("PortalFermer", &p->transform(), {0, 0}, Sprite::Circle(), Vec2{d, d} * 1.25f,
+                                      Color(0.35f, 0.35f, 0.38f, 0.85f), kShotOrder + 2);
+    SpriteObject("barre", &closed->transform(), {0, 0}, Sprite::Box(), Vec2{1, 0.22f} * d, Color(0.12f, 0.12f, 0.14f),
+                 kShotOrder + 3);
+    auto* portal = p->AddComponent<PortalController>();
+    portal->timeToDesactive = kPortalLifetime;
+    portal->PortalFermer = closed;
+    portal->source = weapons::SoundEffectSource();
+    portal->PowerAbility1 = sounds::Jump();
+    portal->Eclat = Effect("impact", nullptr, {0, 0}, {1.0f, 1.0f}, Color(ring.r, ring.g, ring.b, 0.8f), 8);
+    p->SetActive(false);
+    return portal;
+}
+
 // The portal gun: a squat body hanging from the hand whose muzzle (its -x end) the aim turns
 // towards the target; the two portals are rings in the side's colour, one pale, one deep.
 void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
@@ -177,20 +213,13 @@ void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
     gun->Speed = b.Speed;
     gun->gunsprite = body->GetComponent<SpriteRenderer>();
     const Color pale = weapons::SideColor(!right), deep = pale * Color(0.55f, 0.55f, 0.55f, 1);
-    Ref<GameObject>* portals[2] = {&gun->SuperBullet1, &gun->SuperBullet2};
-    for (int i = 0; i < 2; ++i) {
-        GameObject* p = Projectile(PartName(i == 0 ? "Portal" : "Portal 2", right), fighter, right, tip,
-                                   b.bulletRadius, b.bulletMass, Color(0.1f, 0.1f, 0.15f, 0.9f), b.bulletDamage,
-                                   b.bulletPush);
-        SpriteObject("anneau", &p->transform(), {0, 0}, Sprite::Ring(0.25f), Vec2{1, 1} * b.bulletRadius * 2.4f,
-                     i == 0 ? pale : deep, kShotOrder + 1);
-        p->GetComponent<Rigidbody2D>()->SetGravityScale(0);
-        p->AddComponent<ball>()->shootExplosion =
-            Effect("impact", nullptr, {0, 0}, {1.0f, 1.0f}, Color(pale.r, pale.g, pale.b, 0.8f), 8);
-        p->SetActive(false);
-        *portals[i] = p;
-        slot.pools[right].push_back(p);
-    }
+    PortalController* pair[2] = {Portal(PartName("Portal", right), fighter, right, tip, b, pale),
+                                 Portal(PartName("Portal 2", right), fighter, right, tip, b, deep)};
+    pair[0]->AutrePortal = pair[1];
+    pair[1]->AutrePortal = pair[0];
+    gun->SuperBullet1 = pair[0]->gameObject();
+    gun->SuperBullet2 = pair[1]->gameObject();
+    for (PortalController* p : pair) slot.pools[right].push_back(p->gameObject());
     g->SetActive(false);
     slot.objects[right].push_back(g);
 }
