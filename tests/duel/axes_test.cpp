@@ -169,7 +169,7 @@ TEST_F(AxeArenaTest, BattleAxeLeapsSlamsOnItsOwnLayerAndRaisesOneEruption) {
         if (rock->activeSelf() && !was) ++raised;
         was = rock->activeSelf();
     }
-    EXPECT_LE(raised, 1);
+    EXPECT_EQ(raised, 1);
     EXPECT_EQ(raised == 1, axe->Impact);
     EXPECT_EQ(axe->gameObject()->layer(), layers::kLeftWeapon);
     EXPECT_FALSE(torso->constraints() & RigidbodyConstraints2D::FreezeRotation);

@@ -67,7 +67,7 @@ GameObject* StrikingEffect(const char* name, GameObject* fighter, bool right, Ga
 }  // namespace
 
 const AxeBuild& HacheTuning() {
-    static const AxeBuild b{.handle = 1.6f, .width = 0.15f, .mass = 1.2f, .DAMAGE = 0.05f, .push = 6};
+    static const AxeBuild b{.handle = 1.6f, .width = 0.15f, .mass = 1.2f, .DAMAGE = 0.04f, .push = 5};
     return b;
 }
 
@@ -117,15 +117,17 @@ void BuildHache(const WeaponGear& gear, WeaponObjects& out) {
     SpriteObject("manche", &g->transform(), {0, top / 2}, Sprite::RoundedBox(0.4f), {b.width, top}, kWood, kAxeOrder);
     // One broad bit facing forward, a spike behind: readable as an axe at phone size.
     const float dir = right ? -1 : 1;
-    GameObject* edge = SpriteObject("tranchant", &g->transform(), {0, top - 0.2f}, Bit(dir, 0.75f, 0.42f), {0.75f, 0.84f},
+    SpriteObject("rim", &g->transform(), {0, top - 0.2f}, Bit(dir, 1.08f, 0.62f), {1.08f, 1.24f},
+                 Color(0.15f, 0.15f, 0.18f), kAxeOrder);
+    GameObject* edge = SpriteObject("tranchant", &g->transform(), {0, top - 0.2f}, Bit(dir, 1.0f, 0.55f), {1.0f, 1.1f},
                                     kSteel, kAxeOrder + 1);
-    SpriteObject("fil", &edge->transform(), {dir * 0.7f, 0}, Sprite::Capsule(0.2f), {0.1f, 0.75f},
+    SpriteObject("fil", &edge->transform(), {dir * 0.93f, 0}, Sprite::Capsule(0.15f), {0.12f, 0.95f},
                  weapons::SideColor(!right), kAxeOrder + 2);
     SpriteObject("pointe", &g->transform(), {0, top - 0.2f}, Sprite::Polygon({{0, 0.15f}, {-dir * 0.35f, 0}, {0, -0.15f}}),
                  {0.35f, 0.3f}, kSteel * Color(0.8f, 0.8f, 0.8f, 1), kAxeOrder + 1);
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.7f, 0.6f}, .offset = {dir * 0.3f, top - 0.2f}});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.9f, 0.8f}, .offset = {dir * 0.4f, top - 0.2f}});
     // The edge feels the ground: the slam's eruption rises where it first lands.
-    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.45f, .offset = {dir * 0.35f, top - 0.2f}, .isTrigger = true});
+    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.55f, .offset = {dir * 0.45f, top - 0.2f}, .isTrigger = true});
     // Three ready marks along the handle.
     SpriteRenderer* marks[3];
     for (int i = 0; i < 3; ++i)

@@ -18,7 +18,7 @@ const AxeBuild& DoubleAxeTuning();
 struct EruptionBuild {
     float Maxtaille = 0.55f, rationTaille = 1.7f, rationGrossi = 5;  // settles 2.75 high, 1.6 wide
     int steps = 45;                                                  // how long it stands
-    float damage = 0.1f, push = 3;
+    float damage = 0.08f, push = 3;
 };
 const EruptionBuild& EruptionTuning();
 
