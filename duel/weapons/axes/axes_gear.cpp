@@ -72,7 +72,7 @@ const AxeBuild& HacheTuning() {
 }
 
 const AxeBuild& DoubleAxeTuning() {
-    static const AxeBuild b{.handle = 1.3f, .width = 0.13f, .mass = 0.5f, .DAMAGE = DoubleAxe::kBladeDamage, .push = 5};
+    static const AxeBuild b{.handle = 1.3f, .width = 0.13f, .mass = 0.5f, .DAMAGE = DoubleAxe::kBladeDamage, .push = 6, .maniment = 150};
     return b;
 }
 
