@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "duel/weapons/axes/axes_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 
@@ -46,7 +47,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {16, "PortalGun", "PortalGun", F::Ranged, "Portal gun", BuildPortalGun},
     {17, "Faux", "Faux", F::Melee, "Scythe", nullptr},
     {18, "Scie", "SCi", F::Melee, "Saw", nullptr},
-    {19, "Hache", "Hache", F::Axes, "Axe", nullptr},
+    {19, "Hache", "Hache", F::Axes, "Axe", BuildHache},
     {20, "Lance", "Lance", F::Melee, "Spear", nullptr},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
     {22, "Bouclier", "Bouclier", F::Tethered, "Shield", nullptr},
@@ -58,7 +59,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", nullptr},
     {29, "IronHand", "IronHand", F::Spells, "Iron hand", nullptr},
     {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", nullptr},
-    {31, "electricAxe", "DoubleAxe", F::Axes, "Electric axe", nullptr},
+    {31, "electricAxe", "DoubleAxe", F::Axes, "Electric axe", BuildDoubleAxe},
 };
 
 // The first weapons were built in this order; a scene's objects keep their creation order (and
