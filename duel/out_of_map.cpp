@@ -16,13 +16,13 @@ bool OutOfMap::Out(const GameObject* fighter) const {
     const Vec2 scale = transform().lossyScale();
     const Vec2 half = Vec2::Scale(area->size(), scale) * 0.5f;
     const Vec2 center = transform().position() + Vec2::Scale(area->offset(), scale);
-    const std::vector<skinad*> parts = fighter->GetComponentsInChildren<skinad>();
-    if (parts.empty()) return false;
-    for (const skinad* part : parts) {
+    int parts = 0, inside = 0;
+    fighter->ForEachComponentInChildren<skinad>(false, [&](const skinad* part) {
         const Vec2 p = part->transform().position();
-        if (p.y >= center.y + half.y && p.x >= center.x - half.x && p.x <= center.x + half.x) return false;
-    }
-    return true;
+        ++parts;
+        inside += p.y >= center.y + half.y && p.x >= center.x - half.x && p.x <= center.x + half.x;
+    });
+    return parts > 0 && inside == 0;
 }
 
 void OutOfMap::FixedUpdate() {
@@ -30,7 +30,8 @@ void OutOfMap::FixedUpdate() {
     const BattleGameManager* m = BattleGameManager::instance.get();
     if (!zone || zone->STOP || (m && m->Survival)) return;
     for (int side : {0, 1}) {
-        GameObject* fighter = GameObject::Find(side ? "Perso 2" : "Perso");
+        if (!fighters_[side]) fighters_[side] = GameObject::Find(side ? "Perso 2" : "Perso");
+        GameObject* fighter = fighters_[side].get();
         stepsOut[side] = Out(fighter) ? stepsOut[side] + 1 : 0;
         if (stepsOut[side] < kSteps) continue;
         zone->Fallen(fighter);

@@ -23,6 +23,7 @@ public:
 private:
     void FixedUpdate() override;
     bool Out(const GameObject* fighter) const;
+    std::array<Ref<GameObject>, 2> fighters_;
 };
 
 }  // namespace sk::duel
