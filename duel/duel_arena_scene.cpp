@@ -13,6 +13,7 @@
 #include "duel/game_begin_manager.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/multi_player_joy_stick.h"
+#include "duel/out_of_map.h"
 #include "duel/round_clock.h"
 #include "duel/sound_player.h"
 #include "duel/survival/survival_panel.h"
@@ -151,12 +152,14 @@ void BuildDuelArena() {
     std::vector<Ref<GameObject>> limits{Limit("LimiteDeLaMap", {-kLimitX, 4}, {1, 40}),
                                         Limit("LimiteDeLaMap", {kLimitX, 4}, {1, 40}),
                                         Limit("LimiteDeLaMap", {0, kCeiling}, {2 * kLimitX, 1})};
-    // Below everything: whoever falls off a map lands here and loses the round.
+    // Below everything: whoever falls off a map lands here and loses the round, intangible or
+    // not (the maps' own zones spare a ghost), and with no collider left at all.
     GameObject* fall = GameObject::Create("endgame");
     fall->SetLayer(layers::kGround);
     fall->transform().SetPosition({0, kFallY});
     fall->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {200, 6}, .isTrigger = true});
-    fall->AddComponent<endgame>();
+    fall->AddComponent<endgame>()->Bomb = true;
+    fall->AddComponent<OutOfMap>();
 
     ArenaCanvas canvas = PlaceArenaCanvas(manager);
 

@@ -6,6 +6,7 @@
 #include "duel/round_clock.h"
 #include "duel/round_end.h"
 #include "duel/transition_scene.h"
+#include "duel/weapons/tethered/boot.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -39,12 +40,14 @@ void endgame::Start() {
             if (GameObject* head = GameObject::Find(name)) *ref = head->GetComponent<Rigidbody2D>();
 }
 
-int endgame::WinnerFor(const GameObject& part) const {
+int endgame::WinnerFor(const GameObject& part, bool solid) const {
     const int layer = part.layer();
-    if (part.name == "Slice Teleportation") return 0;
-    if (layer == layers::kRightBody) return 1;
-    if (layer == layers::kLeftBody) return -1;
-    if (Bomb && layer == layers::kIntangible) {
+    const bool slice = part.name == "Slice Teleportation";
+    // Boots sit on their side's special layer: a boot off it counts against the other side.
+    const bool boot = part.GetComponent<Boot>() != nullptr;
+    if ((layer == layers::kRightBody && !slice) || (boot && layer != layers::kLeftSpecial)) return 1;
+    if ((layer == layers::kLeftBody && !slice) || (boot && layer != layers::kRightSpecial)) return -1;
+    if (Bomb && !solid && layer == layers::kIntangible) {
         if (InFighter(part, "Perso")) return -1;
         if (InFighter(part, "Perso 2")) return 1;
     }
@@ -53,11 +56,18 @@ int endgame::WinnerFor(const GameObject& part) const {
 
 void endgame::Enter(GameObject* part, bool solid) {
     if (STOP || !part) return;
-    const int winner = WinnerFor(*part);
+    const int winner = WinnerFor(*part, solid);
     if (winner == 0) return;
-    // A solid zone ignores intangible parts.
-    if (solid && part->layer() == layers::kIntangible) return;
-    EndRound(winner, part->transform().parent() ? part->transform().parent()->gameObject() : nullptr);
+    Lose(winner, part->transform().parent() ? part->transform().parent()->gameObject() : nullptr, solid);
+}
+
+void endgame::Fallen(GameObject* loserRoot) {
+    if (STOP || !loserRoot) return;
+    Lose(loserRoot->name == "Perso" ? -1 : 1, loserRoot, false);
+}
+
+void endgame::Lose(int winner, GameObject* loserRoot, bool solid) {
+    EndRound(winner, loserRoot);
     BattleGameManager* m = GameManag.get();
     const int after = solid ? kPromptAfterSolid : kPromptAfterTrigger;
     if (winner > 0 && m && m->nombreParty > after && PlayerProfile::GetInt("hasRated") == 0) AskForRating(!solid);

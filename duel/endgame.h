@@ -34,13 +34,18 @@ public:
     bool Bomb = false;                        // also reacts to intangible parts
 
     // The side a part entering the zone makes lose: +1 the left fighter wins, -1 the right
-    // fighter wins, 0 the part counts for nobody.
-    int WinnerFor(const GameObject& part) const;
+    // fighter wins, 0 the part counts for nobody. A solid zone does not look at intangible
+    // parts, whatever `Bomb` says.
+    int WinnerFor(const GameObject& part, bool solid = false) const;
     // Writes the end text for the loser's root and draws the next round's colours.
     void CheckWinner(GameObject* loserRoot);
     // Ends the round for `winner` (+1 left, -1 right, 0 nobody: the time ran out) with the end
     // text for `loserRoot` (none when nobody lost).
     void EndRound(int winner, GameObject* loserRoot);
+    // The fighter `loserRoot` ("Perso" or "Perso 2") has left the map without any of its parts
+    // touching a zone (no colliders, or on a layer no zone counts): the round ends as for a
+    // part falling into this trigger zone.
+    void Fallen(GameObject* loserRoot);
     // A tap during the countdown: the rating prompt's answers.
     void checkTouch(Vec2 screen);
 
@@ -55,6 +60,7 @@ private:
     void FixedUpdate() override;
     void Update() override;
     void Enter(GameObject* part, bool solid);
+    void Lose(int winner, GameObject* loserRoot, bool solid);
     void AskForRating(bool hideJoysticks);
     void ShowPrompt(bool on);
 };
