@@ -8,6 +8,7 @@
 #include "duel/weapons/axes/montagne.h"
 #include "duel/weapons/axes/montagne_app.h"
 #include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/effects/telepoter_manager.h"
 #include "duel/weapons/effects/gear_pieces.h"
 #include "duel/weapons/fighter_gear.h"
 #include "duel/weapons/ready_indicator.h"
@@ -197,8 +198,8 @@ void BuildDoubleAxe(const WeaponGear& gear, WeaponObjects& out) {
     lameChar->AttackOnlyEnnemy = false;  // the blade clashes with the other weapon too
     auto* wave = g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 1.6f});
     wave->SetEnabled(false);
-    // Seam for the electric stun: once the body effects are in the game, the shock wave carries
-    // the stun that freezes the fighter it touches for a while.
+    // The shock wave hurts through the blade's own hit; whether it also stuns (a disemblr on it)
+    // is a tuning choice still open.
     GameObject* waveFx = weapons::Effect("ElectricWaveEffect", &fighter->transform(), {0, 0}, {3.4f, 3.4f},
                                          Color(0.6f, 0.9f, 1, 0.9f), 15);
     waveFx->GetComponent<SpriteRenderer>()->sprite = Sprite::Ring(0.18f);
@@ -218,6 +219,8 @@ void BuildDoubleAxe(const WeaponGear& gear, WeaponObjects& out) {
                      {0.22f, kReach * 0.75f}, kWind, kFxOrder);
     vent->SetActive(false);
 
+    // Portals carry the axe only while it is thrown: the axe switches these on and off.
+    for (GameObject* piece : {g, handleRb->gameObject()}) piece->AddComponent<TelepoterManager>()->SetEnabled(false);
     auto* axe = g->AddComponent<DoubleAxe>();
     Steer(axe, right, tip, gauge);
     axe->rbSword = rb;

@@ -6,6 +6,7 @@
 #include "duel/control/player_direction.h"
 #include "duel/duel_sounds.h"
 #include "duel/weapons/effects/knock_back.h"
+#include "duel/weapons/effects/telepoter_manager.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/ultimate_release.h"
 #include "duel/weapons/weapon_aim.h"
@@ -35,10 +36,20 @@ Color DoubleAxe::ChoiceColor(int choice) {
     }
 }
 
-// The portals' marker on the handle and the blade. Seam: the marker component (and the portals
-// that read it) are not in the game yet; once they are, this switches that component on both
-// pieces, and nothing else here changes.
-void DoubleAxe::SetPortalCarry(bool on) { portalCarried_ = on; }
+// The marker on the handle's and the blade's bodies lets the portals carry them.
+void DoubleAxe::SetPortalCarry(bool on) {
+    for (Rigidbody2D* body : {rbSword.get(), manche.get()})
+        if (auto* marker = body ? body->gameObject()->GetComponent<TelepoterManager>() : nullptr) marker->SetEnabled(on);
+}
+
+bool DoubleAxe::portalCarried() const {
+    bool all = true;
+    for (const Rigidbody2D* body : {rbSword.get(), manche.get()}) {
+        const auto* marker = body ? body->gameObject()->GetComponent<TelepoterManager>() : nullptr;
+        all = all && marker && marker->enabled();
+    }
+    return all;
+}
 
 void DoubleAxe::Start() {
     if (!source) source = weapons::SoundEffectSource();

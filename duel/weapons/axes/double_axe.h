@@ -70,7 +70,7 @@ public:
     float handLimit = 30;                         // degrees the handle turns in the hand either way
 
     // Whether portals may carry the handle and the blade (only while thrown).
-    bool portalCarried() const { return portalCarried_; }
+    bool portalCarried() const;
     static Color ChoiceColor(int choice);
 
     void ReturnAxe();
@@ -90,7 +90,6 @@ private:
     void Fly();
     void Catch();
     void SetPortalCarry(bool on);
-    bool portalCarried_ = false;
 };
 
 }  // namespace sk::duel
