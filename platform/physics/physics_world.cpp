@@ -323,12 +323,32 @@ void PhysicsWorld::PrepareBodies(float dt) {
     }
 }
 
+// A body the solver left without a finite state (bodies stacked on one point and torn apart by
+// their joints and effectors can overflow) goes back, at rest, to where its object stood before
+// the step, instead of carrying NaN into the scene, where the next collider made from it would
+// fail Box2D's own checks.
+void PhysicsWorld::PutBackAtRest(Rigidbody2D& rb) {
+    static bool told = false;
+    if (!told) {
+        told = true;
+        log::Warn("physics: \"", rb.gameObject()->name, "\" lost a finite position in a step; put back at rest");
+    }
+    const Transform& t = rb.gameObject()->transform();
+    rb.body_->SetTransform(ToB2(t.position()), t.rotation() * kDeg2Rad);
+    rb.body_->SetLinearVelocity(b2Vec2_zero);
+    rb.body_->SetAngularVelocity(0);
+    rb.movedLinear_ = rb.movedAngular_ = false;
+}
+
 void PhysicsWorld::FinishBodies() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* b = rb->body_;
         rb->stepForce_ = {};
         rb->stepTorque_ = 0;
         if (!b->IsEnabled()) continue;
+        if (!Finite(FromB2(b->GetPosition())) || !Finite(b->GetAngle()) || !Finite(FromB2(b->GetLinearVelocity())) ||
+            !Finite(b->GetAngularVelocity()))
+            PutBackAtRest(*rb);
         if (rb->movedLinear_) {
             rb->movedLinear_ = false;
             b->SetLinearVelocity(ToB2(rb->savedVelocity_));

@@ -117,6 +117,7 @@ private:
     void BuildJoints();
     void PrepareBodies(float dt);
     void FinishBodies();
+    void PutBackAtRest(Rigidbody2D& rb);
 
     void JointGone(b2Joint* j);
     void FixtureGone(b2Fixture* f);

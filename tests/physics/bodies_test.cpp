@@ -1,4 +1,6 @@
 // Bodies and transforms: moves, teleports, freezes, mass, activation and destruction.
+#include <cmath>
+
 #include "tests/physics/physics_fixture.h"
 
 namespace sk::test {
@@ -24,6 +26,21 @@ TEST_F(BodiesTest, MovePositionAndRotationLandInOneStepAndRestoreTheVelocity) {
     rb->MovePosition({50, 0});  // beyond one step's reach: a jump
     Step();
     EXPECT_NEAR(rb->position().x, 50, 0.1f);
+}
+
+// A step that overflows a body (a force no float speed can hold, on a very light body) must not
+// carry NaN into the scene: the body goes back, at rest, to where it stood, and plays on.
+TEST_F(BodiesTest, ABodyTheStepOverflowsIsPutBackAtRest) {
+    Rigidbody2D* rb = Ball("ball", {2, 3}, 0.5f, Rigidbody2DDef{.mass = 0.001f, .gravityScale = 0});
+    Step();
+    rb->AddForce({3e38f, -3e38f});
+    Step();
+    EXPECT_NEAR(rb->position().x, 2, 1e-4f);
+    EXPECT_NEAR(rb->position().y, 3, 1e-4f);
+    EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+    EXPECT_NEAR(rb->transform().position().x, 2, 1e-4f);
+    Step();
+    EXPECT_TRUE(std::isfinite(rb->position().x) && std::isfinite(rb->transform().position().y));
 }
 
 TEST_F(BodiesTest, MovePositionStillCollidesOnTheWay) {
