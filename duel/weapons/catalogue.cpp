@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "duel/weapons/axes/axes_gear.h"
+#include "duel/weapons/ink/ink_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 
@@ -58,7 +59,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", nullptr},
     {29, "IronHand", "IronHand", F::Spells, "Iron hand", nullptr},
-    {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", nullptr},
+    {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", BuildPinceau},
     {31, "electricAxe", "DoubleAxe", F::Axes, "Electric axe", BuildDoubleAxe},
 };
 

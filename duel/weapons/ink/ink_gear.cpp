@@ -3,6 +3,7 @@
 #include "duel/weapons/fighter_gear.h"
 #include "duel/body/stickman.h"
 #include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/effects/gear_pieces.h"
 #include "duel/duel_layers.h"
 #include "duel/duel_sounds.h"
 #include "duel/control/player_direction.h"
@@ -26,20 +27,12 @@ namespace {
 
 constexpr int kBrushOrder = 18, kInkOrder = 30;
 
-int WeaponLayer(bool right) { return right ? layers::kRightWeapon : layers::kLeftWeapon; }
-
 // The brush: a wooden handle on a free hinge at the hand, bristles in the side's colour at its
 // far end (where the ink leaves), and the joint that holds a linked body.
 GameObject* Brush(GameObject* fighter, bool right, GameObject* tip, const InkBuild& b, GameObject*& bristles) {
-    GameObject* g = GameObject::Create(PartName("Pinceau", right), &fighter->transform());
-    g->tag = "arme";
-    g->SetLayer(WeaponLayer(right));
-    g->transform().SetPosition(tip->transform().position());
-    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
-    HingeJoint2DDef hinge;
-    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
-    g->AddComponent<HingeJoint2D>(hinge);
+    Rigidbody2D* rb = nullptr;
+    GameObject* g =
+        weapons::WeaponBody(PartName("Pinceau", right), fighter, right, tip, weapons::BodySize{b.length, b.width, b.mass}, rb);
     auto* hold = g->AddComponent<DistanceJoint2D>(DistanceJoint2DDef{.anchor = {0, b.length}});
     hold->SetEnabled(false);
     SideHit(g, right, rb, tip, b.damage, b.push);
@@ -55,7 +48,7 @@ GameObject* Brush(GameObject* fighter, bool right, GameObject* tip, const InkBui
 // A set piece, inactive: a crate in the side's colour or a black steel bar behind a pale edge.
 GameObject* Piece(Transform* holder, bool right, GameObject* tip, const InkBuild& b) {
     GameObject* g = GameObject::Create(PartName("solidInk", right), holder);
-    g->SetLayer(WeaponLayer(right));
+    g->SetLayer(weapons::WeaponLayer(right));
     auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = 1, .drag = 0.2f, .angularDrag = 1});
     g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.pieceSide, b.pieceSide}});
     SideHit(g, right, rb, tip, b.boxDamage, b.boxPush);
@@ -103,7 +96,7 @@ Pinceau* BuildPinceau(GameObject* fighter, bool right, SpriteRenderer* gauge, We
     GameObject* blob = SpriteObject(PartName("Encre", right).c_str(), &holder->transform(), tip->transform().position(),
                                     Sprite::Circle(), Vec2{2, 2} * b.blobRadius, weapons::SideColor(!right), kInkOrder);
     blob->tag = "arme";
-    blob->SetLayer(WeaponLayer(right));
+    blob->SetLayer(weapons::WeaponLayer(right));
     blob->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.blobMass, .drag = 0.5f, .continuous = true});
     blob->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = b.blobRadius});
     blob->AddComponent<DestroyerManager>()->timeToDesactive = b.blobLifetime;
@@ -133,5 +126,7 @@ Pinceau* BuildPinceau(GameObject* fighter, bool right, SpriteRenderer* gauge, We
     slot.objects[right].push_back(holder);
     return weapon;
 }
+
+void BuildPinceau(const WeaponGear& gear, WeaponObjects& out) { BuildPinceau(gear.fighter, gear.right, gear.gauge, out); }
 
 }  // namespace sk::duel

@@ -20,12 +20,14 @@ struct InkBuild {
     int pieces = 3;
     float pieceSide = 0.4f;            // a set piece's own size; its scale stretches it
     int pieceLifetime = 150;
-    float damage = 0.06f, push = 0.8f, boxDamage = 0.12f, boxPush = 1.2f;
+    float damage = 0.045f, push = 0.8f, boxDamage = 0.09f, boxPush = 1.2f;
 };
 const InkBuild& InkTuning();
 
 // Builds the brush and its ink on `fighter` (its side by `right`, holding with the arm tip) and
 // files them in `slot`: the brush and the ink's holder as its two objects, the ink as its pool.
 Pinceau* BuildPinceau(GameObject* fighter, bool right, SpriteRenderer* gauge, WeaponManager::Slot& slot);
+// The same as the catalogue builds it.
+void BuildPinceau(const WeaponGear& gear, WeaponObjects& out);
 
 }  // namespace sk::duel

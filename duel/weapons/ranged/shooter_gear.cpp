@@ -50,6 +50,7 @@ using weapons::WeaponBody;
 using weapons::WeaponLayer;
 constexpr int kGunOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder, kFxOrder = weapons::kFxOrder;
 constexpr int kPortalLifetime = 250;
+constexpr float kPortalGunClubDamage = 0.04f, kPortalGunClubPush = 1.0f;
 constexpr float kPortalDrag = 5;       // a fired portal glides about 7 units before it stops
 constexpr float kPortalSize = 2.2f;    // a gate about a fighter's chest high, readable on a phone
 
@@ -201,6 +202,8 @@ void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
     HingeJoint2DDef hinge;
     hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
     g->AddComponent<HingeJoint2D>(hinge);
+    // Its portals only carry, so the gun itself is swung as a club: it is the side's one blow.
+    SideHit(g, right, rb, tip, kPortalGunClubDamage, kPortalGunClubPush);
     Rim(g, {-b.length / 2, 0}, {b.length, b.width}, Sprite::RoundedBox(0.35f));
     GameObject* body = SpriteObject("gunsprite", &g->transform(), {-b.length / 2, 0}, Sprite::RoundedBox(0.35f),
                                     {b.length, b.width}, Color(0.85f, 0.86f, 0.9f), kGunOrder + 1);
