@@ -20,7 +20,7 @@
 #include "platform/storage/key_value_store.h"
 #include "profile/first_start.h"
 #include "profile/player_profile.h"
-#include "tests/support/special_files.h"
+#include "tests/support/nonregular_files.h"
 
 namespace sk::app {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/file_write.h"
 #include "platform/core/log.h"
 #include "platform/core/rotating_file.h"
-#include "tests/support/special_files.h"
+#include "tests/support/nonregular_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace sk {

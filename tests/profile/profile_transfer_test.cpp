@@ -12,7 +12,7 @@
 #include "platform/core/random.h"
 #include "profile/first_start.h"
 #include "tests/profile/profile_test_support.h"
-#include "tests/support/special_files.h"
+#include "tests/support/nonregular_files.h"
 
 namespace fs = std::filesystem;
 

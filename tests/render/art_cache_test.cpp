@@ -11,7 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/engine.h"
-#include "tests/support/special_files.h"
+#include "tests/support/nonregular_files.h"
 
 using namespace sk;
 namespace fs = std::filesystem;

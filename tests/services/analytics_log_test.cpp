@@ -7,7 +7,7 @@
 #include "platform/services/clock.h"
 #include "platform/services/impression_analytics.h"
 #include "tests/services/analytics_file.h"
-#include "tests/support/special_files.h"
+#include "tests/support/nonregular_files.h"
 
 namespace sk {
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/core/log.h"
-#include "tests/support/special_files.h"
+#include "tests/support/nonregular_files.h"
 
 namespace {
 
