@@ -1,14 +1,10 @@
 #include "profile/profile_transfer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -17,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/file_read.h"
+#include "platform/core/file_write.h"
 #include "platform/core/log.h"
 #include "platform/storage/store_transaction.h"
 #include "profile/number_text.h"
@@ -140,28 +137,8 @@ void Render(const std::vector<Entry>& entries, std::string& text) {
 
 bool WriteFileReplacing(const std::string& path, const std::string& text, std::string& why) {
     // Only a regular file is replaced: a FIFO or a device there stays what it is.
-    if (!RegularOrAbsent(path, why)) {
+    if (!RegularOrAbsent(path, why) || !WriteFileAtomically(path, text, why)) {
         why = "cannot write " + path + ": " + why;
-        return false;
-    }
-    const std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "wb");
-    if (!f) {
-        why = "cannot write " + tmp + ": " + std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-            std::remove(tmp.c_str());
-        }
-        return false;
-    }
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        why = "cannot write " + path + ": " + std::strerror(errno);
-        std::remove(tmp.c_str());
         return false;
     }
     return true;
