@@ -46,7 +46,9 @@ GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right,
     g->SetLayer(WeaponLayer(right));
     g->transform().SetPosition(tip->transform().position());
     rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
+    g->AddComponent<BoxCollider2D>(b.alongMinusX
+                                       ? BoxCollider2DDef{.size = {b.length, b.width}, .offset = {-b.length / 2, 0}}
+                                       : BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
     HingeJoint2DDef hinge;
     hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
     g->AddComponent<HingeJoint2D>(hinge);

@@ -30,10 +30,11 @@ GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Colo
 GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
                        float mass, Color c, float damage, float push);
 
-// The weapon's body on a free hinge at the hand: its length points along its own up axis, so an
-// aiming force turns it towards the aim.
+// The weapon's body on a free hinge at the hand: its length points along its own up axis (or
+// its -x axis, for a gun whose muzzle the aim turns), so an aiming force turns it towards the aim.
 struct BodySize {
     float length, width, mass;
+    bool alongMinusX = false;
 };
 GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right, GameObject* tip, BodySize size,
                        Rigidbody2D*& rb);

@@ -193,15 +193,9 @@ PortalController* Portal(const std::string& name, GameObject* fighter, bool righ
 void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
     auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = PortalGunTuning();
-    GameObject* g = GameObject::Create(PartName(row->object, right), &fighter->transform());
-    g->tag = "arme";
-    g->SetLayer(WeaponLayer(right));
-    g->transform().SetPosition(tip->transform().position());
-    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.length, b.width}, .offset = {-b.length / 2, 0}});
-    HingeJoint2DDef hinge;
-    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
-    g->AddComponent<HingeJoint2D>(hinge);
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip,
+                               BodySize{b.length, b.width, b.mass, true}, rb);
     // Its portals only carry, so the gun itself is swung as a club: it is the side's one blow.
     SideHit(g, right, rb, tip, kPortalGunClubDamage, kPortalGunClubPush);
     Rim(g, {-b.length / 2, 0}, {b.length, b.width}, Sprite::RoundedBox(0.35f));
