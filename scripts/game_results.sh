@@ -19,17 +19,25 @@ for scene in "${scenes[@]}"; do
     runs+=("$scene $seed 3600 --autoplay")
   done
 done
+# Duels: every weapon slot against the sword (a slot not in the game yet draws at random, so its
+# line changes when the weapon arrives), and random draws over a spread of maps.
+for code in $(seq 1 31); do
+  runs+=("DuelArena $code 9000 --autoplay --rounds 3 --duel-weapons $code,1 --duel-map $(( code % 31 ))")
+done
+for seed in 1 2 3 4 5 6; do
+  runs+=("DuelArena $seed 9000 --autoplay --rounds 3 --duel-map $(( seed * 5 ))")
+done
 
-run_one() {  # scene seed frames mode
-  local dir="$work/$1-$2-$4"
+run_one() {  # scene seed frames mode [duel options…]
+  local dir="$work/$1-$2-$4${5:+-$6}${7:+-$8}"
   mkdir -p "$dir"
   local extra=()
-  [ "$4" = "--autoplay" ] && extra=(--autoplay)
+  [ "$4" = "--autoplay" ] && extra=(--autoplay "${@:5}")
   local line
   line="$(SKIRMORA_DATA_DIR="$dir" "$bin" --headless --scene "$1" --seed "$2" --frames "$3" \
           --profile "$dir/profile.db" "${extra[@]}" 2>/dev/null | tail -n 1)"
   # Only the fields that say what happened: timings and paths are left out.
-  printf '%s %s %s %s\n' "$1" "$2" "$4" \
+  printf '%s %s %s %s\n' "$1" "$2" "${*:4}" \
     "$(printf '%s' "$line" | sed -E 's/,"(frame_ms_p50|frame_ms_p99|peak_rss_mb|wall_seconds)":[^,}]*//g')"
 }
 export -f run_one
