@@ -153,7 +153,9 @@ void barre::EndDuelRound() {
     FreezeHeads();
     GameObject* message = EndMessage.get();
     SpriteRenderer* sprite = message ? message->GetComponent<SpriteRenderer>() : nullptr;
-    if (sprite && sprite->enabled()) return;  // the round already ended by another bar
+    // The round already ended, by the other bar or by a fall (a fall shows only the message's
+    // text, not its box): a bar emptying while the round resets counts for nothing.
+    if (EndMessageShown(message)) return;
     BattleGameManager* m = OptionPlay.get();
     StopAllZones();
     if (sprite) sprite->SetEnabled(true);

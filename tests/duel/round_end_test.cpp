@@ -74,10 +74,11 @@ TEST_F(RoundEndTest, BothFightersOutInTheSameStepCountOnce) {
     EXPECT_EQ(m->DroiteVictory, 0);
     EXPECT_EQ(m->nombreParty, 1);
     EXPECT_EQ(EndText(), "You Wins!");
-    // A bar emptying after a fall still counts its result: zones do not show the message sprite.
+    // A bar emptying while the round resets after the fall counts for nothing: one round, one end.
     bar[1]->Hp = 0;
     Step();
-    EXPECT_EQ(m->GaucheVictory, 2);
+    EXPECT_EQ(m->GaucheVictory, 1);
+    EXPECT_EQ(m->roundEnds, std::vector<RoundEnd>{RoundEnd::Fall});
 }
 
 TEST_F(RoundEndTest, RatingPromptAfterManyLeftWinsUntilAnswered) {
