@@ -300,6 +300,7 @@ void BuildKatana(const WeaponGear& gear, WeaponObjects& out) {
     sword->ImageIsReady = gauge;
     sword->rb = rb;
     sword->maniment = b.maniment;
+    sword->timeFirsAtt = b.timeFirsAtt;
     sword->fire = flame;
     sword->symboleUlt = mark;
     g->SetActive(false);

@@ -8,8 +8,8 @@ namespace sk::duel {
 
 struct HammerBuild {
     float handle = 1.7f, handleWidth = 0.16f, handleMass = 0.6f;
-    float headMass = 2.0f;
-    float maniment = 120, speed2 = 5000;          // self-push and spin force
+    float headMass = 1.0f;
+    float maniment = 1500, speed2 = 8000;          // self-push and spin force
     float DAMAGE = 0.045f, push = 6;
 };
 const HammerBuild& HammerTuning();
@@ -25,17 +25,18 @@ const KnifeBuild& KnifeTuning();
 
 struct ShurikenBuild {
     float grip = 0.7f, width = 0.3f, mass = 0.8f, star = 1.1f;
-    float maniment = 80;
-    float DAMAGE = 0.04f, push = 5;
-    float starRadius = 0.4f, starMass = 0.5f, starDamage = 0.05f, starPush = 5;
+    float maniment = 60;
+    float DAMAGE = 0.03f, push = 5;
+    float starRadius = 0.4f, starMass = 0.5f, starDamage = 0.02f, starPush = 5;
     int starLifetime = 120;
 };
 const ShurikenBuild& ShurikenTuning();
 
 struct KatanaBuild {
     float length = 3.0f, width = 0.15f, mass = 1.2f;
-    float maniment = 60;
-    float DAMAGE = 0.04f, push = 5;
+    float maniment = 400;
+    float DAMAGE = 0.035f, push = 6;
+    int timeFirsAtt = 50;                         // warmed up as the start freeze ends
 };
 const KatanaBuild& KatanaTuning();
 
