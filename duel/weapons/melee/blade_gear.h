@@ -9,7 +9,7 @@ namespace sk::duel {
 struct HammerBuild {
     float handle = 1.7f, handleWidth = 0.16f, handleMass = 0.6f;
     float headMass = 1.0f;
-    float maniment = 1500, speed2 = 8000;          // self-push and spin force
+    float maniment = 1500, speed2 = 15000;          // self-push and spin force
     float DAMAGE = 0.045f, push = 6;
 };
 const HammerBuild& HammerTuning();
