@@ -18,7 +18,7 @@ struct KnifeBuild {
     float length = 1.2f, width = 0.26f, mass = 1.0f;
     float handLimit = 30;
     float DAMAGE = 0.05f, push = 5;
-    float sliceRadius = 0.35f, sliceMass = 1.0f, sliceDamage = 0.06f, slicePush = 5;
+    float sliceRadius = 0.35f, sliceMass = 1.6f, sliceDamage = 0.06f, slicePush = 5;
     float xVeloce = 0, yVeloce = 0;               // the wielder's velocity on arrival
 };
 const KnifeBuild& KnifeTuning();
