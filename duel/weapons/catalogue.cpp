@@ -5,6 +5,7 @@
 
 #include "duel/weapons/axes/axes_gear.h"
 #include "duel/weapons/ink/ink_gear.h"
+#include "duel/weapons/melee/blade_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 
@@ -31,7 +32,7 @@ using F = WeaponFamily;
 // boots, two gloves, a thrown shoe, one gauntlet, a two-handed spear); they are not built yet.
 constexpr WeaponSlot kSlots[kCodes] = {
     {1, "Sword", "Sword", F::Melee, "Sword", BuildSword},
-    {2, "Marteau", "Hammer", F::Melee, "Hammer", nullptr},
+    {2, "Marteau", "Hammer", F::Melee, "Hammer", BuildHammer},
     {3, "Grappin", "grappin", F::Tethered, "Grappling hook", nullptr},
     {4, "Shoot", "Gun", F::Ranged, "Gun", BuildGun},
     {5, "Baguette", "Baguette", F::Spells, "Magic wand", nullptr},
@@ -41,9 +42,9 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {9, "Punch", "Gauntlet", F::Tethered, "Boxing gloves", nullptr},
     {10, "IceCream", "IceCream", F::Melee, "Ice cream", nullptr},
     {11, "Chaussure", "Boomerang", F::Tethered, "Boomerang", nullptr},
-    {12, "Knife", "Knife", F::Melee, "Knife", nullptr},
+    {12, "Knife", "Knife", F::Melee, "Knife", BuildKnife},
     {13, "Guitare", "Guitarre", F::Spells, "Guitar", nullptr},
-    {14, "Katana", "katana", F::Melee, "Katana", nullptr},
+    {14, "Katana", "katana", F::Melee, "Katana", BuildKatana},
     {15, "Bomb", "bomb", F::Ranged, "Bomb", BuildBomb},
     {16, "PortalGun", "PortalGun", F::Ranged, "Portal gun", BuildPortalGun},
     {17, "Faux", "Faux", F::Melee, "Scythe", nullptr},
@@ -57,7 +58,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", nullptr},
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
-    {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", nullptr},
+    {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", BuildShuriken},
     {29, "IronHand", "IronHand", F::Spells, "Iron hand", nullptr},
     {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", BuildPinceau},
     {31, "electricAxe", "DoubleAxe", F::Axes, "Electric axe", BuildDoubleAxe},
@@ -65,7 +66,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
 
 // The first weapons were built in this order; a scene's objects keep their creation order (and
 // the run digests with it), so later weapons are built after these, by code.
-constexpr int kFirstBuilt[] = {1, 7, 4, 21, 26, 15, 16};
+constexpr int kFirstBuilt[] = {1, 7, 4, 21, 26, 15, 16, 19, 30, 31};
 
 }  // namespace
 

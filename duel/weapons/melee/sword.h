@@ -26,11 +26,7 @@ class PlayerDirection;
 class Sword final : public Component {
 public:
     static constexpr float kFull = -3.4f;          // the bar when charged
-    static constexpr float kRecharge = 0.35f;      // per tick of recupstate
-    static constexpr float kDrain = 0.07f;         // per dash step
-    static constexpr float kDashHold = -3.1f;      // an emptied bar holds the dash still until past this
     static constexpr int kRecupSteps = 100;        // dash and recovery
-    static constexpr int kLockedFrom = 30;         // the dash keeps its direction while RecupHit is at least this
 
     Ref<BattleGameManager> SkinChoose, gManag;
     Ref<GameObject> Manager;
@@ -67,7 +63,6 @@ private:
     static const MessageTable kMessages;
     void Start() override;
     void FixedUpdate() override;
-    void DrawBar();
 };
 
 }  // namespace sk::duel
