@@ -9,6 +9,7 @@
 #include "duel/weapons/effects/charge_bar.h"
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/effects/gear_pieces.h"
+#include "duel/weapons/effects/knock_back.h"
 #include "duel/weapons/effects/teleport.h"
 #include "duel/weapons/fighter_gear.h"
 #include "duel/weapons/melee/charge_dash.h"
@@ -62,19 +63,6 @@ std::shared_ptr<Sprite> Star(int points, float outer, float inner) {
     return Sprite::Polygon(std::span<const Vec2>(v));
 }
 
-// The knock-back aura round a striking body: a trigger circle that pushes the other fighter's
-// parts away with the force the weapon sets on start.
-void KnockBackAura(GameObject* weapon, bool right, Vec2 at, Ref<PointEffector2D>& effector,
-                   Ref<CircleCollider2D>& circle) {
-    GameObject* aura = GameObject::Create("KnockBack", &weapon->transform());
-    aura->SetLayer(WeaponLayer(right));
-    aura->transform().SetLocalPosition(at);
-    circle = aura->AddComponent<CircleCollider2D>(
-        CircleCollider2DDef{.radius = 1, .isTrigger = true, .density = 0, .usedByEffector = true});
-    auto* push = aura->AddComponent<PointEffector2D>();
-    push->colliderMask = 1u << (right ? layers::kLeftBody : layers::kRightBody);
-    effector = push;
-}
 
 }  // namespace
 
@@ -150,7 +138,7 @@ void BuildHammer(const WeaponGear& gear, WeaponObjects& out) {
     hammer->Gaz = flame;
     hammer->Jambe1 = GameObject::Find(PartName("Jambe", right));
     hammer->Jambe2 = GameObject::Find(PartName("Jambe 2", right));
-    KnockBackAura(head, right, {0, 0}, hammer->KnockBack, hammer->KnockBackTaille);
+    weapons::KnockBackAura(head, right, {0, 0}, hammer->KnockBack, hammer->KnockBackTaille);
     handle->SetActive(false);
     head->SetActive(false);
     out.objects[right].push_back(handle);
@@ -217,7 +205,7 @@ void BuildKnife(const WeaponGear& gear, WeaponObjects& out) {
     knife->ImageIsReady = blade->GetComponent<SpriteRenderer>();
     knife->SliceKnife = slice;
     knife->TraceKnife = trail;
-    KnockBackAura(g, right, {0, (from + to) / 2}, knife->KnockBack, knife->KnockBackTaille);
+    weapons::KnockBackAura(g, right, {0, (from + to) / 2}, knife->KnockBack, knife->KnockBackTaille);
     g->SetActive(false);
     out.objects[right].push_back(g);
     out.pools[right].push_back(slice);
