@@ -43,7 +43,7 @@ public:
     // Negative: a latched hook shortens its rope (the hand is reeled towards the hook), and the
     // aim's small pull on a flying hook works against the aim.
     float speed = -12;
-    float shoot = 6;
+    float shoot = 10;
     Ref<GameObject> GrabStatic;                    // the hook in the hand
     Ref<GameObject> GrabShoot;                     // the hook in flight
     int GrabCount = 0, timeGrab = 0;

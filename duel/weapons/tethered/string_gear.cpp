@@ -84,17 +84,20 @@ void HookArt(GameObject* g, float length, bool right) {
                  kOrder);
     SpriteObject("anneau", &g->transform(), {0, 0.08f}, Sprite::Ring(0.35f), {0.32f, 0.32f}, weapons::SideColor(!right),
                  kOrder + 1);
-    const float h = length;
+    // The claws grow with the hook: a 1.2-unit hook spreads them 1.3 units across.
+    const float h = length, k = length * 0.9f;
     for (float s : {-1.0f, 1.0f}) {
-        SpriteObject("rim", &g->transform(), {0, h}, Sprite::Polygon({{0, 0.1f}, {s * 0.5f, -0.12f}, {s * 0.42f, -0.38f},
-                                                                       {s * 0.3f, -0.14f}, {0, -0.08f}}),
-                     {0.5f, 0.48f}, kPale, kOrder - 1);
-        SpriteObject("griffe", &g->transform(), {0, h}, Sprite::Polygon({{0, 0.06f}, {s * 0.44f, -0.12f}, {s * 0.38f, -0.32f},
-                                                                          {s * 0.28f, -0.16f}, {0, -0.04f}}),
-                     {0.44f, 0.38f}, kSteel, kOrder);
+        SpriteObject("rim", &g->transform(), {0, h},
+                     Sprite::Polygon({{0, 0.1f * k}, {s * 0.55f * k, -0.12f * k}, {s * 0.47f * k, -0.42f * k},
+                                      {s * 0.33f * k, -0.15f * k}, {0, -0.08f * k}}),
+                     Vec2{0.55f, 0.52f} * k, kPale, kOrder - 1);
+        SpriteObject("griffe", &g->transform(), {0, h},
+                     Sprite::Polygon({{0, 0.06f * k}, {s * 0.5f * k, -0.12f * k}, {s * 0.43f * k, -0.36f * k},
+                                      {s * 0.31f * k, -0.17f * k}, {0, -0.04f * k}}),
+                     Vec2{0.5f, 0.42f} * k, kSteel, kOrder);
     }
-    SpriteObject("pointe", &g->transform(), {0, h + 0.12f}, Sprite::Polygon({{-0.1f, 0}, {0, 0.28f}, {0.1f, 0}}),
-                 {0.2f, 0.28f}, kSteel, kOrder);
+    SpriteObject("pointe", &g->transform(), {0, h + 0.12f * k}, Sprite::Polygon({{-0.12f * k, 0}, {0, 0.32f * k}, {0.12f * k, 0}}),
+                 Vec2{0.24f, 0.32f} * k, kSteel, kOrder);
 }
 
 // A crescent `width` across, its bulge towards +y, centred on its pivot, with a pale edge.
@@ -203,7 +206,7 @@ void BuildGrappin(const WeaponGear& gear, WeaponObjects& out) {
     g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
     HookArt(g, b.length, right);
     SideHit(g, right, rb, tip, b.hookDamage, b.hookPush);
-    LineRenderer* line = weapons::MakeRope("filDuGrappin", &fighter->transform(), 0.08f, kRope, kOrder - 2);
+    LineRenderer* line = weapons::MakeRope("filDuGrappin", &fighter->transform(), 0.11f, kRope, kOrder - 2);
     line->gameObject()->SetActive(false);  // shown while the hook flies
 
     auto* hook = g->AddComponent<grappin>();
@@ -240,12 +243,17 @@ void BuildBouclier(const WeaponGear& gear, WeaponObjects& out) {
     g->AddComponent<HingeJoint2D>(hinge);
     SpriteObject("poignee", &g->transform(), {b.reach / 2, 0}, Sprite::Capsule(2), {b.reach + 0.1f, 0.14f}, kLeather,
                  kOrder - 1);
-    SpriteObject("rim", &g->transform(), plate, Sprite::RoundedBox(0.45f), {b.thickness + 0.14f, b.height + 0.14f}, kPale,
-                 kOrder - 1);
-    SpriteObject("plaque", &g->transform(), plate, Sprite::RoundedBox(0.45f), {b.thickness, b.height},
-                 weapons::SideColor(!right) * Color(0.55f, 0.55f, 0.6f, 1), kOrder);
-    auto* emblem = SpriteObject("ImageIsReady", &g->transform(), plate + Vec2{0.04f, 0}, Sprite::Circle(),
-                                {b.thickness * 0.8f, b.thickness * 0.8f}, weapons::SideColor(!right), kOrder + 1)
+    // A tall oval plate in a dark shade of the side colour, a pale rim, a band across and the
+    // emblem at its boss.
+    const Color face = weapons::SideColor(!right) * Color(0.45f, 0.45f, 0.5f, 1);
+    SpriteObject("rim", &g->transform(), plate, Sprite::Capsule(b.thickness / b.height),
+                 {b.thickness + 0.16f, b.height + 0.16f}, kPale, kOrder - 1);
+    SpriteObject("plaque", &g->transform(), plate, Sprite::Capsule(b.thickness / b.height), {b.thickness, b.height}, face,
+                 kOrder);
+    SpriteObject("bande", &g->transform(), plate, Sprite::Box(), {b.thickness * 0.9f, b.height * 0.12f}, kSteel,
+                 kOrder + 1);
+    auto* emblem = SpriteObject("ImageIsReady", &g->transform(), plate, Sprite::Circle(),
+                                {b.thickness * 0.7f, b.thickness * 0.7f}, weapons::SideColor(!right), kOrder + 2)
                        ->GetComponent<SpriteRenderer>();
     SideHit(g, right, rb, tip, b.damage, b.push);
 
