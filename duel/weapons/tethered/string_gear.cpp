@@ -230,16 +230,20 @@ void BuildGrappin(const WeaponGear& gear, WeaponObjects& out) {
 void BuildBouclier(const WeaponGear& gear, WeaponObjects& out) {
     auto [fighter, right, tip, gauge, row] = gear;
     const BouclierBuild& b = BouclierTuning();
-    // The plate faces along the shield's own x, so the aim's pull turns it to face the aim.
+    // The plate faces along the shield's own x, held out along the forearm (the hand's -y) within
+    // a few degrees either way, so the shield faces where the arm reaches.
     GameObject* g = GameObject::Create(PartName(row ? row->object : "Bouclier", right), &fighter->transform());
     g->tag = "arme";
     g->SetLayer(WeaponLayer(right));
     g->transform().SetPosition(tip->transform().position());
+    g->transform().SetRotation(tip->transform().rotation() - 90);
     auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0, .angularDrag = 2});
     const Vec2 plate{b.reach + b.thickness / 2, 0};
     g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.thickness, b.height}, .offset = plate});
     HingeJoint2DDef hinge;
     hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    hinge.useLimits = true;
+    hinge.limits = {-b.handLimit, b.handLimit};
     g->AddComponent<HingeJoint2D>(hinge);
     SpriteObject("poignee", &g->transform(), {b.reach / 2, 0}, Sprite::Capsule(2), {b.reach + 0.1f, 0.14f}, kLeather,
                  kOrder - 1);

@@ -18,15 +18,16 @@ const YoyoBuild& YoyoTuning();
 struct GrappinBuild {
     float length = 1.2f, width = 0.18f, mass = 0.6f;   // the hook in the hand
     float maniment = 60;
-    float damage = 0.03f, push = 4;
+    float damage = 0.035f, push = 4;
     float hookRadius = 0.32f, hookMass = 0.4f;          // the hook in flight
-    float hookDamage = 0.06f, hookPush = 7;
+    float hookDamage = 0.07f, hookPush = 7;
     float speed = -12, shoot = 10;
 };
 const GrappinBuild& GrappinTuning();
 
 struct BouclierBuild {
     float reach = 0.3f, height = 2.1f, thickness = 0.7f, mass = 1.5f;  // the plate stands `reach` from the hand
+    float handLimit = 35;                                               // degrees either way from the forearm
     float maniment = 80;
     float damage = 0.03f, push = 6;
     float waveWidth = 2.4f, waveMass = 3, waveDamage = 0.08f, wavePush = 8;
