@@ -33,6 +33,7 @@ constexpr int kOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder, 
 
 const Color kPale(0.92f, 0.92f, 0.9f), kString(0.95f, 0.95f, 0.95f), kRope(0.82f, 0.68f, 0.45f);
 const Color kSteel(0.72f, 0.75f, 0.8f), kDark(0.16f, 0.16f, 0.2f), kLeather(0.35f, 0.2f, 0.1f);
+const Color kWhip(0.9f, 0.72f, 0.45f);
 
 // The weapon's side and its aim links.
 template <typename W>
@@ -51,9 +52,11 @@ Rigidbody2D* BodyOf(const char* leftName, bool right) {
     return g ? g->GetComponent<Rigidbody2D>() : nullptr;
 }
 
-// A body on a string from the hand: it swings freely up to `length` away.
+// A round head on a string from the hand: it swings freely up to `length` away, behind a pale rim
+// and a soft halo in the side colour (the trail), `halo` times its size.
 GameObject* OnString(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float length,
-                     float radius, float mass, float damage, float push, Rigidbody2D*& rb) {
+                     float radius, float mass, float damage, float push, float halo, Rigidbody2D*& rb,
+                     SpriteRenderer*& trail) {
     GameObject* g = GameObject::Create(name, &fighter->transform());
     g->tag = "arme";
     g->SetLayer(WeaponLayer(right));
@@ -65,14 +68,12 @@ GameObject* OnString(const std::string& name, GameObject* fighter, bool right, G
                                                         .autoConfigureDistance = false,
                                                         .maxDistanceOnly = true});
     SideHit(g, right, rb, tip, damage, push);
+    const float d = radius * 2;
+    trail = SpriteObject("YOYO", &g->transform(), {0, 0}, Sprite::SoftCircle(0.2f), Vec2{d, d} * halo,
+                         weapons::SideColor(!right) * Color(1, 1, 1, 0.45f), kOrder - 2)
+                ->GetComponent<SpriteRenderer>();
+    SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Circle(), {d + 0.14f, d + 0.14f}, kPale, kOrder - 1);
     return g;
-}
-
-// A soft halo in the side colour behind a string weapon's head.
-SpriteRenderer* Trail(GameObject* head, float size, bool right) {
-    return SpriteObject("YOYO", &head->transform(), {0, 0}, Sprite::SoftCircle(0.2f), {size, size},
-                        weapons::SideColor(!right) * Color(1, 1, 1, 0.45f), kOrder - 2)
-        ->GetComponent<SpriteRenderer>();
 }
 
 // A grappling hook's look, its shaft along its up axis from the pivot: the shaft, a ring in the
@@ -144,12 +145,11 @@ void BuildYoyo(const WeaponGear& gear, WeaponObjects& out) {
     auto [fighter, right, tip, gauge, row] = gear;
     const YoyoBuild& b = YoyoTuning();
     Rigidbody2D* rb = nullptr;
+    SpriteRenderer* trail = nullptr;
     GameObject* g = OnString(PartName(row ? row->object : "Yoyo", right), fighter, right, tip, b.string, b.radius, b.mass,
-                             b.damage, b.push, rb);
+                             b.damage, b.push, 1.9f, rb, trail);
     // A dark disc with two halves in the side colour and a ready dot in the middle.
     const float d = b.radius * 2;
-    SpriteRenderer* trail = Trail(g, d * 1.9f, right);
-    SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Circle(), {d + 0.14f, d + 0.14f}, kPale, kOrder - 1);
     SpriteObject("disque", &g->transform(), {0, 0}, Sprite::Circle(), {d, d}, kDark, kOrder);
     SpriteObject("face", &g->transform(), {0, 0}, Sprite::Ring(0.45f), {d * 0.86f, d * 0.86f}, weapons::SideColor(!right),
                  kOrder + 1);
@@ -292,14 +292,13 @@ void BuildFouet(const WeaponGear& gear, WeaponObjects& out) {
     if (!fighter || !tip) return;
     const FouetBuild& b = FouetTuning();
     Rigidbody2D* rb = nullptr;
+    SpriteRenderer* trail = nullptr;
     GameObject* g = OnString(PartName(row ? row->object : "Fouet", right), fighter, right, tip, b.rope, b.radius, b.mass,
-                             b.damage, b.push, rb);
+                             b.damage, b.push, 2.2f, rb, trail);
     const float d = b.radius * 2;
-    SpriteRenderer* trail = Trail(g, d * 2.2f, right);
-    SpriteObject("rim", &g->transform(), {0, 0}, Sprite::Circle(), {d + 0.14f, d + 0.14f}, kPale, kOrder - 1);
     auto* knot = SpriteObject("noeud", &g->transform(), {0, 0}, Sprite::Circle(), {d, d}, Yoyo::ReadyColor(!right), kOrder)
                      ->GetComponent<SpriteRenderer>();
-    LineRenderer* line = weapons::MakeRope("filDuYoyo", &g->transform(), 0.1f, kLeather, kOrder - 1);
+    LineRenderer* line = weapons::MakeRope("filDuYoyo", &g->transform(), 0.14f, kWhip, kOrder - 1);
     line->SetPositionCount(4);
     GameObject* target = GameObject::Create(PartName("PositionCible", right), &fighter->transform());
 

@@ -36,7 +36,7 @@ struct BouclierBuild {
 const BouclierBuild& BouclierTuning();
 
 struct FouetBuild {
-    float rope = 3.2f, radius = 0.22f, mass = 0.3f;
+    float rope = 3.2f, radius = 0.3f, mass = 0.3f;
     float speed = 300;
     float damage = 0.04f, push = 6;
 };
