@@ -143,6 +143,7 @@ const FouetBuild& FouetTuning() {
 
 void BuildYoyo(const WeaponGear& gear, WeaponObjects& out) {
     auto [fighter, right, tip, gauge, row] = gear;
+    if (!fighter || !tip) return;
     const YoyoBuild& b = YoyoTuning();
     Rigidbody2D* rb = nullptr;
     SpriteRenderer* trail = nullptr;
@@ -184,6 +185,7 @@ void BuildYoyo(const WeaponGear& gear, WeaponObjects& out) {
 
 void BuildGrappin(const WeaponGear& gear, WeaponObjects& out) {
     auto [fighter, right, tip, gauge, row] = gear;
+    if (!fighter || !tip) return;
     const GrappinBuild& b = GrappinTuning();
     const std::string name = PartName(row ? row->object : "Grappin", right);
 
@@ -229,6 +231,7 @@ void BuildGrappin(const WeaponGear& gear, WeaponObjects& out) {
 
 void BuildBouclier(const WeaponGear& gear, WeaponObjects& out) {
     auto [fighter, right, tip, gauge, row] = gear;
+    if (!fighter || !tip) return;
     const BouclierBuild& b = BouclierTuning();
     // The plate faces along the shield's own x, held out along the forearm (the hand's -y) within
     // a few degrees either way, so the shield faces where the arm reaches.
