@@ -8,6 +8,7 @@
 #include "duel/weapons/melee/blade_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
+#include "duel/weapons/tethered/string_gear.h"
 
 namespace sk::duel {
 
@@ -33,10 +34,10 @@ using F = WeaponFamily;
 constexpr WeaponSlot kSlots[kCodes] = {
     {1, "Sword", "Sword", F::Melee, "Sword", BuildSword},
     {2, "Marteau", "Hammer", F::Melee, "Hammer", BuildHammer},
-    {3, "Grappin", "grappin", F::Tethered, "Grappling hook", nullptr},
+    {3, "Grappin", "grappin", F::Tethered, "Grappling hook", BuildGrappin},
     {4, "Shoot", "Gun", F::Ranged, "Gun", BuildGun},
     {5, "Baguette", "Baguette", F::Spells, "Magic wand", nullptr},
-    {6, "Yoyo", "Yoyo", F::Tethered, "Yo-yo", nullptr},
+    {6, "Yoyo", "Yoyo", F::Tethered, "Yo-yo", BuildYoyo},
     {7, "Arc", "Arc", F::Ranged, "Bow", BuildArc},
     {8, "Boot", "Boot", F::Tethered, "Boots", nullptr},
     {9, "Punch", "Gauntlet", F::Tethered, "Boxing gloves", nullptr},
@@ -52,7 +53,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {19, "Hache", "Hache", F::Axes, "Axe", BuildHache},
     {20, "Lance", "Lance", F::Melee, "Spear", nullptr},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
-    {22, "Bouclier", "Bouclier", F::Tethered, "Shield", nullptr},
+    {22, "Bouclier", "Bouclier", F::Tethered, "Shield", BuildBouclier},
     {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", nullptr},
     {24, "Spear", "Lancier", F::Melee, "Two-handed spear", nullptr},
     {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", nullptr},

@@ -70,7 +70,7 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
 
 TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBackToThem) {
     std::set<int> drawn;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 200; ++i) {  // enough draws to meet every live weapon
         WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);

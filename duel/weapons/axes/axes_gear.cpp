@@ -27,6 +27,7 @@ namespace {
 
 using weapons::BodySize;
 using weapons::Rim;
+using weapons::StrikingEffect;
 using weapons::WeaponBody;
 using weapons::WeaponLayer;
 constexpr int kAxeOrder = weapons::kWeaponOrder, kFxOrder = weapons::kFxOrder;
@@ -51,18 +52,6 @@ void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
         w->rightJoystick = aim->rightJoystick;
         w->DirPlayer = aim;
     }
-}
-
-// A short-lived effect of a side that strikes the other fighter, shown where the weapon puts it.
-GameObject* StrikingEffect(const char* name, GameObject* fighter, bool right, GameObject* tip, float radius, Color c,
-                           int steps, float damage, float push) {
-    GameObject* fx = weapons::Effect(name, &fighter->transform(), {0, 0}, {radius * 2, radius * 2}, c, steps);
-    fx->tag = "arme";
-    fx->SetLayer(WeaponLayer(right));
-    auto* rb = fx->AddComponent<Rigidbody2D>(Rigidbody2DDef{.isKinematic = true});
-    fx->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
-    SideHit(fx, right, rb, tip, damage, push);
-    return fx;
 }
 
 }  // namespace

@@ -22,6 +22,17 @@ GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Colo
     return fx;
 }
 
+GameObject* StrikingEffect(const char* name, GameObject* fighter, bool right, GameObject* tip, float radius, Color c,
+                           int steps, float damage, float push) {
+    GameObject* fx = Effect(name, &fighter->transform(), {0, 0}, {radius * 2, radius * 2}, c, steps);
+    fx->tag = "arme";
+    fx->SetLayer(WeaponLayer(right));
+    auto* rb = fx->AddComponent<Rigidbody2D>(Rigidbody2DDef{.isKinematic = true});
+    fx->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = radius});
+    SideHit(fx, right, rb, tip, damage, push);
+    return fx;
+}
+
 GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
                        float mass, Color c, float damage, float push) {
     GameObject* g = SpriteObject(name.c_str(), &fighter->transform(), tip->transform().position(), Sprite::Circle(),

@@ -25,6 +25,11 @@ int WeaponLayer(bool right);
 // A short-lived effect (flash, smoke, impact), inactive until shown.
 GameObject* Effect(const char* name, Transform* parent, Vec2 at, Vec2 size, Color c, int steps);
 
+// A short-lived effect of a side that strikes the other fighter (a blast, a blow), inactive
+// under the fighter until the weapon shows it where it strikes.
+GameObject* StrikingEffect(const char* name, GameObject* fighter, bool right, GameObject* tip, float radius, Color c,
+                           int steps, float damage, float push);
+
 // A projectile under the fighter, inactive: a round body that flies straight and fast and hits
 // the other side.
 GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,

@@ -21,4 +21,8 @@ void DrawRope(LineRenderer* rope, Vec2 from, Vec2 bend, Vec2 to) {
     if (rope) rope->SetPositions({from, bend, to});
 }
 
+void DrawRope(LineRenderer* rope, Vec2 from, Vec2 bend1, Vec2 bend2, Vec2 to) {
+    if (rope) rope->SetPositions({from, bend1, bend2, to});
+}
+
 }  // namespace sk::duel::weapons

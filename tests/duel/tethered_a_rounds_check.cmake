@@ -1,0 +1,31 @@
+# A headless round for each string and rope weapon through the executable, against the sword, as
+# the sword's opponent and against itself on two seeds: each is offered by `--help` (so it is in
+# the game, not drawn at random in its place), and every run plays its round to an end.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(weapons "3=grappling hook" "6=yo-yo" "22=shield")
+execute_process(COMMAND ${SKIRMORA} --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+string(REGEX REPLACE "[ \n]+" " " help "${help}")
+foreach(entry ${weapons})
+  string(REPLACE "=" ";" entry "${entry}")
+  list(GET entry 0 code)
+  list(GET entry 1 name)
+  if(NOT help MATCHES "[(,] ${code} ${name}[,;]")
+    message(FATAL_ERROR "--help does not offer ${code} ${name}: ${help}")
+  endif()
+  foreach(pair "${code},1" "1,${code}" "${code},${code}")
+    foreach(seed 1 2)
+      execute_process(COMMAND ${SKIRMORA} --headless --autoplay --scene DuelArena --seed ${seed} --frames 12000
+                              --rounds 1 --ai-level 5,5 --duel-weapons ${pair} --profile ${WORK}/p${code}.db
+        OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
+      if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "weapons ${pair}, seed ${seed}: skirmora exited with ${rc}: ${stdout}")
+      endif()
+      string(JSON rounds GET "${stdout}" rounds)
+      string(JSON how GET "${stdout}" round_ends 0)
+      if(NOT rounds EQUAL 1 OR NOT how MATCHES "^(health|fall)$")
+        message(FATAL_ERROR "weapons ${pair}, seed ${seed}: ${stdout}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
