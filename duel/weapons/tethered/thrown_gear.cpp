@@ -31,7 +31,7 @@ namespace {
 using weapons::WeaponLayer;
 constexpr int kOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder, kFxOrder = weapons::kFxOrder;
 
-const Color kWood(0.72f, 0.45f, 0.2f), kLeather(0.45f, 0.22f, 0.12f), kGlove(0.85f, 0.1f, 0.1f);
+const Color kWood(0.78f, 0.5f, 0.22f), kLeather(0.62f, 0.34f, 0.14f), kGlove(0.85f, 0.1f, 0.1f);
 const Color kFlame(1, 0.55f, 0.1f, 0.9f), kFlameCore(1, 0.95f, 0.5f, 0.95f);
 constexpr float kForearmEnd = -0.43f;  // the free end of the other forearm, in its own frame
 
@@ -78,13 +78,14 @@ GameObject* BoomerangPiece(const std::string& name, GameObject* fighter, bool ri
                                             .gravityScale = b.gravityScale, .continuous = true},
                              rb, grab);
     const Vec2 at{0, 0.5f};
-    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.42f, .offset = at});
-    SpriteObject("rim", &g->transform(), at, Chevron(0.68f, 0.66f, 0.26f), {0, 0}, Color(0.15f, 0.1f, 0.05f), kOrder - 1);
-    SpriteObject("bois", &g->transform(), at, Chevron(0.6f, 0.55f, 0.2f), {0, 0}, kWood, kOrder);
+    g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = b.radius, .offset = at});
+    SpriteObject("rim", &g->transform(), at, Chevron(0.86f, 0.84f, 0.36f), {0, 0}, Color(0.15f, 0.1f, 0.05f), kOrder - 1);
+    SpriteObject("bois", &g->transform(), at, Chevron(0.76f, 0.72f, 0.28f), {0, 0}, kWood, kOrder);
     for (float s : {-1.0f, 1.0f})
-        SpriteObject("bout", &g->transform(), at + Vec2{s * 0.5f, -0.2f}, Sprite::Circle(), {0.16f, 0.16f},
+        SpriteObject("bout", &g->transform(), at + Vec2{s * 0.62f, -0.26f}, Sprite::Circle(), {0.22f, 0.22f},
                      weapons::SideColor(!right), kOrder + 1);
     auto* hit = SideHit(g, right, rb, tip, Boomerang::kHeldDamage, Boomerang::kHeldPush);
+    hit->chocpowerTete = hit->chocpowerMember = hit->chocpowerSmallMember = b.bodyPush;
     w = g->AddComponent<Boomerang>();
     LinkAim(w, right, tip);
     w->isBlue = !right;
@@ -224,11 +225,13 @@ void BuildBoot(const WeaponGear& gear, WeaponObjects& out) {
         hinge->SetUseLimits(true);
         g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.5f, 0.34f}, .offset = {fwd * 0.08f, 0.17f}, .friction = 1});
         const int order = i == 0 ? 17 : 11;  // over the near foot, under the far one's leg
-        SpriteObject("tige", &g->transform(), {-fwd * 0.02f, 0.3f}, Sprite::RoundedBox(0.3f), {0.36f, 0.44f}, kLeather, order);
-        SpriteObject("bout", &g->transform(), {fwd * 0.1f, 0.13f}, Sprite::Capsule(0.4f), {0.56f, 0.24f}, kLeather, order);
-        SpriteObject("bande", &g->transform(), {-fwd * 0.02f, 0.36f}, Sprite::RoundedBox(0.3f), {0.38f, 0.09f},
+        SpriteObject("rim", &g->transform(), {fwd * 0.06f, 0.2f}, Sprite::RoundedBox(0.35f), {0.86f, 0.5f},
+                     Color(0.08f, 0.05f, 0.03f), order - 1);
+        SpriteObject("tige", &g->transform(), {-fwd * 0.04f, 0.36f}, Sprite::RoundedBox(0.3f), {0.46f, 0.56f}, kLeather, order);
+        SpriteObject("bout", &g->transform(), {fwd * 0.1f, 0.16f}, Sprite::Capsule(0.4f), {0.76f, 0.3f}, kLeather, order);
+        SpriteObject("bande", &g->transform(), {-fwd * 0.04f, 0.46f}, Sprite::RoundedBox(0.3f), {0.48f, 0.13f},
                      weapons::SideColor(!right), order + 1);
-        SpriteObject("semelle", &g->transform(), {fwd * 0.08f, 0.03f}, Sprite::RoundedBox(0.4f), {0.62f, 0.08f},
+        SpriteObject("semelle", &g->transform(), {fwd * 0.08f, 0.04f}, Sprite::RoundedBox(0.4f), {0.82f, 0.1f},
                      Color(0.95f, 0.95f, 0.92f), order + 1);
         SideHit(g, right, rb, tip, b.DAMAGE, b.push);
         // The trail: world-space sparks left behind the heel.

@@ -7,23 +7,24 @@
 namespace sk::duel {
 
 struct BoomerangBuild {
-    float mass = 0.4f, gravityScale = 0.35f;
-    float speed = 15, retrunspeed = 2;
+    float mass = 0.4f, gravityScale = 0.35f, radius = 0.25f;
+    float speed = 7, retrunspeed = 1.5f;
+    float bodyPush = 4;                                       // on the head, the torso and the limbs
 };
 const BoomerangBuild& BoomerangTuning();
 
 struct BootBuild {
     float mass = 0.5f;
-    float DAMAGE = 0.03f, push = 6;                          // a kick
-    float blastStart = 0.8f, blastDamage = 0.07f, blastPush = 8;
+    float DAMAGE = 0.07f, push = 7;                          // a kick
+    float blastStart = 1.2f, blastDamage = 0.15f, blastPush = 10;
 };
 const BootBuild& BootTuning();
 
 struct GauntletBuild {
     float radius = 0.34f, mass = 0.5f;
-    float DAMAGE = 0.035f, push = 7;                          // a glove's punch
+    float DAMAGE = 0.02f, push = 4;                           // a glove's punch
     float speed = 25, speedMain = 10;
-    float punchRadius = 0.36f, punchMass = 1, punchDamage = 0.09f, punchPush = 9;
+    float punchRadius = 0.36f, punchMass = 1, punchDamage = 0.06f, punchPush = 6;
     int punchSteps = 39;                                      // the punches fly until the gloves are back
 };
 const GauntletBuild& GauntletTuning();
