@@ -29,9 +29,9 @@ public:
     static constexpr float kCatchDistance = 5;
     static constexpr float kMaxSpeed = 50;
     static constexpr float kThrownPush = 13, kThrownDamage = 0.15f;
-    // In the hand it strikes like a sword: at the thrown boomerang's 0.145 the two boomerangs
-    // won nine rounds in ten.
-    static constexpr float kHeldPush = 11.5f, kHeldDamage = 0.035f;
+    // In the hand it strikes lighter than a sword: at nearly the thrown boomerang's damage
+    // (0.145) the pair won nine rounds in ten.
+    static constexpr float kHeldPush = 11.5f, kHeldDamage = 0.025f;
     static constexpr int kRepearSteps = 20;           // steps a hit lets it pass through the fighters
     static constexpr int kPullAfterFighter = 80, kPullAfterWeapon = 40;
 

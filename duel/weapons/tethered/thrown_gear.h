@@ -8,7 +8,7 @@ namespace sk::duel {
 
 struct BoomerangBuild {
     float mass = 0.4f, gravityScale = 0.35f, radius = 0.25f;
-    float speed = 7, retrunspeed = 1.5f;
+    float speed = 8, retrunspeed = 1.5f;
     float bodyPush = 4;                                       // on the head, the torso and the limbs
 };
 const BoomerangBuild& BoomerangTuning();
