@@ -29,7 +29,7 @@ namespace sk::duel {
 namespace {
 
 using weapons::WeaponLayer;
-constexpr int kOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder, kFxOrder = weapons::kFxOrder;
+constexpr int kOrder = weapons::kWeaponOrder, kShotOrder = weapons::kShotOrder;
 
 const Color kWood(0.78f, 0.5f, 0.22f), kLeather(0.62f, 0.34f, 0.14f), kGlove(0.85f, 0.1f, 0.1f);
 const Color kFlame(1, 0.55f, 0.1f, 0.9f), kFlameCore(1, 0.95f, 0.5f, 0.95f);
@@ -100,12 +100,12 @@ GameObject* BoomerangPiece(const std::string& name, GameObject* fighter, bool ri
     return g;
 }
 
-// A flame along the object's +y, behind whatever it is put on.
-void Flame(GameObject* parent, float length, float width) {
+// A flame along the object's +y, drawn under the glove it pushes (sorting `order` and the next).
+void Flame(GameObject* parent, float length, float width, int order) {
     SpriteObject("flamme", &parent->transform(), {0, length * 0.5f}, Sprite::SoftCircle(0.35f), {width, length}, kFlame,
-                 kFxOrder);
+                 order);
     SpriteObject("coeur", &parent->transform(), {0, length * 0.3f}, Sprite::SoftCircle(0.5f), {width * 0.5f, length * 0.5f},
-                 kFlameCore, kFxOrder + 1);
+                 kFlameCore, order + 1);
 }
 
 // A boxing glove drawn under `parent` at `at`: the fist, the thumb and the cuff in the side colour
@@ -144,7 +144,7 @@ Glove GlovePiece(const std::string& name, GameObject* fighter, bool right, GameO
     SpriteRenderer* mark = GloveLook(&look->transform(), {0, 0}, b.radius * 1.1f, right, kOrder + 4);
     GameObject* jet = GameObject::Create("Propulse", &g->transform());
     jet->transform().SetLocalPosition({0, 0});
-    Flame(jet, 1.3f, 0.6f);
+    Flame(jet, 1.8f, 0.8f, kOrder + 1);
     jet->SetActive(false);
     return {g, look, mark, jet};
 }
@@ -155,8 +155,8 @@ GameObject* PunchJet(const std::string& name, GameObject* fighter, bool right, G
                                         b.punchPush);
     g->GetComponent<Rigidbody2D>()->SetGravityScale(0.05f);
     g->GetComponent<DestroyerManager>()->timeToDesactive = b.punchSteps;
-    GloveLook(&g->transform(), {0, 0}, b.punchRadius, right, kShotOrder + 2);
-    Flame(g, 1.1f, 0.55f);
+    GloveLook(&g->transform(), {0, 0}, b.punchRadius * 1.3f, right, kShotOrder + 2);
+    Flame(g, 1.6f, 0.75f, kShotOrder - 3);
     g->SetActive(false);
     return g;
 }

@@ -16,7 +16,7 @@ const BoomerangBuild& BoomerangTuning();
 struct BootBuild {
     float mass = 0.5f;
     float DAMAGE = 0.07f, push = 7;                          // a kick
-    float blastStart = 1.2f, blastDamage = 0.15f, blastPush = 10;
+    float blastStart = 3, blastDamage = 0.15f, blastPush = 10;
 };
 const BootBuild& BootTuning();
 
