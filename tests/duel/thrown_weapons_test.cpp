@@ -72,6 +72,9 @@ TEST_F(ThrownWeaponTest, BoomerangIsCaughtOnlyAfterMoreThan20StepsInFlightAndWit
         EXPECT_FLOAT_EQ(boom->BoomStat->DAMAGE, c.caught ? Boomerang::kHeldDamage : Boomerang::kThrownDamage);
         if (c.caught) {
             EXPECT_LT(boom->Distance, Boomerang::kCatchDistance);
+            // Held at the hand again, not where the catch found it.
+            Step(5);
+            EXPECT_LT((body->position() - boom->bras->transform().position()).Length(), 0.3f);
         }
     }
 }
