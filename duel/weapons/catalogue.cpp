@@ -29,8 +29,9 @@ namespace {
 
 using F = WeaponFamily;
 
-// By code. The classes of slots 8, 9, 11, 23 and 24 follow their objects' names and counts (two
-// boots, two gloves, a thrown shoe, one gauntlet, a two-handed spear); they are not built yet.
+// By code. Slots 8, 9 and 11 hold two objects each: the boots (one per foot), the boxing gloves
+// (one per hand) and the two boomerangs (one per hand). The classes of slots 23 and 24 follow
+// their objects' names and counts (one gauntlet, a two-handed spear).
 constexpr WeaponSlot kSlots[kCodes] = {
     {1, "Sword", "Sword", F::Melee, "Sword", BuildSword},
     {2, "Marteau", "Hammer", F::Melee, "Hammer", BuildHammer},
@@ -39,10 +40,10 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {5, "Baguette", "Baguette", F::Spells, "Magic wand", nullptr},
     {6, "Yoyo", "Yoyo", F::Tethered, "Yo-yo", BuildYoyo},
     {7, "Arc", "Arc", F::Ranged, "Bow", BuildArc},
-    {8, "Boot", "Boot", F::Tethered, "Boots", nullptr},
-    {9, "Punch", "Gauntlet", F::Tethered, "Boxing gloves", nullptr},
+    {8, "Boot", "Boot", F::Tethered, "Boots", BuildBoot},
+    {9, "Punch", "Gauntlet", F::Tethered, "Boxing gloves", BuildGauntlet},
     {10, "IceCream", "IceCream", F::Melee, "Ice cream", nullptr},
-    {11, "Chaussure", "Boomerang", F::Tethered, "Boomerang", nullptr},
+    {11, "Chaussure", "Boomerang", F::Tethered, "Boomerang", BuildBoomerang},
     {12, "Knife", "Knife", F::Melee, "Knife", BuildKnife},
     {13, "Guitare", "Guitarre", F::Spells, "Guitar", nullptr},
     {14, "Katana", "katana", F::Melee, "Katana", BuildKatana},

@@ -3,6 +3,7 @@
 #include "duel/weapons/effects/blast_effecter.h"
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/effects/explosion.h"
+#include "duel/weapons/effects/gear_pieces.h"
 #include "duel/weapons/fighter_gear.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -41,6 +42,13 @@ GameObject* BlastObject(Transform* parent, float start) {
     g->AddComponent<BlastEffecter>()->Effet =
         ShownWith(g, "Effet", Sprite::SoftCircle(0.35f), 0.2f, Color(1, 1, 0.92f, 0.95f), kBlastOrder + 2, kFlashSteps);
     g->SetActive(false);
+    return g;
+}
+
+GameObject* SideBlast(GameObject* fighter, bool right, GameObject* tip, float start, float damage, float push) {
+    GameObject* g = BlastObject(&fighter->transform(), start);
+    g->SetLayer(weapons::WeaponLayer(right));
+    SideHit(g, right, g->GetComponent<Rigidbody2D>(), tip, damage, push);
     return g;
 }
 

@@ -12,5 +12,8 @@ class Transform;
 namespace sk::duel {
 
 GameObject* BlastObject(Transform* parent, float start);
+// A blast of a side's weapon under the fighter, inactive: it pushes (and hurts) the opposing
+// fighter once; `tip` is the owner's arm tip.
+GameObject* SideBlast(GameObject* fighter, bool right, GameObject* tip, float start, float damage, float push);
 
 }  // namespace sk::duel

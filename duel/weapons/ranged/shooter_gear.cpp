@@ -288,18 +288,6 @@ void BuildSniper(const WeaponGear& gear, WeaponObjects& slot) {
     slot.objects[right].push_back(g);
 }
 
-namespace {
-
-// A blast of a side's weapon, inactive: it pushes (and hurts) the opposing fighter once.
-GameObject* Blast(GameObject* fighter, bool right, GameObject* tip, float start, float damage, float push) {
-    GameObject* g = BlastObject(&fighter->transform(), start);
-    g->SetLayer(WeaponLayer(right));
-    SideHit(g, right, g->GetComponent<Rigidbody2D>(), tip, damage, push);
-    return g;
-}
-
-}  // namespace
-
 GameObject* Rocket(const std::string& name, GameObject* fighter, bool right, GameObject* tip, const ShooterBuild& b,
                    float size, float blastStart, float blastDamage) {
     GameObject* g = Projectile(name, fighter, right, tip, b.bulletRadius * size, b.bulletMass * size, Color(0.3f, 0.4f, 0.25f),
@@ -307,7 +295,7 @@ GameObject* Rocket(const std::string& name, GameObject* fighter, bool right, Gam
     // The warhead, an orange tip towards the flight (the rocket flies along its -y).
     SpriteObject("ogive", &g->transform(), {0, -b.bulletRadius * size * 0.6f}, Sprite::Circle(),
                  Vec2{1, 1} * b.bulletRadius * size * 1.2f, Color(1, 0.5f, 0.1f), kShotOrder + 1);
-    g->AddComponent<ball>()->shootExplosion = Blast(fighter, right, tip, blastStart, blastDamage, b.ultimatePush);
+    g->AddComponent<ball>()->shootExplosion = SideBlast(fighter, right, tip, blastStart, blastDamage, b.ultimatePush);
     g->GetComponent<Rigidbody2D>()->SetGravityScale(0.05f);
     g->SetActive(false);
     return g;
@@ -381,7 +369,7 @@ void BuildBomb(const WeaponGear& gear, WeaponObjects& slot) {
                      Color(1, 0.7f, 0.2f), kShotOrder + 1);
         shell->GetComponent<DestroyerManager>()->timeToDesactive = b.fuse;
         auto* blast = shell->AddComponent<BombBlastManager>();
-        blast->Explosion = Blast(fighter, right, tip, 3, b.ultimateDamage, b.ultimatePush);
+        blast->Explosion = SideBlast(fighter, right, tip, 3, b.ultimateDamage, b.ultimatePush);
         blast->source = thrower->source;
         blast->PowerAbilityEXPLOSE = sounds::Dash();
         shell->SetActive(false);
