@@ -9,6 +9,7 @@
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 #include "duel/weapons/tethered/string_gear.h"
+#include "duel/weapons/tethered/thrown_gear.h"
 
 namespace sk::duel {
 
