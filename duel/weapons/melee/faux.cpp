@@ -6,6 +6,8 @@
 #include "duel/control/player_direction.h"
 #include "duel/duel_sounds.h"
 #include "duel/weapons/effects/ghost.h"
+#include "duel/weapons/melee/melee_steps.h"
+#include "duel/weapons/ranged/shooter_steps.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/ultimate_release.h"
 #include "duel/weapons/weapon_aim.h"
@@ -20,10 +22,8 @@
 namespace sk::duel {
 
 void Faux::Start() {
-    if (!source) source = weapons::SoundEffectSource();
+    weapons::FindMeleeLinks(*this);
     if (!PowerAbility) PowerAbility = sounds::Dash();
-    gManag = BattleGameManager::instance;
-    if (!DirPlayer) DirPlayer = weapons::FindDirPlayer(PlayerOneOrTwo);
     if (!rb) rb = gameObject()->GetComponent<Rigidbody2D>();
     if (SpriteRenderer* s = symboleUlt.get()) s->color = weapons::SideColor(isBlue);
 }
@@ -44,21 +44,9 @@ void Faux::SetRing(float radius) {
 }
 
 void Faux::FixedUpdate() {
-    if (Rigidbody2D* body = rb.get()) body->AddForce(direction * maniment * Time::fixedDelta());
-    direction = weapons::ReadAim(PlayerOneOrTwo, gManag.get(), DirPlayer.get(), leftJoystick.get(),
-                                 rightJoystick.get(), JoystickOnZero)
-                    .Normalized();
-    if (direction.x != 0 || direction.y != 0) Power = direction;
-    const bool ready = Cooldown <= 0;
-    weapons::ShowReady(ImageIsReady.get(), isBlue, ready);
-    if (ready) {
-        if (SpriteRenderer* s = symboleUlt.get()) s->color = weapons::SideColor(isBlue);
-        weapons::ArmAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    }
+    weapons::AimMelee(*this, rb.get());
     GameObject* ring = ObjectEnvoi.get();
-    if (directionChosen) {
-        directionChosen = false;
-        if (BattleGameManager* m = gManag.get()) m->CountUltimate(PlayerOneOrTwo);
+    if (weapons::ReadyAndReleased(*this, symboleUlt.get(), weapons::SideColor(isBlue))) {
         if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility);
         if (ring) {
             ring->transform().SetPosition(transform().position());

@@ -5,6 +5,8 @@
 #include "duel/duel_sounds.h"
 #include "duel/weapons/axes/montagne_app.h"
 #include "duel/weapons/effects/projectile_launch.h"
+#include "duel/weapons/melee/melee_steps.h"
+#include "duel/weapons/ranged/shooter_steps.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/ultimate_release.h"
 #include "duel/weapons/weapon_aim.h"
@@ -18,29 +20,15 @@
 namespace sk::duel {
 
 void IceCream::Start() {
-    if (!source) source = weapons::SoundEffectSource();
+    weapons::FindMeleeLinks(*this);
     if (!PowerAbility) PowerAbility = sounds::Jump();
-    gManag = BattleGameManager::instance;
-    if (!DirPlayer) DirPlayer = weapons::FindDirPlayer(PlayerOneOrTwo);
     if (!rb) rb = gameObject()->GetComponent<Rigidbody2D>();
     if (SpriteRenderer* s = symboleUlt.get()) s->color = ReadyColor(isBlue);
 }
 
 void IceCream::FixedUpdate() {
-    if (Rigidbody2D* body = rb.get()) body->AddForce(direction * maniment * Time::fixedDelta());
-    direction = weapons::ReadAim(PlayerOneOrTwo, gManag.get(), DirPlayer.get(), leftJoystick.get(),
-                                 rightJoystick.get(), JoystickOnZero)
-                    .Normalized();
-    if (direction.x != 0 || direction.y != 0) Power = direction;
-    const bool ready = Cooldown <= 0;
-    weapons::ShowReady(ImageIsReady.get(), isBlue, ready);
-    if (ready) {
-        if (SpriteRenderer* s = symboleUlt.get()) s->color = ReadyColor(isBlue);
-        weapons::ArmAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    }
-    if (directionChosen) {
-        directionChosen = false;
-        if (BattleGameManager* m = gManag.get()) m->CountUltimate(PlayerOneOrTwo);
+    weapons::AimMelee(*this, rb.get());
+    if (weapons::ReadyAndReleased(*this, symboleUlt.get(), ReadyColor(isBlue), Color::White())) {
         if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility);
         if (GameObject* scoop = Montagne.get()) {
             // Turned round, the scoop's -y runs out of the cone's open end.

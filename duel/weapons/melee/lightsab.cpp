@@ -3,6 +3,8 @@
 #include "duel/battle_game_manager.h"
 #include "duel/control/player_direction.h"
 #include "duel/duel_sounds.h"
+#include "duel/weapons/melee/melee_steps.h"
+#include "duel/weapons/ranged/shooter_steps.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/ultimate_release.h"
 #include "duel/weapons/weapon_aim.h"
@@ -31,12 +33,10 @@ void StrikeColliders(GameObject* strike, bool on) {
 const MessageTable lightsab::kMessages{{"PowerRandom", &lightsab::PowerRandom}};
 
 void lightsab::Start() {
-    if (!source) source = weapons::SoundEffectSource();
+    weapons::FindMeleeLinks(*this);
     if (!PowerAbility) PowerAbility = sounds::Dash();
     if (!PowerAbilityElectric) PowerAbilityElectric = sounds::Ricochet();
     if (!PowerAbilityForcePunch) PowerAbilityForcePunch = sounds::Block();
-    gManag = BattleGameManager::instance;
-    if (!DirPlayer) DirPlayer = weapons::FindDirPlayer(PlayerOneOrTwo);
     if (!rb) rb = gameObject()->GetComponent<Rigidbody2D>();
     if (!mainHing) mainHing = gameObject()->GetComponent<HingeJoint2D>();
     if (!saberStat) saberStat = gameObject()->GetComponent<WeaponCollisionManager>();
@@ -62,15 +62,10 @@ void lightsab::Charge(int drawn) {
 }
 
 void lightsab::FixedUpdate() {
-    const float step = Time::fixedDelta();
-    if (Rigidbody2D* body = rb.get()) {
-        if (DoubleActive) body->AddForceAtPosition(direction * kDoubleImpulse * step, body->position(), ForceMode2D::Impulse);
-        body->AddForce(direction * maniment * step);
-    }
-    direction = weapons::ReadAim(PlayerOneOrTwo, gManag.get(), DirPlayer.get(), leftJoystick.get(),
-                                 rightJoystick.get(), JoystickOnZero)
-                    .Normalized();
-    if (direction.x != 0 || direction.y != 0) Power = direction;
+    Rigidbody2D* body = rb.get();
+    if (body && DoubleActive)
+        body->AddForceAtPosition(direction * kDoubleImpulse * Time::fixedDelta(), body->position(), ForceMode2D::Impulse);
+    weapons::AimMelee(*this, body);
     const bool ready = Cooldown <= 0;
     if (MainSabre) weapons::ShowReady(ImageIsReady.get(), isBlue, ready);
     if (ready) weapons::ArmAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);

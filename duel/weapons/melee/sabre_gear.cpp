@@ -241,6 +241,7 @@ void BuildLightsab(const WeaponGear& gear, WeaponObjects& out) {
     GameObject* g2 = Sabre(name + " autre", fighter, right, forearm ? forearm : tip->GetComponent<Rigidbody2D>(), hand,
                            tip, b, other);
     Steer(other, right, tip, nullptr);
+    other->saberStat->DAMAGE = b.otherDamage;
     main->AutreSabre = g2;
 
     for (GameObject* piece : {main->forceEclairPower.get(), main->forcePunchPower.get()}) out.pools[right].push_back(piece);
@@ -333,6 +334,7 @@ void BuildFaux(const WeaponGear& gear, WeaponObjects& out) {
     Steer(scythe, right, tip, gauge);
     scythe->rb = rb;
     scythe->maniment = b.maniment;
+    scythe->timeFirsAtt = b.timeFirsAtt;
     scythe->symboleUlt = mark;
     scythe->PlayerParent = fighter;
     GameObject* ring = ScytheRing(fighter, right, b);

@@ -8,22 +8,24 @@ namespace sk::duel {
 
 // Scene values of the four weapons.
 struct SabreBuild {
-    float scale = 0.5f;              // the sabre's own scale: its blade is 5 units long unscaled
-    float mass = 0.8f;
-    float maniment = 60;
-    float lightningDamage = 0.05f, lightningPush = 4, lightningReach = 6;
-    float punchDamage = 0.04f, punchPush = 9;
+    float scale = 0.45f;             // the sabre's own scale: its blade is 5 units long unscaled
+    float mass = 1.5f;
+    float maniment = 15;
+    float otherDamage = 0.012f;      // the other hand's sabre: a guard more than a blade
+    float lightningDamage = 0.03f, lightningPush = 4, lightningReach = 6;
+    float punchDamage = 0.025f, punchPush = 6;
 };
 struct SawBuild {
-    float blade = 1.4f, width = 0.34f, mass = 0.8f;
-    float DAMAGE = 0.035f, push = 5;
-    float maniment = 60;
+    float blade = 1.6f, width = 0.34f, mass = 0.8f;
+    float DAMAGE = 0.05f, push = 6;
+    float maniment = 120;
 };
 struct ScytheBuild {
     float handle = 2.5f, width = 0.12f, mass = 1.0f;
-    float DAMAGE = 0.04f, push = 5;
+    float DAMAGE = 0.03f, push = 10;
     float maniment = 60;
-    float pull = -30;                // the ring's pull on each part of the other fighter inside it
+    float pull = -35;                // the ring's pull on each part of the other fighter inside it
+    int timeFirsAtt = 60;            // a slow reaper starts half warmed up: ready 0.8 s into the round
 };
 struct ConeBuild {
     float length = 1.3f, width = 0.5f, mass = 0.8f;

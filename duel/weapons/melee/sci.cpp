@@ -3,6 +3,8 @@
 #include "duel/battle_game_manager.h"
 #include "duel/control/player_direction.h"
 #include "duel/duel_sounds.h"
+#include "duel/weapons/melee/melee_steps.h"
+#include "duel/weapons/ranged/shooter_steps.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/ultimate_release.h"
 #include "duel/weapons/weapon_aim.h"
@@ -16,28 +18,14 @@
 namespace sk::duel {
 
 void SCi::Start() {
-    if (!source) source = weapons::SoundEffectSource();
+    weapons::FindMeleeLinks(*this);
     if (!PowerAbility) PowerAbility = sounds::Dash();
-    gManag = BattleGameManager::instance;
-    if (!DirPlayer) DirPlayer = weapons::FindDirPlayer(PlayerOneOrTwo);
     if (SpriteRenderer* s = symboleUlt.get()) s->color = weapons::SideColor(isBlue);
 }
 
 void SCi::FixedUpdate() {
-    if (Rigidbody2D* arm = Bras.get()) arm->AddForce(direction * maniment * Time::fixedDelta());
-    direction = weapons::ReadAim(PlayerOneOrTwo, gManag.get(), DirPlayer.get(), leftJoystick.get(),
-                                 rightJoystick.get(), JoystickOnZero)
-                    .Normalized();
-    if (direction.x != 0 || direction.y != 0) Power = direction;
-    const bool ready = Cooldown <= 0;
-    weapons::ShowReady(ImageIsReady.get(), isBlue, ready);
-    if (ready) {
-        if (SpriteRenderer* s = symboleUlt.get()) s->color = weapons::SideColor(isBlue);
-        weapons::ArmAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
-    }
-    if (directionChosen) {
-        directionChosen = false;
-        if (BattleGameManager* m = gManag.get()) m->CountUltimate(PlayerOneOrTwo);
+    weapons::AimMelee(*this, Bras.get());
+    if (weapons::ReadyAndReleased(*this, symboleUlt.get(), weapons::SideColor(isBlue))) {
         if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility);
         if (SpriteRenderer* s = symboleUlt.get()) s->color = Color::Black();
         Stretch(kGrowth);
