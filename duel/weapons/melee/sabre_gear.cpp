@@ -33,24 +33,12 @@ namespace {
 
 using weapons::BodySize;
 using weapons::Rim;
+using weapons::Steer;
 using weapons::WeaponBody;
 using weapons::WeaponLayer;
 constexpr int kOrder = weapons::kWeaponOrder, kFxOrder = weapons::kFxOrder;
 
 const Color kSteel(0.78f, 0.8f, 0.84f), kDark(0.15f, 0.15f, 0.18f), kWood(0.42f, 0.27f, 0.14f);
-
-// The side's aim links of a weapon component.
-template <typename W>
-void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
-    w->PlayerOneOrTwo = right;
-    w->isBlue = !right;
-    w->ImageIsReady = gauge;
-    if (auto* aim = tip->GetComponent<PlayerDirection>()) {
-        w->leftJoystick = aim->leftJoystick;
-        w->rightJoystick = aim->rightJoystick;
-        w->DirPlayer = aim;
-    }
-}
 
 Rigidbody2D* BodyOf(const std::string& name) {
     GameObject* g = GameObject::Find(name);
