@@ -145,8 +145,8 @@ GameObject* Lightning(GameObject* fighter, bool right, GameObject* tip, const Sa
     constexpr int kKinks = 9;
     for (int i = 0; i <= kKinks; ++i)
         bolt.push_back({i == 0 || i == kKinks ? 0 : (i % 2 ? 0.28f : -0.28f), reach * i / kKinks});
-    Line(g, "eclair", bolt, 0.32f, Color(0.55f, 0.8f, 1, 0.7f), kFxOrder);
-    Line(g, "eclair coeur", bolt, 0.12f, Color::White(), kFxOrder + 1);
+    Line(g, "eclair", bolt, 0.5f, Color(0.55f, 0.8f, 1, 0.75f), kFxOrder);
+    Line(g, "eclair coeur", bolt, 0.18f, Color::White(), kFxOrder + 1);
     return g;
 }
 
