@@ -50,15 +50,12 @@ void lightsab::PowerRandom() {
 
 void lightsab::Charge(int drawn) {
     power = drawn;
-    AudioSource* s = source.get();
-    GameObject* look = drawn == kLightning ? forceEclair.get() : drawn == kForcePunch ? forcePunch.get() : nullptr;
     if (drawn != kLightning && drawn != kForcePunch) return;
     powerAcitavtion = true;
-    if (look) look->SetActive(true);
-    if (s) {
-        if (drawn == kLightning) s->PlayOneShot(PowerAbilityElectric, 0.2f);
-        else s->PlayOneShot(PowerAbilityForcePunch, 0.6f);
-    }
+    const bool lightning = drawn == kLightning;
+    if (GameObject* look = lightning ? forceEclair.get() : forcePunch.get()) look->SetActive(true);
+    if (AudioSource* s = source.get())
+        s->PlayOneShot(lightning ? PowerAbilityElectric : PowerAbilityForcePunch, lightning ? 0.2f : 0.6f);
 }
 
 void lightsab::FixedUpdate() {
