@@ -7,6 +7,7 @@
 #include "duel/weapons/ink/ink_gear.h"
 #include "duel/weapons/melee/blade_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
+#include "duel/weapons/melee/sabre_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 #include "duel/weapons/tethered/string_gear.h"
 #include "duel/weapons/tethered/thrown_gear.h"
@@ -43,22 +44,22 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {7, "Arc", "Arc", F::Ranged, "Bow", BuildArc},
     {8, "Boot", "Boot", F::Tethered, "Boots", BuildBoot},
     {9, "Punch", "Gauntlet", F::Tethered, "Boxing gloves", BuildGauntlet},
-    {10, "IceCream", "IceCream", F::Melee, "Ice cream", nullptr},
+    {10, "IceCream", "IceCream", F::Melee, "Ice cream", BuildIceCream},
     {11, "Chaussure", "Boomerang", F::Tethered, "Boomerang", BuildBoomerang},
     {12, "Knife", "Knife", F::Melee, "Knife", BuildKnife},
     {13, "Guitare", "Guitarre", F::Spells, "Guitar", nullptr},
     {14, "Katana", "katana", F::Melee, "Katana", BuildKatana},
     {15, "Bomb", "bomb", F::Ranged, "Bomb", BuildBomb},
     {16, "PortalGun", "PortalGun", F::Ranged, "Portal gun", BuildPortalGun},
-    {17, "Faux", "Faux", F::Melee, "Scythe", nullptr},
-    {18, "Scie", "SCi", F::Melee, "Saw", nullptr},
+    {17, "Faux", "Faux", F::Melee, "Scythe", BuildFaux},
+    {18, "Scie", "SCi", F::Melee, "Saw", BuildSci},
     {19, "Hache", "Hache", F::Axes, "Axe", BuildHache},
     {20, "Lance", "Lance", F::Melee, "Spear", nullptr},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
     {22, "Bouclier", "Bouclier", F::Tethered, "Shield", BuildBouclier},
     {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", nullptr},
     {24, "Spear", "Lancier", F::Melee, "Two-handed spear", nullptr},
-    {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", nullptr},
+    {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", BuildLightsab},
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", BuildShuriken},

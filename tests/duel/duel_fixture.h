@@ -9,6 +9,7 @@
 #include "duel/battle_game_manager.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_scenes.h"
+#include "platform/input/input_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
@@ -51,6 +52,15 @@ protected:
     }
     // Frames of one physics step each.
     void Step(int frames = 1) { engine->Run(frames, 0.02f); }
+    // The keyboard steers the left fighter; a tap pushes the stick and lets go, which releases
+    // an armed and cooled ultimate.
+    void Key(sk::Key k, bool down) { engine->GetSystem<InputSystem>().SimulateKey(k, down); }
+    void Tap(sk::Key k = sk::Key::D, int steps = 3) {
+        Key(k, true);
+        Step(steps);
+        Key(k, false);
+        Step();
+    }
     static GameObject* Part(const std::string& name) { return GameObject::Find(name); }
 
     uint64_t seed = 1;

@@ -36,10 +36,11 @@ void AimShooter(W& w) {
 
 // The weapon's indicator in `readyColor` while its ultimate is ready and in `coolingColor`
 // while it cools (by default its side colour, then black); true in the step of the release.
+// Any weapon may name the indicator it shows this way.
 template <typename W>
-bool ReadyAndReleased(W& w, Color readyColor, Color coolingColor = Color::Black()) {
+bool ReadyAndReleased(W& w, SpriteRenderer* indicator, Color readyColor, Color coolingColor = Color::Black()) {
     const bool ready = w.Cooldown <= 0;
-    if (SpriteRenderer* s = w.gunsprite.get()) s->color = ready ? readyColor : coolingColor;
+    if (indicator) indicator->color = ready ? readyColor : coolingColor;
     ShowReady(w.ImageIsReady.get(), w.isBlue, ready);
     if (!ready) return false;
     ArmAndRelease(w.direction, w.timeFirsAtt, w.JoystickOnZero, w.PowerhitReady, w.directionChosen);
@@ -47,6 +48,10 @@ bool ReadyAndReleased(W& w, Color readyColor, Color coolingColor = Color::Black(
     w.directionChosen = false;
     if (BattleGameManager* m = w.gManag.get()) m->CountUltimate(w.PlayerOneOrTwo);
     return true;
+}
+template <typename W>
+bool ReadyAndReleased(W& w, Color readyColor, Color coolingColor = Color::Black()) {
+    return ReadyAndReleased(w, w.gunsprite.get(), readyColor, coolingColor);
 }
 
 // Whether an ordinary shot may go this step: warmed up, the aim pushed, the shot clock run.
