@@ -159,6 +159,10 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.rightWins = tally.rightWins;
         result.report.roundSeconds = tally.roundSeconds;
         result.report.roundEnds = tally.roundEnds;
+        result.report.portalCarries = tally.portalCarries;
+        result.report.portalPasses = tally.portalPasses;
+        result.report.axeThrows = tally.axeThrows;
+        result.report.axeReturns = tally.axeReturns;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

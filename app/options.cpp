@@ -96,7 +96,8 @@ std::string Usage() {
            "every object's transform, so that two runs can be compared, and the scene open at the\n"
            "end (scene_end); with --autoplay also the result (victory, defeat, or none when the\n"
            "frame limit came first) and its game seconds; a duel adds its rounds, each side's\n"
-           "wins, each round's game seconds and how it ended (round_ends).\n";
+           "wins, each round's game seconds and how it ended (round_ends), and counts of what\n"
+           "the weapons' effects did (portal_carries, portal_passes, axe_throws, axe_returns).\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

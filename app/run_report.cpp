@@ -83,6 +83,10 @@ std::string ToJson(const RunReport& r) {
         for (float s : r.roundSeconds) seconds.push_back(std::round(s * 100.0) / 100.0);
         j["round_seconds"] = seconds;
         j["round_ends"] = r.roundEnds;
+        j["portal_carries"] = r.portalCarries;
+        j["portal_passes"] = r.portalPasses;
+        j["axe_throws"] = r.axeThrows;
+        j["axe_returns"] = r.axeReturns;
     }
     return j.dump();
 }

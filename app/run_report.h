@@ -29,10 +29,11 @@ struct RunReport {
     bool stats = false;        // --stats: the three figures below are printed
     double frameMsP50 = 0, frameMsP99 = 0;  // the game's own work per frame, milliseconds
     double peakRssMb = 0;
-    bool duel = false;         // a duel ran: the four fields below are reported
+    bool duel = false;         // a duel ran: the fields below are reported
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;
+    int portalCarries = 0, portalPasses = 0, axeThrows = 0, axeReturns = 0;
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

@@ -59,6 +59,10 @@ public:
     std::vector<float> roundSeconds;
     std::vector<RoundEnd> roundEnds;
     std::array<int, 2> ultimatesFired{0, 0};   // ultimates the left / right fighter fired, all rounds
+    // What the weapons' effects did, all rounds (for the headless report).
+    int portalCarries = 0;                     // fighters a portal carried to its partner
+    int portalPasses = 0;                      // weapon pieces that went through a portal
+    int axeThrows = 0, axeReturns = 0;         // electric axes thrown, and caught back in the hand
 
     // The manager of this run, made (with the menu's defaults) when no duel menu came first.
     static BattleGameManager* Ensure();

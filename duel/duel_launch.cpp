@@ -21,6 +21,10 @@ DuelTally CurrentTally() {
     t.roundSeconds = m->roundSeconds;
     t.leftUltimates = m->ultimatesFired[0];
     t.rightUltimates = m->ultimatesFired[1];
+    t.portalCarries = m->portalCarries;
+    t.portalPasses = m->portalPasses;
+    t.axeThrows = m->axeThrows;
+    t.axeReturns = m->axeReturns;
     for (RoundEnd how : m->roundEnds) t.roundEnds.push_back(RoundEndName(how));
     return t;
 }

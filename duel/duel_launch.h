@@ -28,6 +28,8 @@ struct DuelTally {
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;   // "fall", "health" or "time", one per round
     int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
+    int portalCarries = 0, portalPasses = 0;    // fighters / weapon pieces carried by portals
+    int axeThrows = 0, axeReturns = 0;          // electric axes thrown / caught back
 };
 DuelTally CurrentTally();
 // CurrentTally().rounds without the copies: for a check made every frame.

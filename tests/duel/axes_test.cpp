@@ -1,6 +1,7 @@
 // The axes in the arena: the electric axe's throw, flight back and catch with its cooldown
 // waiting meanwhile, its next ultimate after a wind, and the battle axe's leap and slam with
 // its one eruption per use; the eruption's growth and its landing trigger on launched objects.
+#include <cmath>
 #include <set>
 
 #include "duel/duel_layers.h"
@@ -9,11 +10,15 @@
 #include "duel/weapons/axes/hache.h"
 #include "duel/weapons/axes/montagne.h"
 #include "duel/weapons/axes/montagne_app.h"
+#include "duel/weapons/effects/portal_controller.h"
+#include "duel/weapons/ranged/portal_gun.h"
 #include "duel/weapons/weapon_collision_manager.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/area_effector.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/rigidbody.h"
 
 namespace sk::duel::test {
@@ -59,6 +64,49 @@ TEST_F(AxeArenaTest, ThrownAxeFliesOutComesBackAndItsCooldownWaitsUntilCaught) {
     EXPECT_FLOAT_EQ(axe->lameChar->DAMAGE, DoubleAxe::kBladeDamage);
     EXPECT_LT(axe->Cooldown, DoubleAxe::kThrowCooldown);  // runs again
     EXPECT_LT((axe->rbSword->position() - axe->bras->transform().position()).Length(), 3.0f);
+}
+
+// Between the catch and the axe taking hold again the handle is hidden, so a portal carrying the
+// fighter then moves every body but the handle. The handle must come back into the hand: left
+// where it was, its hinge took hold across the gap and the fighter, swinging the axe from metres
+// away, ended the round torn to non-numbers.
+TEST_F(AxeArenaTest, AFighterCarriedByAPortalJustAsHeCatchesTheAxeKeepsItInHand) {
+    Open(31, 16);
+    auto* axe = Part("electricAxe")->GetComponent<DoubleAxe>();
+    auto* gun = Part("PortalGun d")->GetComponent<PortalGun>();
+    ASSERT_TRUE(axe && gun);
+    auto* entry = gun->SuperBullet1->GetComponent<PortalController>();
+    auto* exit = gun->SuperBullet2->GetComponent<PortalController>();
+    Step(150);
+    axe->PowerChoice = DoubleAxe::kThrow;
+    Tap();
+    // Half-step frames, as on a 60 Hz screen: the axe takes hold again one frame after the catch.
+    for (int frames = 0; axe->Throw && frames < 3000; ++frames) engine->Run(1, 0.01f);
+    ASSERT_FALSE(axe->Throw) << "never caught";
+    ASSERT_FALSE(axe->Manche->activeSelf());
+
+    GameObject* torso = Part("Corps");
+    const Vec2 there = torso->transform().position() + Vec2{-3, 5};
+    for (PortalController* p : {entry, exit}) {
+        p->gameObject()->SetActive(true);
+        p->gameObject()->GetComponent<Rigidbody2D>()->SetPosition(p == entry ? torso->transform().position() : there);
+    }
+    entry->OnTriggerEnter2D(torso->GetComponent<Collider2D>());
+    ASSERT_EQ(entry->ParentStick.get(), Part("Perso"));
+
+    auto grip = [&] { return (axe->manche->position() - axe->bras->transform().position()).Length(); };
+    Step(3);  // "ActivateAxe"; then the portal gives the fighter back his colliders
+    ASSERT_TRUE(axe->Manche->activeSelf());
+    EXPECT_LT(grip(), 1.0f);
+    EXPECT_LT((axe->rbSword->position() - axe->manche->position()).Length(), 2.5f);
+    float worst = 0;
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        worst = std::max(worst, grip());
+    }
+    EXPECT_LT(worst, 1.0f) << "the hinge holds the handle away from the hand";
+    for (Rigidbody2D* body : Part("Perso")->GetComponentsInChildren<Rigidbody2D>())
+        EXPECT_TRUE(std::isfinite(body->position().x) && std::isfinite(body->position().y)) << body->gameObject()->name;
 }
 
 TEST_F(AxeArenaTest, AfterAWindTheNextUltimateIsNeverAWindAfterOthersAnyMayCome) {

@@ -103,6 +103,7 @@ void DoubleAxe::Release() {
         if (WeaponCollisionManager* h = lameChar.get()) h->DAMAGE = kThrownBladeDamage;
         if (WeaponCollisionManager* h = mancheChar.get()) h->DAMAGE = kThrownHandleDamage;
         SetPortalCarry(true);
+        if (BattleGameManager* m = gManag.get()) ++m->axeThrows;
         if (s) s->PlayOneShot(PowerAbility);
     } else if (used == kPunch) {
         rage = true;
@@ -168,6 +169,7 @@ void DoubleAxe::Fly() {
 
 void DoubleAxe::Catch() {
     SetPortalCarry(false);
+    if (BattleGameManager* m = gManag.get()) ++m->axeReturns;
     Throw = Return = false;
     GameObject* handle = Manche.get();
     if (handle) handle->SetActive(false);
@@ -193,6 +195,7 @@ void DoubleAxe::ActivateAxe() {
     if (WeaponCollisionManager* h = mancheChar.get()) h->DAMAGE = kHandleDamage;
     if (GameObject* handle = Manche.get()) handle->SetActive(true);
     if (GameObject* look = Lame.get()) look->SetActive(true);
+    Reseat();
     if (HingeJoint2D* hinge = jointArme.get()) {
         hinge->SetEnabled(true);
         hinge->SetLimits({-handLimit, handLimit});
@@ -212,6 +215,22 @@ void DoubleAxe::ActivateAxe() {
         }
     if (HingeJoint2D* hinge = jointLame.get())
         if (Rigidbody2D* blade = rbSword.get()) blade->SetRotation(blade->rotation() - hinge->jointAngle());
+}
+
+// The handle is hidden between the catch and this step, so whatever carried the fighter meanwhile
+// (a portal, a teleport) left it where the catch put it, out of the hand: its hinge would take hold
+// across that gap and the fighter would swing the axe from afar until the solver blew up. It goes
+// back into the hand, and the blade onto its end, before the hinge takes hold again.
+void DoubleAxe::Reseat() {
+    GameObject* handle = Manche.get();
+    GameObject* hand = bras.get();
+    if (!handle || !hand) return;
+    const Vec2 grip = hand->transform().position();
+    if ((grip - handle->transform().position()).SqrLength() <= kGripSqrReach) return;
+    handle->transform().SetPosition(grip);
+    if (Rigidbody2D* blade = rbSword.get())
+        if (HingeJoint2D* onHandle = jointLame.get())
+            blade->SetPosition(handle->transform().TransformPoint(onHandle->connectedAnchor()));
 }
 
 void DoubleAxe::OnCollisionEnter2D(const Collision2D&) {

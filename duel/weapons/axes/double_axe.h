@@ -34,6 +34,7 @@ public:
     static constexpr float kThrowCooldown = 50, kPunchCooldown = 150, kWindCooldown = 250;
     static constexpr float kThrowImpulse = 20;
     static constexpr float kCatchSqrDistance = 20;
+    static constexpr float kGripSqrReach = 1;       // a handle farther from the hand was left behind
     static constexpr float kBladeDamage = 0.04f, kHandleDamage = 0.0075f;          // in hand
     static constexpr float kThrownBladeDamage = 0.155f, kThrownHandleDamage = 0.085f;
     static constexpr float kKnockBackForce = 1035, kKnockBackRadius = 1.1f;
@@ -89,6 +90,7 @@ private:
     void Blow();
     void Fly();
     void Catch();
+    void Reseat();
     void SetPortalCarry(bool on);
 };
 

@@ -57,11 +57,14 @@ GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right,
     g->SetLayer(WeaponLayer(right));
     g->transform().SetPosition(tip->transform().position());
     rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
-    g->AddComponent<BoxCollider2D>(b.alongMinusX
-                                       ? BoxCollider2DDef{.size = {b.length, b.width}, .offset = {-b.length / 2, 0}}
-                                       : BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}});
+    switch (b.along) {
+        case BodyAxis::Up: g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, b.length / 2}}); break;
+        case BodyAxis::MinusX: g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.length, b.width}, .offset = {-b.length / 2, 0}}); break;
+        case BodyAxis::Down: g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, -b.length / 2}}); break;
+    }
     HingeJoint2DDef hinge;
     hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
+    hinge.useLimits = b.limited;
     g->AddComponent<HingeJoint2D>(hinge);
     return g;
 }

@@ -38,11 +38,15 @@ GameObject* StrikingEffect(const char* name, GameObject* fighter, bool right, Ga
 GameObject* Projectile(const std::string& name, GameObject* fighter, bool right, GameObject* tip, float radius,
                        float mass, Color c, float damage, float push);
 
-// The weapon's body on a free hinge at the hand: its length points along its own up axis (or
-// its -x axis, for a gun whose muzzle the aim turns), so an aiming force turns it towards the aim.
+// The weapon's body on a hinge at the hand: its length points along its own up axis (or its -x
+// axis, for a gun whose muzzle the aim turns, or its -y axis, for a tube hanging from the hand),
+// so an aiming force turns it towards the aim. The hinge turns freely unless `limited` (its
+// default limits on, until the weapon sets its own).
+enum class BodyAxis { Up, MinusX, Down };
 struct BodySize {
     float length, width, mass;
-    bool alongMinusX = false;
+    BodyAxis along = BodyAxis::Up;
+    bool limited = false;
 };
 GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right, GameObject* tip, BodySize size,
                        Rigidbody2D*& rb);

@@ -1,5 +1,6 @@
 #include "duel/weapons/effects/portal_controller.h"
 
+#include "duel/battle_game_manager.h"
 #include "duel/body/pied.h"
 #include "duel/duel_layers.h"
 #include "duel/weapons/effects/fighter_visit.h"
@@ -82,6 +83,7 @@ void PortalController::OnTriggerEnter2D(Collider2D* other) {
             body->SetConstraints(ContraitePortail);
         }
         partner->TimeRecup = 15;
+        if (BattleGameManager* m = BattleGameManager::instance.get()) ++m->portalPasses;
         FlashAt(there);
         return;
     }
@@ -96,6 +98,7 @@ void PortalController::OnTriggerEnter2D(Collider2D* other) {
         body->SetPosition(there);
     });
     if (AudioSource* s = source.get()) s->PlayOneShot(PowerAbility1);
+    if (BattleGameManager* m = BattleGameManager::instance.get()) ++m->portalCarries;
     FlashAt(there);
     TimeUndoRotation = 10;
 }

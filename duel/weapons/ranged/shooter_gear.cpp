@@ -195,7 +195,7 @@ void BuildPortalGun(const WeaponGear& gear, WeaponObjects& slot) {
     const ShooterBuild& b = PortalGunTuning();
     Rigidbody2D* rb = nullptr;
     GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip,
-                               BodySize{b.length, b.width, b.mass, true}, rb);
+                               BodySize{b.length, b.width, b.mass, weapons::BodyAxis::MinusX}, rb);
     // Its portals only carry, so the gun itself is swung as a club: it is the side's one blow.
     SideHit(g, right, rb, tip, kPortalGunClubDamage, kPortalGunClubPush);
     Rim(g, {-b.length / 2, 0}, {b.length, b.width}, Sprite::RoundedBox(0.35f));
@@ -304,17 +304,11 @@ GameObject* Rocket(const std::string& name, GameObject* fighter, bool right, Gam
 void BuildBazouka(const WeaponGear& gear, WeaponObjects& slot) {
     auto [fighter, right, tip, gauge, row] = gear;
     const ShooterBuild& b = BazoukaTuning();
-    GameObject* g = GameObject::Create(PartName(row->object, right), &fighter->transform());
-    g->tag = "arme";
-    g->SetLayer(WeaponLayer(right));
-    g->transform().SetPosition(tip->transform().position());
-    auto* rb = g->AddComponent<Rigidbody2D>(Rigidbody2DDef{.mass = b.mass, .drag = 0.1f, .angularDrag = 2});
     // The tube hangs from the hand along -y: the aiming force turns that end to the aim.
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {b.width, b.length}, .offset = {0, -b.length / 2}});
-    HingeJoint2DDef hinge;
-    hinge.connectedBody = tip->GetComponent<Rigidbody2D>();
-    hinge.useLimits = true;
-    auto* joint = g->AddComponent<HingeJoint2D>(hinge);
+    Rigidbody2D* rb = nullptr;
+    GameObject* g = WeaponBody(PartName(row->object, right), fighter, right, tip,
+                               BodySize{b.length, b.width, b.mass, weapons::BodyAxis::Down, true}, rb);
+    auto* joint = g->GetComponent<HingeJoint2D>();
     GameObject* glow = SpriteObject("gunsprite", &g->transform(), {0, -b.length / 2}, Sprite::SoftCircle(0.2f),
                                     {b.width * 2.2f, b.length * 1.15f}, Color::White(), kGunOrder - 2);
     Rim(g, {0, -b.length / 2}, {b.width, b.length}, Sprite::RoundedBox(0.2f));

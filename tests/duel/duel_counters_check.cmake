@@ -1,0 +1,35 @@
+# Computer-against-computer duels with forced weapons, through the executable: summed over the
+# seeds, every counter of the JSON line named in COUNTERS is above zero, and the physics never had
+# to put back a body that lost its place (a warning on stderr).
+# WEAPONS is the --duel-weapons value; SEEDS and COUNTERS are comma-separated; ROUNDS per seed.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+string(REPLACE "," ";" seeds "${SEEDS}")
+string(REPLACE "," ";" counters "${COUNTERS}")
+foreach(counter ${counters})
+  set(sum_${counter} 0)
+endforeach()
+foreach(seed ${seeds})
+  execute_process(COMMAND ${SKIRMORA} --headless --autoplay --scene DuelArena --seed ${seed} --frames 60000
+                          --rounds ${ROUNDS} --duel-weapons ${WEAPONS} --profile ${WORK}/p${seed}.db
+    OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "skirmora exited with ${rc}: ${stdout}")
+  endif()
+  if(stderr MATCHES "lost a finite position")
+    message(FATAL_ERROR "weapons ${WEAPONS}, seed ${seed}: a body lost its place: ${stderr}")
+  endif()
+  string(JSON rounds GET "${stdout}" rounds)
+  if(NOT rounds EQUAL ${ROUNDS})
+    message(FATAL_ERROR "weapons ${WEAPONS}, seed ${seed}: ${rounds} of ${ROUNDS} rounds played: ${stdout}")
+  endif()
+  foreach(counter ${counters})
+    string(JSON n GET "${stdout}" ${counter})
+    math(EXPR sum_${counter} "${sum_${counter}} + ${n}")
+  endforeach()
+endforeach()
+foreach(counter ${counters})
+  if(NOT sum_${counter} GREATER 0)
+    message(FATAL_ERROR "weapons ${WEAPONS}: no ${counter} over seeds ${SEEDS}")
+  endif()
+endforeach()
