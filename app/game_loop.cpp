@@ -58,7 +58,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     duel::SetDuelLaunch({.autoplay = options.autoplay, .map = options.duelMap, .aiLeft = options.aiLeft,
                          .aiRight = options.aiRight, .rounds = options.rounds, .weaponLeft = options.weaponLeft,
                          .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
-                         .accessoryRight = options.accessoryRight});
+                         .accessoryRight = options.accessoryRight,
+                         .practice = options.duelPractice});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
@@ -159,6 +160,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.rightWins = tally.rightWins;
         result.report.roundSeconds = tally.roundSeconds;
         result.report.roundEnds = tally.roundEnds;
+        result.report.practice = tally.practice;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

@@ -83,6 +83,7 @@ std::string ToJson(const RunReport& r) {
         for (float s : r.roundSeconds) seconds.push_back(std::round(s * 100.0) / 100.0);
         j["round_seconds"] = seconds;
         j["round_ends"] = r.roundEnds;
+        if (r.practice > 0) j["practice"] = r.practice;
     }
     return j.dump();
 }

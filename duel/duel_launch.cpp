@@ -21,6 +21,7 @@ DuelTally CurrentTally() {
     t.roundSeconds = m->roundSeconds;
     t.leftUltimates = m->ultimatesFired[0];
     t.rightUltimates = m->ultimatesFired[1];
+    t.practice = m->practice;
     for (RoundEnd how : m->roundEnds) t.roundEnds.push_back(RoundEndName(how));
     return t;
 }

@@ -6,6 +6,7 @@
 #include "duel/weapons/axes/axes_gear.h"
 #include "duel/weapons/ink/ink_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
+#include "duel/weapons/melee/spear_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 
 namespace sk::duel {
@@ -49,11 +50,11 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {17, "Faux", "Faux", F::Melee, "Scythe", nullptr},
     {18, "Scie", "SCi", F::Melee, "Saw", nullptr},
     {19, "Hache", "Hache", F::Axes, "Axe", BuildHache},
-    {20, "Lance", "Lance", F::Melee, "Spear", nullptr},
+    {20, "Lance", "Lance", F::Melee, "Spear", BuildLance},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
     {22, "Bouclier", "Bouclier", F::Tethered, "Shield", nullptr},
     {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", nullptr},
-    {24, "Spear", "Lancier", F::Melee, "Two-handed spear", nullptr},
+    {24, "Spear", "Lancier", F::Melee, "Two-handed spear", BuildLancier},
     {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", nullptr},
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
