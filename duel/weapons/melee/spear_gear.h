@@ -9,18 +9,18 @@ namespace sk::duel {
 struct LanceBuild {
     float shaft = 2.6f, width = 0.13f, mass = 1.0f;
     float head = 0.95f, headMass = 0.35f;
-    float speed = 95;                    // the aiming force
+    float speed = 120;                   // the aiming force
     float NewAnchorSpeed = 0.12f;
-    float DAMAGE = 0.05f, push = 6;       // the head's hit; the shaft strikes softer
-    float shaftDamage = 0.02f, shaftPush = 4;
+    float DAMAGE = 0.085f, push = 7;      // the head's hit; the shaft strikes softer
+    float shaftDamage = 0.03f, shaftPush = 4;
 };
 const LanceBuild& LanceTuning();
 
 struct LancierBuild {
     float length = 4.2f, back = 1.0f, width = 0.14f, mass = 1.2f;  // `back` of it behind the hand
     float maniment = 75, ReculLance = 30;
-    float DAMAGE = 0.04f, push = 5;
-    float thrownDamage = 0.1f, thrownPush = 7, thrownMass = 0.6f;
+    float DAMAGE = 0.02f, push = 5;
+    float thrownDamage = 0.05f, thrownPush = 7, thrownMass = 0.6f;
     int thrownSteps = 120;               // how long a thrown spear flies before it goes
 };
 const LancierBuild& LancierTuning();
