@@ -158,7 +158,7 @@ void DuelMenuConfig::Refresh() {
         return num == (right ? m->AccesorieR : m->AccesorieB) ? caption : caption + " (locked)";
     };
     if (Text* t = practiceText.get())
-        t->text = std::string("Practice: ") + (practice::Find(practice_) ? practice::Find(practice_)->name : "none");
+        t->text = practice::Find(practice_) ? practice::Find(practice_)->name : "";
     if (Text* t = accessoryTextB.get()) t->text = accessory(shown_[0], false);
     if (Text* t = accessoryTextR.get()) t->text = accessory(shown_[1], true);
 }

@@ -26,7 +26,7 @@ public:
     Ref<Text> weaponTextB, weaponTextR;   // each side's weapon: "Random" or a forced one
     Ref<Text> accessoryTextB, accessoryTextR;  // the accessory on show, "(locked)" when it is
     Ref<SkinManager> skins;               // the previews' accessories and their lock icons
-    Ref<Text> practiceText;               // the practice duel's button: "Practice: <its weapon>"
+    Ref<Text> practiceText;               // the practice duel's weapon, under its button
 
     void ToggleMode();
     void ChangeLevel(int by);          // stays within 0..9
