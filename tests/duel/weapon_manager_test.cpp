@@ -70,7 +70,8 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
 
 TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBackToThem) {
     std::set<int> drawn;
-    for (int i = 0; i < 30; ++i) {
+    // Enough draws that every weapon in the game turns up (a dozen or more of them).
+    for (int i = 0; i < 200; ++i) {
         WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);
