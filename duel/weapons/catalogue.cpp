@@ -29,7 +29,7 @@ namespace {
 using F = WeaponFamily;
 
 // By code. The classes of slots 8, 9, 11, 23 and 24 follow their objects' names and counts (two
-// boots, two gloves, a thrown shoe, one gauntlet, a two-handed spear); they are not built yet.
+// boots, two gloves, a thrown shoe, one gauntlet, a two-handed spear); 24 is built, the others not yet.
 constexpr WeaponSlot kSlots[kCodes] = {
     {1, "Sword", "Sword", F::Melee, "Sword", BuildSword},
     {2, "Marteau", "Hammer", F::Melee, "Hammer", nullptr},

@@ -23,14 +23,6 @@ namespace {
 class AxeArenaTest : public DuelTest {
 protected:
     void Open(int left, int right) { OpenArena(3, {.weaponLeft = left, .weaponRight = right}); }
-    void Key(sk::Key k, bool down) { engine->GetSystem<InputSystem>().SimulateKey(k, down); }
-    // Pushes the stick right and lets go: a release once armed and cooled.
-    void Tap() {
-        Key(Key::D, true);
-        Step(3);
-        Key(Key::D, false);
-        Step();
-    }
 };
 
 TEST_F(AxeArenaTest, ThrownAxeFliesOutComesBackAndItsCooldownWaitsUntilCaught) {

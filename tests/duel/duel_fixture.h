@@ -9,6 +9,7 @@
 #include "duel/battle_game_manager.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_scenes.h"
+#include "platform/input/input_system.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/prefab.h"
@@ -52,6 +53,15 @@ protected:
     // Frames of one physics step each.
     void Step(int frames = 1) { engine->Run(frames, 0.02f); }
     static GameObject* Part(const std::string& name) { return GameObject::Find(name); }
+    // The keyboard steers the left fighter's stick (W A S D).
+    void Key(sk::Key k, bool down) { engine->GetSystem<InputSystem>().SimulateKey(k, down); }
+    // Pushes the left stick right and lets go: a release once armed and cooled.
+    void Tap() {
+        Key(Key::D, true);
+        Step(3);
+        Key(Key::D, false);
+        Step();
+    }
 
     uint64_t seed = 1;
     KeyValueStore store;

@@ -16,17 +16,7 @@
 namespace sk::duel::test {
 namespace {
 
-class SpearArenaTest : public DuelTest {
-protected:
-    void Key(sk::Key k, bool down) { engine->GetSystem<InputSystem>().SimulateKey(k, down); }
-    // Pushes the stick right and lets go: a release once armed and cooled.
-    void Tap() {
-        Key(Key::D, true);
-        Step(3);
-        Key(Key::D, false);
-        Step();
-    }
-};
+using SpearArenaTest = DuelTest;
 
 TEST_F(SpearArenaTest, ThrustComboSlidesTheHeadWithinItsBoundsAndRestsItAt130) {
     OpenArena(3, {.weaponLeft = 20, .weaponRight = 1});

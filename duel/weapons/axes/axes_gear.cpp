@@ -27,6 +27,7 @@ namespace {
 
 using weapons::BodySize;
 using weapons::Rim;
+using weapons::Steer;
 using weapons::WeaponBody;
 using weapons::WeaponLayer;
 constexpr int kAxeOrder = weapons::kWeaponOrder, kFxOrder = weapons::kFxOrder;
@@ -38,19 +39,6 @@ const Color kElectric(0.45f, 0.85f, 1), kWind(0.75f, 1, 0.8f, 0.55f);
 std::shared_ptr<Sprite> Bit(float s, float reach, float half) {
     return Sprite::Polygon({{0, half * 0.45f}, {s * reach * 0.8f, half}, {s * reach, 0}, {s * reach * 0.8f, -half},
                             {0, -half * 0.45f}});
-}
-
-// The striking object's side and aim links.
-template <typename W>
-void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
-    w->PlayerOneOrTwo = right;
-    w->isBlue = !right;
-    w->ImageIsReady = gauge;
-    if (auto* aim = tip->GetComponent<PlayerDirection>()) {
-        w->leftJoystick = aim->leftJoystick;
-        w->rightJoystick = aim->rightJoystick;
-        w->DirPlayer = aim;
-    }
 }
 
 // A short-lived effect of a side that strikes the other fighter, shown where the weapon puts it.

@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "duel/control/player_direction.h"
 #include "platform/core/color.h"
 #include "platform/core/math.h"
+#include "platform/scene/game_object.h"
 
 namespace sk {
 class GameObject;
 class Rigidbody2D;
 class Sprite;
+class SpriteRenderer;
 class Transform;
 }  // namespace sk
 
@@ -41,5 +44,19 @@ GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right,
 
 // A pale rim behind the weapon's body keeps it readable while it is dark (cooling down).
 void Rim(GameObject* weapon, Vec2 at, Vec2 size, std::shared_ptr<Sprite> art);
+
+// A weapon component's side, its display gauge and its aim links from the arm tip `tip`: the
+// two joysticks and, for a weapon that follows the arm controller, `DirPlayer`.
+template <typename W>
+void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
+    w->PlayerOneOrTwo = right;
+    w->isBlue = !right;
+    w->ImageIsReady = gauge;
+    if (auto* aim = tip->GetComponent<PlayerDirection>()) {
+        w->leftJoystick = aim->leftJoystick;
+        w->rightJoystick = aim->rightJoystick;
+        if constexpr (requires { w->DirPlayer; }) w->DirPlayer = aim;
+    }
+}
 
 }  // namespace sk::duel::weapons

@@ -61,18 +61,9 @@ void EpeDoublePlayer::FixedUpdate() {
     }
     Rigidbody2D* rb = rbSword.get();
     Vec2 move;
-    if (RecupHit > 0) {
-        --RecupHit;
-        if (Propulsion <= 0) {
-            Propulsion += kDrain;
-            DrawBar();
-            move += Powerhit * speed2 * Time::fixedDelta();
-        } else {
-            Propulsion = 0;
-            Powerhit = {};
-            if (GameObject* flame = Gaz.get()) flame->SetActive(false);
-            zeroAtteintGaz = true;
-        }
+    if (weapons::DashStep(RecupHit, Propulsion, Powerhit, zeroAtteintGaz, Gaz.get(), kDrain)) {
+        DrawBar();
+        move += Powerhit * speed2 * Time::fixedDelta();
     }
     if (directionChosen) {
         DrawBar();

@@ -23,6 +23,7 @@
 namespace sk::duel {
 namespace {
 
+using weapons::Steer;
 using weapons::WeaponLayer;
 constexpr int kOrder = weapons::kWeaponOrder, kFxOrder = weapons::kFxOrder;
 const Color kWood(0.5f, 0.33f, 0.17f), kSteel(0.8f, 0.83f, 0.88f), kDark(0.12f, 0.12f, 0.15f);
@@ -44,18 +45,6 @@ void SpearArt(Transform* parent, float from, float to, float width, float head, 
     steel->transform().SetLocalScale({1, dir});
     SpriteObject("bande", parent, {0, to - dir * 0.12f}, Sprite::RoundedBox(0.3f), {width + 0.1f, 0.16f},
                  weapons::SideColor(!right), kOrder + 2);
-}
-
-template <typename W>
-void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
-    w->PlayerOneOrTwo = right;
-    w->isBlue = !right;
-    w->ImageIsReady = gauge;
-    if (auto* aim = tip->GetComponent<PlayerDirection>()) {
-        w->leftJoystick = aim->leftJoystick;
-        w->rightJoystick = aim->rightJoystick;
-        if constexpr (requires { w->DirPlayer; }) w->DirPlayer = aim;
-    }
 }
 
 SpriteRenderer* ReadyMark(Transform* parent, Vec2 at, bool right) {

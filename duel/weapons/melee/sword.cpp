@@ -63,19 +63,9 @@ void Sword::FixedUpdate() {
     }
     if (zeroAtteintGaz && Propulsion > kDashHold) Powerhit = {};
 
-    if (RecupHit > 0) {
-        --RecupHit;
-        if (Propulsion <= 0) {
-            Propulsion += kDrain;
-            DrawBar();
-            if (Rigidbody2D* rb = rbSword.get()) rb->MovePosition(rb->position() + Powerhit * speed2 * Time::fixedDelta());
-        } else {
-            // The bar ran dry: the dash is over, and the rest of the recovery keeps it at 0.
-            Propulsion = 0;
-            Powerhit = {};
-            if (GameObject* flame = Gaz.get()) flame->SetActive(false);
-            zeroAtteintGaz = true;
-        }
+    if (weapons::DashStep(RecupHit, Propulsion, Powerhit, zeroAtteintGaz, Gaz.get(), kDrain)) {
+        DrawBar();
+        if (Rigidbody2D* rb = rbSword.get()) rb->MovePosition(rb->position() + Powerhit * speed2 * Time::fixedDelta());
     }
 
     if (directionChosen) {
