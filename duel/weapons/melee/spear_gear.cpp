@@ -79,6 +79,10 @@ void BuildLance(const WeaponGear& gear, WeaponObjects& out) {
                  kDark, kOrder - 1);
     SpriteObject("manche", &shaft->transform(), {0, b.shaft / 2}, Sprite::RoundedBox(0.45f), {b.width, b.shaft}, kWood, kOrder);
     SpriteRenderer* mark = ReadyMark(&shaft->transform(), {0, b.shaft * 0.3f}, right);
+    // A bright rod beyond the shaft's end, hidden under the head at rest: a thrust bares it.
+    const float stroke = Lance::kAnchorOut - Lance::kAnchorBack;
+    SpriteObject("poussee", &shaft->transform(), {0, b.shaft + stroke / 2}, Sprite::Capsule(0.2f), {0.15f, stroke + 0.1f},
+                 weapons::SideColor(!right), kOrder);
     SideHit(shaft, right, rb, tip, b.shaftDamage, b.shaftPush);
 
     // The head: its own body, turned half round so that it points along its -y; its hinge pins
