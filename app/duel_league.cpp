@@ -20,7 +20,9 @@
 namespace sk::app {
 namespace {
 
-constexpr long kFramesPerRound = 90 * 60;   // a round that lasts longer than this is not waited for
+// A round ends as a draw after 90 s of play, counted from the end of its start freeze: the wait
+// per round leaves room for that, so that a drawn round is counted rather than cut off.
+constexpr long kFramesPerRound = 100 * 60;
 constexpr int kLeagueAiLevel = 5;
 
 // What the rounds of one weapon came to.

@@ -58,7 +58,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     duel::SetDuelLaunch({.autoplay = options.autoplay, .map = options.duelMap, .aiLeft = options.aiLeft,
                          .aiRight = options.aiRight, .rounds = options.rounds, .weaponLeft = options.weaponLeft,
                          .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
-                         .accessoryRight = options.accessoryRight});
+                         .accessoryRight = options.accessoryRight,
+                         .practice = options.duelPractice});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
@@ -163,6 +164,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.portalPasses = tally.portalPasses;
         result.report.axeThrows = tally.axeThrows;
         result.report.axeReturns = tally.axeReturns;
+        result.report.practice = tally.practice;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

@@ -5,6 +5,7 @@
 
 #include "duel/menu/accessory_catalogue.h"
 #include "duel/weapons/catalogue.h"
+#include "duel/weapons/practice.h"
 
 namespace sk::app {
 namespace {
@@ -79,6 +80,8 @@ std::string Usage() {
            DuelWeaponsHelp() +
            "  --duel-accessories L[,R] the accessories the duel fighters wear, by number (0 none, 1 headband,\n"
            "                      2 cap, ... 11 pirate hat); locked ones are not worn; L,R sets the sides apart\n"
+           "  --duel-practice N   the practice duel: two humans on one device, both with practice weapon N\n"
+           "                      (" + duel::practice::HelpList() + "); the duel menu's Practice button\n" +
            "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
            "                      pair of duel weapons; a JSON line per pair and a league table\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
@@ -172,6 +175,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                     r.error = "--duel-accessories needs an accessory number from 0 to " + std::to_string(last) +
                               ", or two as L,R, not \"" + *v + "\"";
                 else o.accessoryLeft = l, o.accessoryRight = rr;
+            }
+        } else if (a == "--duel-practice") {
+            if (auto* v = value("a practice weapon number")) {
+                const int last = static_cast<int>(duel::practice::Slots().size());
+                if (!ParseNumber(*v, o.duelPractice) || !duel::practice::Find(o.duelPractice))
+                    r.error = "--duel-practice needs a practice weapon number from 1 to " + std::to_string(last) +
+                              ", not \"" + *v + "\"";
             }
         } else if (a == "--duel-league") {
             if (auto* v = value("a number of rounds")) {

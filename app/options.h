@@ -32,6 +32,7 @@ struct Options {
     int weaponLeft = -1, weaponRight = -1;  // --duel-weapons: forced duel weapon codes, -1 for the menu's
     int accessoryLeft = -1, accessoryRight = -1;  // --duel-accessories: duel accessory numbers, -1 for the menu's
     int duelLeague = 0;           // --duel-league N: headless, N rounds for every pair of duel weapons
+    int duelPractice = -1;        // --duel-practice N: the practice duel with practice weapon N, -1 for the menu's
     std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     std::string input;            // replay the scripted input in this file
     std::string record;           // write the player's input to this file

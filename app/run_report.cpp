@@ -87,6 +87,7 @@ std::string ToJson(const RunReport& r) {
         j["portal_passes"] = r.portalPasses;
         j["axe_throws"] = r.axeThrows;
         j["axe_returns"] = r.axeReturns;
+        if (r.practice > 0) j["practice"] = r.practice;
     }
     return j.dump();
 }

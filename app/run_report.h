@@ -31,6 +31,7 @@ struct RunReport {
     double peakRssMb = 0;
     bool duel = false;         // a duel ran: the fields below are reported
     int rounds = 0, leftWins = 0, rightWins = 0;
+    int practice = 0;          // the practice weapon of a practice duel (reported when not 0)
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;
     int portalCarries = 0, portalPasses = 0, axeThrows = 0, axeReturns = 0;

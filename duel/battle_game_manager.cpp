@@ -7,6 +7,7 @@
 #include "duel/menu/accessory_catalogue.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/transition_scene.h"
+#include "duel/weapons/practice.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -64,6 +65,10 @@ void BattleGameManager::Awake() {
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;
     if (launch.weaponRight >= 0) weaponR = launch.weaponRight;
+    if (practice::Find(launch.practice)) {
+        practice = launch.practice;
+        OnePlayer = false;  // the practice duel is for two humans
+    }
     AccesorieB = WearableOr(launch.accessoryLeft, AccesorieB);
     AccesorieR = WearableOr(launch.accessoryRight, AccesorieR);
     clickSound = sounds::Click();
@@ -87,8 +92,21 @@ AudioSource* BattleGameManager::Source() {
     return source.get();
 }
 
-void BattleGameManager::play1() { StartDuel(true); }
-void BattleGameManager::play2() { StartDuel(false); }
+void BattleGameManager::play1() {
+    practice = 0;
+    StartDuel(true);
+}
+
+void BattleGameManager::play2() {
+    practice = 0;
+    StartDuel(false);
+}
+
+void BattleGameManager::playPractice(int number) {
+    if (!practice::Find(number)) return;
+    practice = number;
+    StartDuel(false);
+}
 
 void BattleGameManager::StartDuel(bool onePlayer) {
     if (AudioSource* s = Source()) s->PlayOneShot(ButtonPress1, 0.4f);

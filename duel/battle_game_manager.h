@@ -37,6 +37,7 @@ public:
     Color skinColor = palette[12], skinColor2 = palette[10];
     int player1Skin = 12, player2Skin = 10;
     int weaponB = 0, weaponR = 0;              // forced weapon codes; 0 = random
+    int practice = 0;                          // the practice weapon both hold (1..); 0 = the slots'
     int AccesorieB = 0, AccesorieR = 0;        // accessory numbers the fighters wear; 0 = none
     bool RandomSameWeapon = false;
     bool OnePlayer = true;                     // one human against the computer (on the right)
@@ -69,6 +70,8 @@ public:
 
     void play1();         // one human against the computer
     void play2();         // two humans on one device
+    // Two humans on one device, both holding the practice weapon `number` (practice.h).
+    void playPractice(int number);
     void randomColr();
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).

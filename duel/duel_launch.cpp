@@ -25,6 +25,7 @@ DuelTally CurrentTally() {
     t.portalPasses = m->portalPasses;
     t.axeThrows = m->axeThrows;
     t.axeReturns = m->axeReturns;
+    t.practice = m->practice;
     for (RoundEnd how : m->roundEnds) t.roundEnds.push_back(RoundEndName(how));
     return t;
 }

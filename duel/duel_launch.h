@@ -16,6 +16,7 @@ struct DuelLaunch {
     int weaponRight = -1;    // and of the right one
     int accessoryLeft = -1;  // accessory number the left fighter wears if unlocked, -1: the menu's
     int accessoryRight = -1; // and the right one
+    int practice = -1;       // the practice duel's weapon (1..), both fighters human; -1: the menu's
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).
@@ -30,6 +31,7 @@ struct DuelTally {
     int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
     int portalCarries = 0, portalPasses = 0;    // fighters / weapon pieces carried by portals
     int axeThrows = 0, axeReturns = 0;          // electric axes thrown / caught back
+    int practice = 0;        // the practice weapon both fighters hold, 0: a duel of slot weapons
 };
 DuelTally CurrentTally();
 // CurrentTally().rounds without the copies: for a check made every frame.

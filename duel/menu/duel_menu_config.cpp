@@ -9,6 +9,7 @@
 #include "duel/menu/accessory_marker.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/weapons/catalogue.h"
+#include "duel/weapons/practice.h"
 #include "platform/render/ui/text.h"
 #include "platform/scene/game_object.h"
 
@@ -131,6 +132,16 @@ void DuelMenuConfig::Play() {
     }
 }
 
+void DuelMenuConfig::ChangePractice(int by) {
+    const int n = static_cast<int>(practice::Slots().size());
+    if (n > 0) practice_ = ((practice_ - 1 + by) % n + n) % n + 1;
+    Refresh();
+}
+
+void DuelMenuConfig::Practice() {
+    if (BattleGameManager* m = Manager()) m->playPractice(practice_);
+}
+
 void DuelMenuConfig::Refresh() {
     BattleGameManager* m = Manager();
     if (!m) return;
@@ -146,6 +157,8 @@ void DuelMenuConfig::Refresh() {
         std::string caption = e ? e->name : "None";
         return num == (right ? m->AccesorieR : m->AccesorieB) ? caption : caption + " (locked)";
     };
+    if (Text* t = practiceText.get())
+        t->text = practice::Find(practice_) ? practice::Find(practice_)->name : "";
     if (Text* t = accessoryTextB.get()) t->text = accessory(shown_[0], false);
     if (Text* t = accessoryTextR.get()) t->text = accessory(shown_[1], true);
 }

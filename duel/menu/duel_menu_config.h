@@ -26,6 +26,7 @@ public:
     Ref<Text> weaponTextB, weaponTextR;   // each side's weapon: "Random" or a forced one
     Ref<Text> accessoryTextB, accessoryTextR;  // the accessory on show, "(locked)" when it is
     Ref<SkinManager> skins;               // the previews' accessories and their lock icons
+    Ref<Text> practiceText;               // the practice duel's weapon, under its button
 
     void ToggleMode();
     void ChangeLevel(int by);          // stays within 0..9
@@ -37,6 +38,9 @@ public:
     void ChangeAccessoryR(int by);
     int ShownAccessory(bool right) const { return shown_[right]; }
     void Play();                       // play1 or play2 by the chosen mode
+    void ChangePractice(int by);       // cycles through the practice weapons
+    void Practice();                   // two humans, both holding the practice weapon on show
+    int ShownPractice() const { return practice_; }
 
     // The caption of a map index.
     static std::string MapCaption(int map);
@@ -52,6 +56,7 @@ private:
     void ShowAccessory(bool right);
     BattleGameManager* Manager() const;
     std::array<int, 2> shown_{0, 0};      // accessory number on show on the left / right preview
+    int practice_ = 1;                    // the practice weapon on show
 };
 
 }  // namespace sk::duel

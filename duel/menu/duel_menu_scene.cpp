@@ -156,6 +156,12 @@ void BuildDuelMenu() {
 
     ui::LabelButton("play", c, {0.5f, 0}, {0, 130}, {420, 130}, "PLAY", [config] { config->Play(); },
                     Color(0.2f, 0.65f, 0.3f, 0.95f));
+    // The practice duel: two humans on one device with the practice weapon on show ("next" cycles).
+    // Top right, clear of the settings: the button, its weapon under it.
+    ui::LabelButton("practice", c, {1, 1}, {-270, -70}, {340, 90}, "PRACTICE", [config] { config->Practice(); },
+                    Color(0.55f, 0.4f, 0.2f, 0.95f));
+    ui::LabelButton("practice next", c, {1, 1}, {-50, -70}, {80, 90}, ">", [config] { config->ChangePractice(1); });
+    config->practiceText = ui::Label("practiceWeapon", c, {1, 1}, {-130, -140}, {260, 50}, "", 28);
     ui::LabelButton("home", c, {0, 1}, {110, -70}, {180, 90}, "HOME", [sound] { sound->homeBtn(); });
 
     GameObject* fade = GameObject::Create("TransitionScene", &camObj->transform());

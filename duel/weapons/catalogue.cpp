@@ -8,6 +8,7 @@
 #include "duel/weapons/melee/blade_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/melee/sabre_gear.h"
+#include "duel/weapons/melee/spear_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
 #include "duel/weapons/tethered/string_gear.h"
 #include "duel/weapons/tethered/thrown_gear.h"
@@ -33,7 +34,6 @@ using F = WeaponFamily;
 
 // By code. Slots 8, 9 and 11 hold two objects each: the boots (one per foot), the boxing gloves
 // (one per hand) and the two boomerangs (one per hand). The classes of slots 23 and 24 follow
-// their objects' names and counts (one gauntlet, a two-handed spear).
 constexpr WeaponSlot kSlots[kCodes] = {
     {1, "Sword", "Sword", F::Melee, "Sword", BuildSword},
     {2, "Marteau", "Hammer", F::Melee, "Hammer", BuildHammer},
@@ -54,11 +54,11 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {17, "Faux", "Faux", F::Melee, "Scythe", BuildFaux},
     {18, "Scie", "SCi", F::Melee, "Saw", BuildSci},
     {19, "Hache", "Hache", F::Axes, "Axe", BuildHache},
-    {20, "Lance", "Lance", F::Melee, "Spear", nullptr},
+    {20, "Lance", "Lance", F::Melee, "Spear", BuildLance},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
     {22, "Bouclier", "Bouclier", F::Tethered, "Shield", BuildBouclier},
     {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", nullptr},
-    {24, "Spear", "Lancier", F::Melee, "Two-handed spear", nullptr},
+    {24, "Spear", "Lancier", F::Melee, "Two-handed spear", BuildLancier},
     {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", BuildLightsab},
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},

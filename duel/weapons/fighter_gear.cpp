@@ -1,12 +1,14 @@
 #include "duel/weapons/fighter_gear.h"
 
 #include "duel/barre.h"
+#include "duel/battle_game_manager.h"
 #include "duel/body/defend_ability.h"
 #include "duel/body/stickman.h"
 #include "duel/control/player_direction.h"
 #include "duel/duel_layers.h"
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/effects/gear_pieces.h"
+#include "duel/weapons/practice.h"
 #include "duel/weapons/ready_indicator.h"
 #include "duel/weapons/weapon_manager.h"
 #include "duel/weapons/weapon_collision_manager.h"
@@ -64,9 +66,15 @@ void EquipWeapons(GameObject* fighter, bool right, SpriteRenderer* gauge, Weapon
     if (!fighter || !tip) return;
     Engine& engine = Engine::Current();
     engine.BeginBuild();
-    for (int code : catalogue::BuildOrder()) {
-        const WeaponSlot* slot = catalogue::Find(code);
-        slot->build(WeaponGear{fighter, right, tip, gauge, slot}, manager.slots[code]);
+    const BattleGameManager* m = BattleGameManager::instance.get();
+    if (const WeaponSlot* p = practice::Find(m ? m->practice : 0)) {
+        // A practice duel: its weapon alone, none of the slots'.
+        p->build(WeaponGear{fighter, right, tip, gauge, p}, manager.practice);
+    } else {
+        for (int code : catalogue::BuildOrder()) {
+            const WeaponSlot* slot = catalogue::Find(code);
+            slot->build(WeaponGear{fighter, right, tip, gauge, slot}, manager.slots[code]);
+        }
     }
     engine.EndBuild();
 }

@@ -30,8 +30,12 @@ void WeaponManager::Choose() {
     if (!SkinChoose) SkinChoose = BattleGameManager::instance;
     BattleGameManager* m = SkinChoose.get();
     const int weaponB = m ? m->weaponB : 0, weaponR = m ? m->weaponR : 0;
-    held_[0] = PickFor(weaponB, Choose1, "left");
-    held_[1] = PickFor(weaponR, Choose2, "right");
+    const bool practising = m && m->practice > 0;
+    held_[0] = practising ? 0 : PickFor(weaponB, Choose1, "left");
+    held_[1] = practising ? 0 : PickFor(weaponR, Choose2, "right");
+    for (int side : {0, 1})
+        for (const Ref<GameObject>& g : practice.objects[side])
+            if (GameObject* o = g.get()) o->SetActive(true);
     if (Choose1 != kNone && Choose2 != kNone && m && m->RandomSameWeapon) {
         Choose2 = Choose1;
         held_[1] = held_[0];

@@ -5,6 +5,7 @@
 // code of a weapon not in the game falls back to a random one (and says so in the log), and a
 // code outside 1..31 leaves that fighter unarmed. Each fighter also puts on the accessory whose
 // number the duel manager names; the accessories and other `Effacable` objects left inactive go.
+// In a practice duel both sides hold the practice weapon instead and no slot weapon is drawn.
 #pragma once
 #include <array>
 
@@ -28,6 +29,7 @@ public:
     // What each slot's builder filed: its objects and its pools on each side.
     using Slot = WeaponObjects;
     std::array<Slot, kCodes + 1> slots;            // by code; slot 0 unused
+    Slot practice;                                 // the practice duel's weapon, when one is played
 
     // The code each side holds this round (0 when unarmed), known once the choice is made.
     int Held(bool right) const { return held_[right]; }

@@ -42,7 +42,8 @@ b2Joint* HingeJoint2D::Build(b2Body* a, b2Body* b, Vec2 localAnchorA, Vec2 local
     jd.bodyB = b;
     jd.localAnchorA = ToB2(localAnchorA);
     jd.localAnchorB = ToB2(localAnchorB);
-    jd.referenceAngle = b->GetAngle() - a->GetAngle();
+    jd.referenceAngle = keptReference_.value_or(b->GetAngle() - a->GetAngle());
+    keptReference_.reset();
     jd.enableLimit = useLimits_;
     jd.lowerAngle = limits_.min * kDeg2Rad;
     jd.upperAngle = limits_.max * kDeg2Rad;
@@ -53,6 +54,8 @@ b2Joint* HingeJoint2D::Build(b2Body* a, b2Body* b, Vec2 localAnchorA, Vec2 local
     jd.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
     return world_->b2world().CreateJoint(&jd);
 }
+
+void HingeJoint2D::AnchorMoving() { keptReference_ = Revolute(joint_)->GetReferenceAngle(); }
 
 void HingeJoint2D::SetUseMotor(bool on) {
     useMotor_ = on;

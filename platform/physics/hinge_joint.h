@@ -2,6 +2,8 @@
 // Angles are this body's rotation relative to the connected one, counter-clockwise, measured
 // from the pose they had when the joint was built.
 #pragma once
+#include <optional>
+
 #include "platform/physics/joint.h"
 
 namespace sk {
@@ -45,13 +47,17 @@ public:
     float jointAngle() const;                 // degrees, 0 until built
     float jointSpeed() const;                 // degrees/s
     float referenceAngle() const;             // degrees between the bodies when built
+    // Moving the anchor of a built hinge keeps its reference angle (and so what its limits and
+    // angle mean); with `autoConfigureConnectedAnchor` off the body slides to the new anchor.
 
 private:
     b2Joint* Build(b2Body* a, b2Body* b, Vec2 localAnchorA, Vec2 localAnchorB) override;
+    void AnchorMoving() override;
     bool useMotor_;
     JointMotor2D motor_;
     bool useLimits_;
     JointAngleLimits2D limits_;
+    std::optional<float> keptReference_;      // radians, for the next build after an anchor move
 };
 
 }  // namespace sk

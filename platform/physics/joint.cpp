@@ -104,6 +104,7 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
 void Joint2D::SetAnchor(Vec2 local) {
     if (!CheckFinite(local, "joint anchor")) return;
     anchor_ = local;
+    if (joint_) AnchorMoving();
     Rebuild();
 }
 

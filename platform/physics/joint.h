@@ -43,6 +43,9 @@ protected:
     // Makes the Box2D joint: `a` is the connected body (or the world's), `b` this object's,
     // anchors already in each body's frame.
     virtual b2Joint* Build(b2Body* a, b2Body* b, Vec2 localAnchorA, Vec2 localAnchorB) = 0;
+    // Called while built, just before a new `anchor` drops the Box2D joint: what the joint
+    // measures from (a hinge's reference angle) can be kept for the rebuilt one.
+    virtual void AnchorMoving() {}
     void Rebuild();          // drop the Box2D joint; the next step makes it again
     b2Joint* joint_ = nullptr;
     PhysicsWorld* world_ = nullptr;

@@ -66,6 +66,26 @@ TEST_F(JointsTest, HingeAnglesAreRelativeToTheConnectedBody) {
     EXPECT_NEAR(arm->rotation(), 45, 1.5f);
 }
 
+TEST_F(JointsTest, MovingAHingeAnchorSlidesTheBodyAndKeepsWhatItsLimitsMeasureFrom) {
+    // A rigid hinge (limits 0..0) built with the arm turned 30 degrees from the base: moving its
+    // anchor, step by step, slides the arm along its own x and leaves it at 30 degrees.
+    Rigidbody2D* base = Bar("base", {0, 0}, Rigidbody2DDef{.isKinematic = true});
+    Rigidbody2D* arm = Bar("arm", {0, 0}, Rigidbody2DDef{.gravityScale = 0});
+    arm->SetRotation(30);
+    auto* hinge = arm->gameObject()->AddComponent<HingeJoint2D>(HingeJoint2DDef{
+        .connectedBody = base, .autoConfigureConnectedAnchor = false, .useLimits = true, .limits = {0, 0}});
+    Step();
+    for (int i = 1; i <= 20; ++i) {
+        hinge->SetAnchor({-0.05f * static_cast<float>(i), 0});
+        Step();
+        EXPECT_NEAR(hinge->referenceAngle(), 30, 0.01f) << "step " << i;
+    }
+    Step(20);
+    const Vec2 along{std::cos(30 * kDeg2Rad), std::sin(30 * kDeg2Rad)};
+    EXPECT_NEAR(Vec2::Dot(arm->position(), along), 1.0f, 0.02f);  // its point -1 on the base's origin
+    EXPECT_NEAR(arm->rotation(), 30, 1);
+}
+
 TEST_F(JointsTest, DistanceJointKeepsTheDistanceAndARopeOnlyItsMaximum) {
     Rigidbody2D* bob = Ball("bob", {2, 0}, 0.2f);
     auto* rod = bob->gameObject()->AddComponent<DistanceJoint2D>();  // to the world origin

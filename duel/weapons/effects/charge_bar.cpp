@@ -29,4 +29,18 @@ void DrawChargeBar(LineRenderer* bar, SpriteRenderer* gauge, float level, float 
     ShowCharge(gauge, level / full, isBlue, charged);
 }
 
+bool DashStep(int& RecupHit, float& Propulsion, Vec2& Powerhit, bool& zeroAtteintGaz, GameObject* Gaz, float drain) {
+    if (RecupHit <= 0) return false;
+    --RecupHit;
+    if (Propulsion <= 0) {
+        Propulsion += drain;
+        return true;
+    }
+    Propulsion = 0;
+    Powerhit = {};
+    if (Gaz) Gaz->SetActive(false);
+    zeroAtteintGaz = true;
+    return false;
+}
+
 }  // namespace sk::duel::weapons

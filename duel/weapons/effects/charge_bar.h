@@ -6,6 +6,7 @@
 #include "platform/core/math.h"
 
 namespace sk {
+class GameObject;
 class LineRenderer;
 class SpriteRenderer;
 class Transform;
@@ -18,5 +19,11 @@ LineRenderer* MakeChargeBar(const char* name, Transform* parent, Vec2 at, float 
                             Color start, int order);
 // Draws the bar at `level` and the gauge at level / full, in the ready colour when `charged`.
 void DrawChargeBar(LineRenderer* bar, SpriteRenderer* gauge, float level, float full, bool isBlue, bool charged);
+
+// One step of a charge-bar dash and its recovery, while `RecupHit` runs: the bar drains by
+// `drain` and the blade moves this step (true: redraw the bar and move by `Powerhit`), until the
+// bar has crossed 0; from then on the dash is over (vector cleared, flame `Gaz` hidden,
+// `zeroAtteintGaz` set) and the rest of the recovery holds the bar at 0.
+bool DashStep(int& RecupHit, float& Propulsion, Vec2& Powerhit, bool& zeroAtteintGaz, GameObject* Gaz, float drain);
 
 }  // namespace sk::duel::weapons

@@ -54,8 +54,8 @@ GameObject* WeaponBody(const std::string& name, GameObject* fighter, bool right,
 // A pale rim behind the weapon's body keeps it readable while it is dark (cooling down).
 void Rim(GameObject* weapon, Vec2 at, Vec2 size, std::shared_ptr<Sprite> art);
 
-// A weapon component's side and aim links: the joysticks and the arm controller on the side's
-// arm tip `tip`, and the display's ready gauge.
+// A weapon component's side, its display gauge and its aim links from the arm tip `tip`: the
+// two joysticks and, for a weapon that follows the arm controller, `DirPlayer`.
 template <typename W>
 void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
     w->PlayerOneOrTwo = right;
@@ -64,7 +64,7 @@ void Steer(W* w, bool right, GameObject* tip, SpriteRenderer* gauge) {
     if (auto* aim = tip->GetComponent<PlayerDirection>()) {
         w->leftJoystick = aim->leftJoystick;
         w->rightJoystick = aim->rightJoystick;
-        w->DirPlayer = aim;
+        if constexpr (requires { w->DirPlayer; }) w->DirPlayer = aim;
     }
 }
 

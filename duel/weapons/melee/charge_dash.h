@@ -80,17 +80,9 @@ void ChargeDashStep(W& w, DashHold hold, Dash&& dash, Idle&& idle) {
     if (w.zeroAtteintGaz && (hold == DashHold::WhileEmptied || w.Propulsion > kBarDashHold)) w.Powerhit = {};
 
     if (w.RecupHit > 0) {
-        --w.RecupHit;
-        if (w.Propulsion <= 0) {
-            w.Propulsion += kBarDrain;
+        if (DashStep(w.RecupHit, w.Propulsion, w.Powerhit, w.zeroAtteintGaz, w.Gaz.get(), kBarDrain)) {
             DrawDashBar(w);
             if (Rigidbody2D* rb = w.rbSword.get()) dash(*rb);
-        } else {
-            // The bar ran dry: the dash is over, and the rest of the recovery keeps it at 0.
-            w.Propulsion = 0;
-            w.Powerhit = {};
-            if (GameObject* flame = w.Gaz.get()) flame->SetActive(false);
-            w.zeroAtteintGaz = true;
         }
     } else {
         idle();
