@@ -62,15 +62,6 @@ protected:
         Step();
     }
     static GameObject* Part(const std::string& name) { return GameObject::Find(name); }
-    // The keyboard steers the left fighter's stick (W A S D).
-    void Key(sk::Key k, bool down) { engine->GetSystem<InputSystem>().SimulateKey(k, down); }
-    // Pushes the left stick right and lets go: a release once armed and cooled.
-    void Tap() {
-        Key(Key::D, true);
-        Step(3);
-        Key(Key::D, false);
-        Step();
-    }
 
     uint64_t seed = 1;
     KeyValueStore store;
