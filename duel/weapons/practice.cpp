@@ -4,6 +4,7 @@
 #include <string>
 
 #include "duel/weapons/melee/spear_gear.h"
+#include "duel/weapons/tethered/string_gear.h"
 
 namespace sk::duel::practice {
 namespace {
@@ -12,6 +13,7 @@ using F = WeaponFamily;
 
 constexpr WeaponSlot kSlots[] = {
     {1, "EpeDouble", "EpeDoublePlayer", F::Melee, "Old sword", BuildEpeDoublePlayer},
+    {2, "Fouet", "fouet", F::Tethered, "Whip", BuildFouet},
 };
 
 }  // namespace

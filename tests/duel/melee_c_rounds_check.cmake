@@ -14,18 +14,21 @@ foreach(code 20 24)
     message(FATAL_ERROR "weapon ${code}: no round finished in 9000 frames: ${stdout}")
   endif()
 endforeach()
-execute_process(COMMAND ${SKIRMORA} --headless --scene DuelArena --seed 3 --frames 300 --duel-practice 1
-                        --profile ${WORK}/practice.db
-  OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "practice: skirmora exited with ${rc}: ${stdout}")
-endif()
-string(JSON practice GET "${stdout}" practice)
-if(NOT practice EQUAL 1)
-  message(FATAL_ERROR "practice: the JSON line names practice ${practice}: ${stdout}")
-endif()
-execute_process(COMMAND ${SKIRMORA} --headless --duel-practice 2
+# Each practice weapon's duel, then a number past the table.
+foreach(number 1 2)
+  execute_process(COMMAND ${SKIRMORA} --headless --scene DuelArena --seed 3 --frames 300 --duel-practice ${number}
+                          --profile ${WORK}/practice${number}.db
+    OUTPUT_VARIABLE stdout RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "practice ${number}: skirmora exited with ${rc}: ${stdout}")
+  endif()
+  string(JSON practice GET "${stdout}" practice)
+  if(NOT practice EQUAL number)
+    message(FATAL_ERROR "practice ${number}: the JSON line names practice ${practice}: ${stdout}")
+  endif()
+endforeach()
+execute_process(COMMAND ${SKIRMORA} --headless --duel-practice 3
   OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr RESULT_VARIABLE rc)
 if(rc EQUAL 0)
-  message(FATAL_ERROR "--duel-practice 2 (no such practice weapon) was accepted")
+  message(FATAL_ERROR "--duel-practice 3 (no such practice weapon) was accepted")
 endif()
