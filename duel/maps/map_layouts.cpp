@@ -64,8 +64,8 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map1", {Ground(-16, 16, 0, rock), Deco(-11, 0.6f, 2.4f, 1.4f, Color(0.3f, 0.2f, 0.2f), 8),
                      Deco(12, 0.5f, 1.8f, 1.1f, Color(0.3f, 0.2f, 0.2f), -12), Deco(0, 7, 40, 6, Color(0.5f, 0.3f, 0.3f, 0.35f))},
             // Far peaks in the sky's own colour, nearer ones darker, drifting at their own pace.
-            {[](Transform* t) { BuildParralax(t, {0, 6}, 80, 7, 6, 4, Color(1, 1, 1, 0.9f), true, -60); },
-             [](Transform* t) { BuildParralax(t, {4, 2.5f}, 70, 5, 8, 8, Color(0.28f, 0.18f, 0.2f, 0.9f), false, -50); }});
+            {[](Transform* t) { BuildParralax(t, {0, 3.5f}, 80, 5, 6, 4, Color(1, 1, 1, 0.9f), true, -60); },
+             [](Transform* t) { BuildParralax(t, {4, 1}, 70, 3.2f, 8, 8, Color(0.28f, 0.18f, 0.2f, 0.9f), false, -50); }});
     }
     {   // Map2: two sky islands with a gap between them, bridged by blocks that give way.
         const Color grass{0.3f, 0.65f, 0.3f};
@@ -135,8 +135,8 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map12", {Ground(-14, -3, 0, basalt, 3), Ground(3, 14, 0, basalt, 3), Plat(0, 1.5f, 3, basalt),
                       Pit(-24, 24, -3.5f, kLava, 6)},
             // Heat shimmering over the lava.
-            {[](Transform* t) { BuildWaveModulation(t, {0, -3.3f}, 44, 0.9f, Color(1, 0.85f, 0.3f, 0.55f)); },
-             [](Transform* t) { BuildWaveModulation(t, {0, -2.6f}, 30, 0.5f, Color(1, 0.6f, 0.2f, 0.35f)); }});
+            {[](Transform* t) { BuildWaveModulation(t, {-8, -3.1f}, 14, 1.4f, Color(1, 0.9f, 0.35f, 0.75f)); },
+             [](Transform* t) { BuildWaveModulation(t, {9, -3.1f}, 11, 1.2f, Color(1, 0.75f, 0.25f, 0.7f)); }});
     }
     {   // Map13: a narrow pit splits the field.
         const Color grass{0.3f, 0.6f, 0.35f};
@@ -185,7 +185,7 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map21", {Ground(-16, 16, 0, grey), Bounce(0, 0.6f, 4, Color(0.3f, 0.9f, 0.6f)), Plat(-10, 7, 3, grey),
                       Plat(10, 7, 3, grey)},
             {[](Transform* t) {
-                for (Vec2 at : {Vec2{-5.5f, 4.6f}, Vec2{5.5f, 4.6f}, Vec2{0, 9.5f}}) BuildBlockrepul(t, at, 1.7f);
+                for (Vec2 at : {Vec2{-3.4f, 7.2f}, Vec2{3.4f, 7.2f}, Vec2{0, 11.5f}}) BuildBlockrepul(t, at, 1.7f);
             }});
     }
     {   // Map22: the health-bar arena, a long walled field with a time bomb in the middle.

@@ -39,7 +39,8 @@ GameObject* BuildNeonSign(Transform* map, Vec2 center, Vec2 size, Color color) {
     };
     glow("halo", {0, 0}, Sprite::Ring(0.08f), size * 1.08f, 0.01f);
     for (int i = 0; i < 3; ++i)
-        glow("neon", {(i - 1) * size.x * 0.28f, 0}, Sprite::Capsule(0.3f), {size.x * 0.16f, size.y * 0.6f}, 0.015f + 0.01f * i);
+        glow("neon", {(static_cast<float>(i) - 1) * size.x * 0.28f, 0}, Sprite::Capsule(3), {size.x * 0.22f, size.y * 0.22f},
+             0.015f + 0.01f * static_cast<float>(i));
     return board;
 }
 
