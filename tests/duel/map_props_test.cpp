@@ -128,8 +128,13 @@ TEST_F(MapPropTest, EveryMapsMeteorSpawnerStaysIdleUntilEnabledThenDropsFromHigh
         EXPECT_EQ(ActiveCount(sky->blocs), 0) << "map " << map;
 
         sky->Enable = true;
-        sky->Fire();
-        ASSERT_EQ(ActiveCount(sky->blocs), 1);
+        int waited = 0;
+        while (ActiveCount(sky->blocs) == 0 && waited < period + 5) {
+            Step();
+            ++waited;
+        }
+        ASSERT_EQ(ActiveCount(sky->blocs), 1) << "map " << map;
+        EXPECT_LE(waited, period) << "map " << map;
         const Vec2 p = sky->blocs[0]->transform().position();
         EXPECT_EQ(p.y, MeteoreApparition::kDropHeight);
         EXPECT_GE(p.x, sky->transform().position().x + sky->MinPosition);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "duel/duel_layers.h"
+#include "duel/maps/props/movible_object.h"
 #include "duel/weapons/fighter_gear.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -30,13 +31,7 @@ void Train::FixedUpdate() {
         transform().SetPosition({fromX, at.y});
         return;
     }
-    const Vec2 to{at.x + dir * speed * Time::fixedDelta(), at.y};
-    // Driven through its body: it shoves what it meets instead of passing through it.
-    if (auto* rb = gameObject()->GetComponent<Rigidbody2D>()) {
-        rb->MovePosition(to);
-    } else {
-        transform().SetPosition(to);
-    }
+    MoveThroughBody(gameObject(), {at.x + dir * speed * Time::fixedDelta(), at.y});
 }
 
 namespace maps {

@@ -10,6 +10,14 @@
 
 namespace sk::duel {
 
+void MoveThroughBody(GameObject* g, Vec2 to) {
+    if (auto* rb = g->GetComponent<Rigidbody2D>()) {
+        rb->MovePosition(to);
+    } else {
+        g->transform().SetPosition(to);
+    }
+}
+
 void MovibleObject::OnEnable() {
     time1 = time1Max;
     time2 = time2Max;
@@ -19,14 +27,14 @@ void MovibleObject::OnEnable() {
 void MovibleObject::FixedUpdate() {
     switch (state) {
         case 1:
-            Move(Moove1);
+            MoveThroughBody(gameObject(), transform().position() + Moove1 * Time::fixedDelta());
             if (--time1 <= 0) {
                 time1 = time1Max;
                 state = 2;
             }
             break;
         case 2:
-            Move(Moove2);
+            MoveThroughBody(gameObject(), transform().position() + Moove2 * Time::fixedDelta());
             if (--time2 <= 0) {
                 time2 = time2Max;
                 state = 3;
@@ -38,16 +46,6 @@ void MovibleObject::FixedUpdate() {
                 state = 1;
             }
             break;
-    }
-}
-
-void MovibleObject::Move(Vec2 perSecond) {
-    const Vec2 to = transform().position() + perSecond * Time::fixedDelta();
-    // Through its body, so that it gives what stands on it its own speed.
-    if (auto* rb = gameObject()->GetComponent<Rigidbody2D>()) {
-        rb->MovePosition(to);
-    } else {
-        transform().SetPosition(to);
     }
 }
 

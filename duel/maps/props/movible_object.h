@@ -11,6 +11,10 @@ class Transform;
 
 namespace sk::duel {
 
+// Moves `g` to `to` through its rigid body when it has one, so that it shoves and carries what it
+// meets on the way; a plain object is simply placed there.
+void MoveThroughBody(GameObject* g, Vec2 to);
+
 class MovibleObject final : public Component {
 public:
     Vec2 Moove1, Moove2;        // units per second of the first and second leg
@@ -21,7 +25,6 @@ public:
 private:
     void OnEnable() override;
     void FixedUpdate() override;
-    void Move(Vec2 perSecond);
 };
 
 namespace maps {
