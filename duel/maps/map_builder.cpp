@@ -5,7 +5,9 @@
 #include "duel/duel_layers.h"
 #include "duel/endgame.h"
 #include "duel/maps/map_pieces.h"
+#include "duel/maps/props/createrrain.h"
 #include "duel/maps/props/for_map_batimenty.h"
+#include "duel/maps/props/meteore_apparition.h"
 #include "duel/maps/props/time_bomb_prop.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -90,6 +92,9 @@ GameObject* BuildMap(const MapLayout& layout) {
     GameObject* map = GameObject::Create(layout.name);
     int n = 0;
     for (const Piece& p : layout.pieces) Place(p, &map->transform(), n++);
+    for (const auto& prop : layout.props) prop(&map->transform());
+    // Every map waits for a weapon to call a meteor shower on it.
+    BuildMeteoreApparition(&map->transform());
     return map;
 }
 
@@ -98,6 +103,8 @@ void RegisterMapTemplates() {
         const MapLayout* l = &layout;
         Prefabs::Register(layout.name, [l] { return BuildMap(*l); });
     }
+    Prefabs::Register("blocChute", BuildDroppedCrate);
+    Prefabs::Register("Meteore", BuildMeteore);
 }
 
 }  // namespace sk::duel::maps

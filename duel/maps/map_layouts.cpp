@@ -3,6 +3,16 @@
 #include <cmath>
 
 #include "duel/maps/map_pieces.h"
+#include "duel/maps/props/blockrepul.h"
+#include "duel/maps/props/chutebloc.h"
+#include "duel/maps/props/colide_reset_jump.h"
+#include "duel/maps/props/createrrain.h"
+#include "duel/maps/props/gare_manager.h"
+#include "duel/maps/props/movible_object.h"
+#include "duel/maps/props/parralax.h"
+#include "duel/maps/props/round_go.h"
+#include "duel/maps/props/transition_in_scene.h"
+#include "duel/maps/props/wave_modulation.h"
 
 namespace sk::duel::maps {
 namespace {
@@ -45,16 +55,26 @@ const Color kVoid{0.05f, 0.02f, 0.1f, 0.6f};
 
 std::vector<MapLayout> MakeLayouts() {
     std::vector<MapLayout> m;
-    auto add = [&](const char* name, std::vector<Piece> pieces) { m.push_back({name, std::move(pieces)}); };
+    using Props = std::vector<std::function<void(Transform*)>>;
+    auto add = [&](const char* name, std::vector<Piece> pieces, Props props = {}) {
+        m.push_back({name, std::move(pieces), std::move(props)});
+    };
     {   // Map1: a dusk plateau with rocks.
         const Color rock{0.42f, 0.3f, 0.28f};
         add("Map1", {Ground(-16, 16, 0, rock), Deco(-11, 0.6f, 2.4f, 1.4f, Color(0.3f, 0.2f, 0.2f), 8),
-                     Deco(12, 0.5f, 1.8f, 1.1f, Color(0.3f, 0.2f, 0.2f), -12), Deco(0, 7, 40, 6, Color(0.5f, 0.3f, 0.3f, 0.35f))});
+                     Deco(12, 0.5f, 1.8f, 1.1f, Color(0.3f, 0.2f, 0.2f), -12), Deco(0, 7, 40, 6, Color(0.5f, 0.3f, 0.3f, 0.35f))},
+            // Far peaks in the sky's own colour, nearer ones darker, drifting at their own pace.
+            {[](Transform* t) { BuildParralax(t, {0, 3.5f}, 80, 5, 6, 4, Color(1, 1, 1, 0.9f), true, -60); },
+             [](Transform* t) { BuildParralax(t, {4, 1}, 70, 3.2f, 8, 8, Color(0.28f, 0.18f, 0.2f, 0.9f), false, -50); }});
     }
-    {   // Map2: two sky islands with a gap between them.
+    {   // Map2: two sky islands with a gap between them, bridged by blocks that give way.
         const Color grass{0.3f, 0.65f, 0.3f};
         add("Map2", {Ground(-13, -2.5f, 0, grass, 3), Ground(2.5f, 13, 0, grass, 3),
-                     Deco(-7.5f, -3.6f, 8, 1.6f, Color(0.45f, 0.32f, 0.2f), 0), Deco(7.5f, -3.6f, 8, 1.6f, Color(0.45f, 0.32f, 0.2f))});
+                     Deco(-7.5f, -3.6f, 8, 1.6f, Color(0.45f, 0.32f, 0.2f), 0), Deco(7.5f, -3.6f, 8, 1.6f, Color(0.45f, 0.32f, 0.2f))},
+            {[](Transform* t) {
+                for (int i = 0; i < 4; ++i)
+                    BuildChutebloc(t, {-1.875f + 1.25f * static_cast<float>(i), -0.4f}, {1.2f, 0.8f}, Color(0.78f, 0.66f, 0.42f));
+            }});
     }
     {   // Map3: green hills around a central mound.
         const Color grass{0.35f, 0.7f, 0.3f};
@@ -74,8 +94,11 @@ std::vector<MapLayout> MakeLayouts() {
     }
     {   // Map6: a moonlit field with two floating slabs.
         const Color dark{0.2f, 0.25f, 0.4f};
-        add("Map6", {Ground(-16, 16, 0, dark), Plat(-4, 7, 4, Color(0.4f, 0.45f, 0.6f)), Plat(5, 10, 4, Color(0.4f, 0.45f, 0.6f)),
-                     Disc(-12, 13, 3, Color(0.95f, 0.95f, 0.85f))});
+        const Color slab{0.4f, 0.45f, 0.6f};
+        add("Map6", {Ground(-16, 16, 0, dark), Disc(-12, 13, 3, Color(0.95f, 0.95f, 0.85f))},
+            // One slab sweeps across the field, the other rises and sinks.
+            {[slab](Transform* t) { BuildMovibleObject(t, {-8, 6.7f}, {4, 0.6f}, {12, 0}, 220, 60, slab); },
+             [slab](Transform* t) { BuildMovibleObject(t, {5, 9.7f}, {4, 0.6f}, {0, -4}, 150, 80, slab); }});
     }
     {   // Map7: trampolines at both ends.
         const Color turf{0.45f, 0.7f, 0.35f}, pad{1, 0.3f, 0.5f};
@@ -88,27 +111,32 @@ std::vector<MapLayout> MakeLayouts() {
                      Ground(-3.5f, 3.5f, -1.4f, grass), Ramp(3.5f, -1.4f, 8, 0, grass), Ground(8, 18, 0, grass),
                      Ground(2, 3.5f, 0, grass)});
     }
-    {   // Map9: a small neon stage over the void.
+    {   // Map9: a small neon stage over the void, its sign lighting up as the round opens.
         const Color neon{0.55f, 0.25f, 0.85f};
         add("Map9", {Ground(-10, 10, 0, neon, 2), Deco(0, -1.2f, 20, 0.25f, Color(1, 0.5f, 1)),
-                     Deco(-10, 3, 0.3f, 6, Color(1, 0.5f, 1, 0.6f)), Deco(10, 3, 0.3f, 6, Color(1, 0.5f, 1, 0.6f))});
+                     Deco(-10, 3, 0.3f, 6, Color(1, 0.5f, 1, 0.6f)), Deco(10, 3, 0.3f, 6, Color(1, 0.5f, 1, 0.6f))},
+            {[](Transform* t) { BuildNeonSign(t, {0, 9}, {9, 2.4f}, Color(1, 0.4f, 0.95f)); }});
     }
     {   // Map10: stairs up to a high middle.
         const Color stone{0.55f, 0.55f, 0.6f};
         add("Map10", {Ground(-17, -4.5f, 0, stone), Ground(4.5f, 17, 0, stone), Ground(-4.5f, -1.5f, 0.8f, stone),
-                      Ground(1.5f, 4.5f, 0.8f, stone), Ground(-1.5f, 1.5f, 1.6f, stone)});
+                      Ground(1.5f, 4.5f, 0.8f, stone), Ground(-1.5f, 1.5f, 1.6f, stone)},
+            {[](Transform* t) { BuildColideResetJump(t, {0, 4.4f}); }});
     }
     {   // Map11: a tower of crates between the fighters.
         const Color dirt{0.5f, 0.4f, 0.25f}, wood{0.65f, 0.45f, 0.22f};
         std::vector<Piece> v{Ground(-17, 17, 0, dirt)};
         for (int row = 0; row < 4; ++row)
             for (int col = 0; col < 3 - row / 2; ++col) v.push_back(Crate(-1.1f + col * 1.1f + row * 0.2f, row * 1.1f, 1.05f, wood));
-        add("Map11", v);
+        add("Map11", v, {[](Transform* t) { BuildCreaterrain(t, -14, 14); }});
     }
     {   // Map12: basalt islands over lava.
         const Color basalt{0.25f, 0.15f, 0.18f};
         add("Map12", {Ground(-14, -3, 0, basalt, 3), Ground(3, 14, 0, basalt, 3), Plat(0, 1.5f, 3, basalt),
-                      Pit(-24, 24, -3.5f, kLava, 6)});
+                      Pit(-24, 24, -3.5f, kLava, 6)},
+            // Heat shimmering over the lava.
+            {[](Transform* t) { BuildWaveModulation(t, {-8, -3.1f}, 14, 1.4f, Color(1, 0.9f, 0.35f, 0.75f)); },
+             [](Transform* t) { BuildWaveModulation(t, {9, -3.1f}, 11, 1.2f, Color(1, 0.75f, 0.25f, 0.7f)); }});
     }
     {   // Map13: a narrow pit splits the field.
         const Color grass{0.3f, 0.6f, 0.35f};
@@ -152,10 +180,13 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map20", {Ground(-9, 9, 0, red), Ground(-17, -9, 4, red, 12), Ground(9, 17, 4, red, 12),
                       Plat(-11, 7.5f, 3, red), Plat(11, 7.5f, 3, red)});
     }
-    {   // Map21: a bouncing stage above a low floor.
+    {   // Map21: a bouncing stage above a low floor, bumpers hanging over it.
         const Color grey{0.5f, 0.5f, 0.55f};
         add("Map21", {Ground(-16, 16, 0, grey), Bounce(0, 0.6f, 4, Color(0.3f, 0.9f, 0.6f)), Plat(-10, 7, 3, grey),
-                      Plat(10, 7, 3, grey)});
+                      Plat(10, 7, 3, grey)},
+            {[](Transform* t) {
+                for (Vec2 at : {Vec2{-3.4f, 7.2f}, Vec2{3.4f, 7.2f}, Vec2{0, 11.5f}}) BuildBlockrepul(t, at, 1.7f);
+            }});
     }
     {   // Map22: the health-bar arena, a long walled field with a time bomb in the middle.
         const Color green{0.2f, 0.55f, 0.35f};
@@ -171,16 +202,20 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map24", {Plat(-6, 0, 4, slab, 1), Plat(6, 0, 4, slab, 1), Plat(0, 1, 3, slab, 1), Plat(-12, 1.5f, 3, slab, 1),
                       Plat(12, 1.5f, 3, slab, 1), Plat(-3.5f, 7.5f, 2.5f, slab, 0.6f), Plat(3.5f, 7.5f, 2.5f, slab, 0.6f)});
     }
-    {   // Map25: a tunnel under a long slab.
+    {   // Map25: a station under a long roof; trains run along the roof and behind the platform.
         const Color rock{0.45f, 0.25f, 0.55f};
-        add("Map25", {Ground(-17, 17, 0, rock), Plat(0, 7.5f, 14, rock, 1.5f), Deco(0, 3, 12, 4, Color(0.2f, 0.1f, 0.25f, 0.5f))});
+        add("Map25", {Ground(-17, 17, 0, rock), Plat(0, 7.5f, 14, rock, 1.5f), Deco(0, 3, 12, 4, Color(0.2f, 0.1f, 0.25f, 0.5f)),
+                      Deco(0, 0.1f, 34, 0.2f, Color(1, 0.85f, 0.2f))},
+            {[](Transform* t) { BuildGareManager(t, 7.5f, 0.4f, {4.5f, 3.6f}); }});
     }
     {   // Map26: a meadow with a spring in the middle.
         const Color grass{0.35f, 0.7f, 0.25f};
         std::vector<Piece> v{Ground(-18, 18, 0, grass), Bounce(0, 0.6f, 2.5f, Color(1, 0.8f, 0.2f))};
         Tree(v, -15, 0, 6, Color(0.25f, 0.6f, 0.2f));
         Tree(v, 15.5f, 0, 5, Color(0.25f, 0.6f, 0.2f));
-        add("Map26", v);
+        // A windmill's sails turn over the spring: a fighter sprung high meets them.
+        v.push_back(Deco(0, 4.2f, 0.7f, 8.4f, Color(0.55f, 0.4f, 0.28f)));
+        add("Map26", v, {[](Transform* t) { BuildRoundGo(t, {0, 9}, 4, 3.6f, 1.5f, Color(0.92f, 0.9f, 0.85f)); }});
     }
     {   // Map27: two towers at the field's ends.
         const Color stone{0.6f, 0.6f, 0.65f};

@@ -2,6 +2,7 @@
 // object. Every map's surfaces are on the ground layer: "sol" to stand and walk on, "rebond"
 // to bounce from, "mur" walls; out-of-bounds zones end the round for whoever falls in.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace sk {
 class GameObject;
+class Transform;
 }
 
 namespace sk::duel::maps {
@@ -37,6 +39,9 @@ struct Piece {
 struct MapLayout {
     std::string name;       // the template name, "Map1" .. "Map31"
     std::vector<Piece> pieces;
+    // Scripted props (moving platforms, vanishing blocks, a station, ...), each placed under the
+    // map by its builder after the pieces.
+    std::vector<std::function<void(Transform* map)>> props = {};
 };
 
 // Builds `layout` as one object tree named after it.
@@ -45,7 +50,8 @@ GameObject* BuildMap(const MapLayout& layout);
 // Every layout, Map1 to Map31 (the template numbers of the map index).
 const std::vector<MapLayout>& Layouts();
 
-// Registers every layout as a template under its name.
+// Registers every layout as a template under its name, and the templates of what the maps'
+// spawners drop.
 void RegisterMapTemplates();
 
 }  // namespace sk::duel::maps

@@ -20,20 +20,18 @@ constexpr float kRadius = 0.6f;
 constexpr float kBlastStart = 5, kBlastDamage = 0.3f, kBlastPush = 1.5f;
 constexpr int kBombOrder = 5, kTextOrder = 60;
 
-// The blast hurts the fighter of each side through a hit of the other side, pointed at that
-// fighter's torso and health bar (when the arena has them).
-void HurtsBothSides(GameObject* blast) {
-    auto* body = blast->GetComponent<Rigidbody2D>();
+}  // namespace
+
+void HurtsBothSides(GameObject* g, float damage, float push) {
+    auto* body = g->GetComponent<Rigidbody2D>();
     for (bool right : {false, true}) {
-        WeaponCollisionManager* hit = SideHit(blast, right, body, nullptr, kBlastDamage, kBlastPush);
+        WeaponCollisionManager* hit = SideHit(g, right, body, nullptr, damage, push);
         if (GameObject* torso = GameObject::Find(right ? "Corps" : "Corps d"))
             hit->CorpsDeAutreStick = torso->GetComponent<Rigidbody2D>();
         if (GameObject* frame = GameObject::FindIncludingInactive(right ? "BarreGauche" : "BarreDroite"))
             hit->AutreJoueur = frame->GetComponentInChildren<barre>(true);
     }
 }
-
-}  // namespace
 
 GameObject* BuildTimeBombProp(Transform* map, Vec2 at) {
     GameObject* g = SpriteObject("TimeBomb", map, {at.x, at.y + kRadius}, Sprite::Circle(), {2 * kRadius, 2 * kRadius},
@@ -62,7 +60,7 @@ GameObject* BuildTimeBombProp(Transform* map, Vec2 at) {
 
     GameObject* blast = BlastObject(&g->transform(), kBlastStart);
     blast->SetLayer(layers::kProp);
-    HurtsBothSides(blast);
+    HurtsBothSides(blast, kBlastDamage, kBlastPush);
 
     auto* bomb = g->AddComponent<TimeBomb>();
     bomb->Explosion = blast;
