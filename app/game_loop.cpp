@@ -159,6 +159,10 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.rightWins = tally.rightWins;
         result.report.roundSeconds = tally.roundSeconds;
         result.report.roundEnds = tally.roundEnds;
+        result.report.survival = tally.survival;
+        result.report.survivalScore = tally.survivalScore;
+        result.report.survivalSeconds = tally.survivalSeconds;
+        result.report.knockouts = tally.knockouts;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

@@ -84,6 +84,11 @@ std::string ToJson(const RunReport& r) {
         j["round_seconds"] = seconds;
         j["round_ends"] = r.roundEnds;
     }
+    if (r.survival) {
+        j["survival_score"] = r.survivalScore;
+        j["survival_seconds"] = std::round(r.survivalSeconds * 100.0) / 100.0;
+        j["knockouts"] = r.knockouts;
+    }
     return j.dump();
 }
 

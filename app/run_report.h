@@ -33,6 +33,9 @@ struct RunReport {
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;
+    bool survival = false;     // a survival run: its score, length and knock-outs are reported
+    double survivalScore = 0, survivalSeconds = 0;
+    int knockouts = 0;
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

@@ -4,6 +4,7 @@
 
 #include "duel/duel_launch.h"
 #include "duel/duel_sounds.h"
+#include "duel/game_begin_manager.h"
 #include "duel/menu/accessory_catalogue.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/transition_scene.h"
@@ -30,6 +31,7 @@ const std::array<Color, 15> BattleGameManager::palette{{
 const MessageTable BattleGameManager::kMessages{
     {"play1", &BattleGameManager::play1},
     {"play2", &BattleGameManager::play2},
+    {"playSurvival", &BattleGameManager::playSurvival},
     {"randomColr", &BattleGameManager::randomColr},
     {"AddSkinRandom", &BattleGameManager::AddSkinRandom},
 };
@@ -55,6 +57,7 @@ void BattleGameManager::Awake() {
     if (SkinNumber == 1 && PlayerProfile::GetFloat("HighScore") > 5) SkinNumber = kSkinsUnlockedByScore;
     const DuelLaunch& launch = Launch();
     if (launch.map >= 0) map = launch.map;
+    if (launch.map == GameBeginManager::kSurvivalCourse) Survival = true;
     // A round's end notes its length and cause: room for a long run keeps that off the heap.
     // (Capped: --rounds may ask for two billion, which is no reason to claim gigabytes up front.)
     const size_t roundsRoom = static_cast<size_t>(std::clamp(launch.rounds, 64, 4096));
@@ -89,12 +92,16 @@ AudioSource* BattleGameManager::Source() {
 
 void BattleGameManager::play1() { StartDuel(true); }
 void BattleGameManager::play2() { StartDuel(false); }
+void BattleGameManager::playSurvival(bool twoPlayers) {
+    TwoPlayerSurvival = twoPlayers;
+    StartDuel(!twoPlayers, true);
+}
 
-void BattleGameManager::StartDuel(bool onePlayer) {
+void BattleGameManager::StartDuel(bool onePlayer, bool survival) {
     if (AudioSource* s = Source()) s->PlayOneShot(ButtonPress1, 0.4f);
     if (GameObject* b = PrivacyButton.get()) b->SetActive(false);
     OnePlayer = onePlayer;
-    Survival = false;
+    Survival = survival;
     CharCustomize = true;
     randomColr();
     CharCustomize = false;

@@ -59,12 +59,18 @@ public:
     std::vector<float> roundSeconds;
     std::vector<RoundEnd> roundEnds;
     std::array<int, 2> ultimatesFired{0, 0};   // ultimates the left / right fighter fired, all rounds
+    // The survival run under way (or the last one ended): enemies knocked out, its score, and
+    // its length in game seconds once it ended (-1 while it runs).
+    int knockouts = 0;
+    float survivalScore = 0, survivalSeconds = -1;
 
     // The manager of this run, made (with the menu's defaults) when no duel menu came first.
     static BattleGameManager* Ensure();
 
     void play1();         // one human against the computer
     void play2();         // two humans on one device
+    // The survival course, for one human or for two on the same side.
+    void playSurvival(bool twoPlayers);
     void randomColr();
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).
@@ -80,7 +86,7 @@ private:
     static const MessageTable kMessages;
     void Awake() override;
     AudioSource* Source();
-    void StartDuel(bool onePlayer);
+    void StartDuel(bool onePlayer, bool survival = false);
     // `accessory` when it exists and is unlocked, else `otherwise`; -1 asks for nothing.
     int WearableOr(int accessory, int otherwise) const;
 };

@@ -8,7 +8,8 @@ namespace sk::duel {
 
 struct DuelLaunch {
     bool autoplay = false;   // the computer steers both fighters
-    int map = -1;            // forced map index, or -1 for the menu's choice
+    static constexpr int kMenuMap = -2;
+    int map = kMenuMap;      // forced map index (-1: the survival course), or kMenuMap for the menu's choice
     int aiLeft = -1;         // level of the left fighter's computer opponent, -1: the menu's
     int aiRight = -1;        // and of the right one's
     int rounds = 1;          // rounds a headless duel plays before it stops
@@ -28,6 +29,9 @@ struct DuelTally {
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;   // "fall", "health" or "time", one per round
     int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
+    bool survival = false;   // a survival run: the three fields below are its own
+    float survivalScore = 0, survivalSeconds = 0;
+    int knockouts = 0;
 };
 DuelTally CurrentTally();
 // CurrentTally().rounds without the copies: for a check made every frame.

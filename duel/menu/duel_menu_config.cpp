@@ -131,6 +131,10 @@ void DuelMenuConfig::Play() {
     }
 }
 
+void DuelMenuConfig::PlaySurvival() {
+    if (BattleGameManager* m = Manager()) m->playSurvival(!m->OnePlayer);
+}
+
 void DuelMenuConfig::Refresh() {
     BattleGameManager* m = Manager();
     if (!m) return;

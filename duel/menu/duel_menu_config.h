@@ -37,6 +37,7 @@ public:
     void ChangeAccessoryR(int by);
     int ShownAccessory(bool right) const { return shown_[right]; }
     void Play();                       // play1 or play2 by the chosen mode
+    void PlaySurvival();               // the survival course, for the chosen number of humans
 
     // The caption of a map index.
     static std::string MapCaption(int map);
