@@ -29,7 +29,8 @@
 namespace sk::duel {
 namespace {
 
-constexpr float kFloorLeft = -30, kFloorRight = 300, kWallLeft = -27, kWallRight = 272, kWallHeight = 120;
+// The last rising stair may stand as far as 317 (its centre): the floor and the walls hold it.
+constexpr float kFloorLeft = -30, kFloorRight = 345, kWallLeft = -27, kWallRight = 337, kWallHeight = 120;
 constexpr float kStairTop = 7;       // a flat stair's top, above the floor
 constexpr int kSteps = 10;
 constexpr int kWalkers = 5, kFlyers = 4;

@@ -13,7 +13,7 @@
 
 namespace sk::duel {
 namespace {
-constexpr float kCourseLeft = -24, kCourseRight = 262;
+constexpr float kCourseLeft = -24, kCourseRight = 333;  // inside the walls
 }
 
 float SurvivalPace::Interval(float seconds) { return std::max(1.2f, 4.5f - seconds / 25.0f); }
