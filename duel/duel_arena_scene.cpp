@@ -119,9 +119,9 @@ GameObject* Limit(const char* name, Vec2 center, Vec2 size) {
 // survival bar, shown from the start, with the score big at the top and the best one under it.
 void PlaceSurvivalScore(const DuelHud& hud, bool twoPlayers) {
     Transform* root = &hud.root->transform();
-    TextMesh* score = Text("score", root, {0, 5.6f}, 2.2f, Color(1, 0.9f, 0.35f));
+    TextMesh* score = Text("score", root, {0, 5.8f}, 2.0f, Color(1, 0.9f, 0.35f));
     score->text = "0";
-    TextMesh* best = Text("highScore", root, {0, 4.3f}, 0.8f, Color(1, 1, 1, 0.9f));
+    TextMesh* best = Text("highScore", root, {0, 4.75f}, 0.6f, Color(1, 1, 1, 0.85f));
     for (int side = 0; side < (twoPlayers ? 2 : 1); ++side) {
         barre* bar = hud.bar[side];
         bar->SurvivalModeOff = false;
@@ -130,6 +130,9 @@ void PlaceSurvivalScore(const DuelHud& hud, bool twoPlayers) {
         bar->AutreJoueurVie = twoPlayers ? hud.bar[1 - side] : nullptr;
         if (GameObject* frame = hud.barFrame[side]) frame->SetActive(true);
     }
+    // Alone, nobody plays the right side: its charge gauge goes too.
+    if (!twoPlayers && hud.gauge[1])
+        if (Transform* gauge = hud.gauge[1]->transform().parent()) gauge->gameObject()->SetActive(false);
 }
 
 }  // namespace

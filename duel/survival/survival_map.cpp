@@ -179,8 +179,8 @@ GameObject* Walker(Transform* map, int n) {
         // The head: red-rimmed, with eyes that cross out on a knock-out.
         auto* look = s->gameObject()->AddComponent<EnemyLook>();
         look->arm = arm;
-        look->normal = Eyes("yeux", &s->transform(), false, 0.2f, 0.26f, 17);
-        look->dead = Eyes("yeuxMort", &s->transform(), true, 0.2f, 0.26f, 17);
+        look->normal = Eyes("yeux", &s->transform(), false, 0.21f, 0.34f, 17);
+        look->dead = Eyes("yeuxMort", &s->transform(), true, 0.21f, 0.34f, 17);
         look->dead->SetActive(false);
     });
     // A red rim tells an enemy from a fighter; the face goes, the eyes say where it looks.
