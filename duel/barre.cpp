@@ -110,6 +110,8 @@ void barre::Revive() {
     for (const char* name : {"Watch Video", "Replay Survival"}) ForEachNamed(name, [](GameObject& g) { ShowSprite(g, false); });
     BodyPartsConstraints(RigidbodyConstraints2D::None);
     DeactivateCleared();
+    // A revived run goes on: its clock runs again.
+    if (BattleGameManager* m = OptionPlay.get(); m && m->Survival) m->survivalSeconds = -1;
     for (const auto& o : Engine::Current().objects())
         if (o && !o->destroyPending())
             for (barre* b : o->GetComponents<barre>()) {

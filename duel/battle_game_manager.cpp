@@ -102,6 +102,8 @@ void BattleGameManager::StartDuel(bool onePlayer, bool survival) {
     if (GameObject* b = PrivacyButton.get()) b->SetActive(false);
     OnePlayer = onePlayer;
     Survival = survival;
+    // Two humans on one side belong to survival only: a duel after such a run is a duel again.
+    if (!survival) TwoPlayerSurvival = false;
     CharCustomize = true;
     randomColr();
     CharCustomize = false;

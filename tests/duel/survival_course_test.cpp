@@ -16,6 +16,7 @@
 #include "duel/survival/survivor_map_generation.h"
 #include "duel_fixture.h"
 #include "platform/core/random.h"
+#include "platform/physics/collision.h"
 
 namespace sk::duel::test {
 namespace {
@@ -244,6 +245,44 @@ TEST_F(SurvivalEnemyTest, AnAppearancePointBringsItsEnemyInOnItsThirtiethStep) {
     ASSERT_TRUE(enemy->activeSelf());
     EXPECT_NEAR(enemy->transform().position().x, 100, 0.5f);
     EXPECT_EQ(point->GetComponent<AppTimerController>()->time, 0);
+}
+
+
+TEST_F(DuelTest, TwoHumansShareTheSurvivalSideAndEachPaysForItsOwnTouches) {
+    BattleGameManager* m = BattleGameManager::Ensure();
+    m->playSurvival(true);  // the menu's survival button with the mode on two players
+    OpenArena(GameBeginManager::kSurvivalCourse);
+    Step(2);  // the button's own load of the arena comes after the first frame
+    ASSERT_TRUE(m->Survival);
+    ASSERT_NE(GameObject::Find("Perso 2"), nullptr);
+    barre* first = GameObject::Find("BarreGauche")->GetComponentInChildren<barre>();
+    barre* second = GameObject::Find("BarreDroite")->GetComponentInChildren<barre>();
+    EXPECT_FALSE(first->SurvivalModeOff);
+    EXPECT_FALSE(second->SurvivalModeOff);
+    EXPECT_EQ(first->AutreJoueurVie.get(), second);
+
+    GameObject* map = GameObject::Find("SurvivalMap");
+    ASSERT_NE(map, nullptr);
+    SurvivalPace* pace = map->GetComponent<SurvivalPace>();
+    pace->untilNext = 1e9f;
+    GameObject* w = pace->walkers[0].get();
+    w->transform().SetPosition({150, 30});
+    w->SetActive(true);
+    Step();
+    skinad* hand = w->transform().Find("bout2")->gameObject()->GetComponent<skinad>();
+    EXPECT_EQ(hand->JoueurVIe2.get(), second);
+    // The second human's parts now sit on the first one's layer.
+    GameObject* secondLeg = GameObject::Find("Perso 2")->transform().Find("Jambe d")->gameObject();
+    ASSERT_EQ(secondLeg->layer(), 8);
+    Collision2D touch;
+    touch.gameObject = secondLeg;
+    hand->EnemyContact(touch);
+    EXPECT_FLOAT_EQ(first->Hp, 1);
+    EXPECT_NEAR(second->Hp, 1 - skinad::kContactDamage, 1e-6);
+
+    m->play1();  // a duel afterwards has the humans on opposite sides again
+    EXPECT_FALSE(m->TwoPlayerSurvival);
+    EXPECT_FALSE(m->Survival);
 }
 
 }  // namespace
