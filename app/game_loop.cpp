@@ -165,6 +165,10 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.axeThrows = tally.axeThrows;
         result.report.axeReturns = tally.axeReturns;
         result.report.practice = tally.practice;
+        result.report.survival = tally.survival;
+        result.report.survivalScore = tally.survivalScore;
+        result.report.survivalSeconds = tally.survivalSeconds;
+        result.report.knockouts = tally.knockouts;
     }
     if (options.autoplay && !result.report.duel) {
         arena::BattleOutcome outcome = arena::CurrentOutcome();

@@ -73,7 +73,8 @@ std::string Usage() {
            "  --campaign N        with --headless: play N story battles in a row from the profile,\n"
            "                      each with --autoplay, spending between them as a player would;\n"
            "                      prints one JSON line per battle and a summary (a balancing tool)\n"
-           "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random)\n"
+           "  --duel-map N        play the duel on map index N (0 to 31; 21 draws one at random),\n"
+           "                      or -1 for a survival run on the generated course\n"
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
            "  --rounds N          a headless duel stops after N rounds (default 1)\n") +
@@ -143,7 +144,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--duel-map") {
             if (auto* v = value("a map index")) {
                 int n = 0;
-                if (!ParseNumber(*v, n) || n < 0 || n > 31) r.error = "--duel-map needs a map index from 0 to 31, not \"" + *v + "\"";
+                if (!ParseNumber(*v, n) || n < -1 || n > 31)
+                    r.error = "--duel-map needs a map index from -1 (survival) to 31, not \"" + *v + "\"";
                 else o.duelMap = n;
             }
         } else if (a == "--ai-level") {

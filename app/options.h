@@ -26,7 +26,7 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;  // pixels: the window's, or the headless frame's
     std::string layoutReport;     // write where the HUD, buttons and ads are on screen to this JSON file
     int campaign = 0;             // headless: play this many story battles, spending between them
-    int duelMap = -1;             // --duel-map: the duel's map index, -1 for the menu's choice
+    int duelMap = -2;             // --duel-map: the duel's map index (-1 the survival course), -2 for the menu's choice
     int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
     int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
     int weaponLeft = -1, weaponRight = -1;  // --duel-weapons: forced duel weapon codes, -1 for the menu's

@@ -89,6 +89,11 @@ std::string ToJson(const RunReport& r) {
         j["axe_returns"] = r.axeReturns;
         if (r.practice > 0) j["practice"] = r.practice;
     }
+    if (r.survival) {
+        j["survival_score"] = r.survivalScore;
+        j["survival_seconds"] = std::round(r.survivalSeconds * 100.0) / 100.0;
+        j["knockouts"] = r.knockouts;
+    }
     return j.dump();
 }
 

@@ -35,6 +35,9 @@ struct RunReport {
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;
     int portalCarries = 0, portalPasses = 0, axeThrows = 0, axeReturns = 0;
+    bool survival = false;     // a survival run: its score, length and knock-outs are reported
+    double survivalScore = 0, survivalSeconds = 0;
+    int knockouts = 0;
 };
 
 RunReport MakeReport(const Engine& engine, long frames, uint64_t seed);

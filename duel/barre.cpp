@@ -6,7 +6,8 @@
 #include "duel/body/skinad.h"
 #include "duel/round_clock.h"
 #include "duel/round_end.h"
-#include "duel/survival/survival_course.h"
+#include "duel/duel_launch.h"
+#include "duel/survival/survivor_map_generation.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -109,6 +110,8 @@ void barre::Revive() {
     for (const char* name : {"Watch Video", "Replay Survival"}) ForEachNamed(name, [](GameObject& g) { ShowSprite(g, false); });
     BodyPartsConstraints(RigidbodyConstraints2D::None);
     DeactivateCleared();
+    // A revived run goes on: its clock runs again.
+    if (BattleGameManager* m = OptionPlay.get(); m && m->Survival) m->survivalSeconds = -1;
     for (const auto& o : Engine::Current().objects())
         if (o && !o->destroyPending())
             for (barre* b : o->GetComponents<barre>()) {
@@ -178,9 +181,16 @@ void barre::EndDuelRound() {
 
 void barre::EndSurvivalRun(float shownScore) {
     timeToReset = 0;  // no reload: the player replays or revives
+    // The computer playing the human side takes REPLAY itself, after the usual pause.
+    if (Launch().autoplay) timeToReset = kResetSteps;
     SetAlpha(score.get(), 0);
     if (TimeRecord > PlayerProfile::GetFloat("HighScore")) PlayerProfile::SetFloat("HighScore", TimeRecord);
-    if (BattleGameManager* m = OptionPlay.get()) m->AddSkinRandom();
+    if (BattleGameManager* m = OptionPlay.get()) {
+        m->AddSkinRandom();
+        m->survivalScore = shownScore;
+        m->survivalSeconds = RoundClock::Seconds();
+        m->RecordRound(m->survivalSeconds, RoundEnd::Health);
+    }
     ShowEndPanel(shownScore);
 }
 
@@ -188,7 +198,7 @@ void barre::ShowEndPanel(float shownScore) {
     SetText("Text Score", "Score : " + ScoreCaption(shownScore));
     SetText("Best Text Score", "Best Score : " + ScoreCaption(PlayerProfile::GetFloat("HighScore")));
     ForEachNamed("Replay Survival", [](GameObject& g) { ShowSprite(g, true); });
-    SurvivalCourse* course = survivalSystem.get();
+    SurvivorMapGeneration* course = survivalSystem.get();
     ForEachNamed("Watch Video", [course](GameObject& g) {
         if (course && course->NumberReset > 0) {
             ShowSprite(g, true);

@@ -17,7 +17,7 @@ class TextMesh;
 namespace sk::duel {
 
 class BattleGameManager;
-class SurvivalCourse;
+class SurvivorMapGeneration;
 
 class barre final : public Component {
 public:
@@ -40,7 +40,7 @@ public:
     Ref<BattleGameManager> OptionPlay;
     bool RewardDisplay = false;                   // revive the survival run
     Ref<TextMesh> scoreText, bestScoreText;       // the end panel's lines
-    Ref<SurvivalCourse> survivalSystem;
+    Ref<SurvivorMapGeneration> survivalSystem;
 
     // The survival end panel's replay button: reloads the arena if `screen` is on it.
     void finPartie(Vec2 screen);

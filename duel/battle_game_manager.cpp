@@ -4,6 +4,7 @@
 
 #include "duel/duel_launch.h"
 #include "duel/duel_sounds.h"
+#include "duel/game_begin_manager.h"
 #include "duel/menu/accessory_catalogue.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/transition_scene.h"
@@ -31,6 +32,7 @@ const std::array<Color, 15> BattleGameManager::palette{{
 const MessageTable BattleGameManager::kMessages{
     {"play1", &BattleGameManager::play1},
     {"play2", &BattleGameManager::play2},
+    {"playSurvival", &BattleGameManager::playSurvival},
     {"randomColr", &BattleGameManager::randomColr},
     {"AddSkinRandom", &BattleGameManager::AddSkinRandom},
 };
@@ -56,6 +58,7 @@ void BattleGameManager::Awake() {
     if (SkinNumber == 1 && PlayerProfile::GetFloat("HighScore") > 5) SkinNumber = kSkinsUnlockedByScore;
     const DuelLaunch& launch = Launch();
     if (launch.map >= 0) map = launch.map;
+    if (launch.map == GameBeginManager::kSurvivalCourse) Survival = true;
     // A round's end notes its length and cause: room for a long run keeps that off the heap.
     // (Capped: --rounds may ask for two billion, which is no reason to claim gigabytes up front.)
     const size_t roundsRoom = static_cast<size_t>(std::clamp(launch.rounds, 64, 4096));
@@ -108,11 +111,19 @@ void BattleGameManager::playPractice(int number) {
     StartDuel(false);
 }
 
-void BattleGameManager::StartDuel(bool onePlayer) {
+void BattleGameManager::playSurvival(bool twoPlayers) {
+    practice = 0;
+    TwoPlayerSurvival = twoPlayers;
+    StartDuel(!twoPlayers, true);
+}
+
+void BattleGameManager::StartDuel(bool onePlayer, bool survival) {
     if (AudioSource* s = Source()) s->PlayOneShot(ButtonPress1, 0.4f);
     if (GameObject* b = PrivacyButton.get()) b->SetActive(false);
     OnePlayer = onePlayer;
-    Survival = false;
+    Survival = survival;
+    // Two humans on one side belong to survival only: a duel after such a run is a duel again.
+    if (!survival) TwoPlayerSurvival = false;
     CharCustomize = true;
     randomColr();
     CharCustomize = false;

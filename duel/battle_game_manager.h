@@ -64,6 +64,10 @@ public:
     int portalCarries = 0;                     // fighters a portal carried to its partner
     int portalPasses = 0;                      // weapon pieces that went through a portal
     int axeThrows = 0, axeReturns = 0;         // electric axes thrown, and caught back in the hand
+    // The survival run under way (or the last one ended): enemies knocked out, its score, and
+    // its length in game seconds once it ended (-1 while it runs).
+    int knockouts = 0;
+    float survivalScore = 0, survivalSeconds = -1;
 
     // The manager of this run, made (with the menu's defaults) when no duel menu came first.
     static BattleGameManager* Ensure();
@@ -72,6 +76,8 @@ public:
     void play2();         // two humans on one device
     // Two humans on one device, both holding the practice weapon `number` (practice.h).
     void playPractice(int number);
+    // The survival course, for one human or for two on the same side.
+    void playSurvival(bool twoPlayers);
     void randomColr();
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).
@@ -87,7 +93,7 @@ private:
     static const MessageTable kMessages;
     void Awake() override;
     AudioSource* Source();
-    void StartDuel(bool onePlayer);
+    void StartDuel(bool onePlayer, bool survival = false);
     // `accessory` when it exists and is unlocked, else `otherwise`; -1 asks for nothing.
     int WearableOr(int accessory, int otherwise) const;
 };

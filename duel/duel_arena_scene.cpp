@@ -115,6 +115,26 @@ GameObject* Limit(const char* name, Vec2 center, Vec2 size) {
     return g;
 }
 
+// The survival run's bars and score: the left bar (and the right one for a second human) is a
+// survival bar, shown from the start, with the score big at the top and the best one under it.
+void PlaceSurvivalScore(const DuelHud& hud, bool twoPlayers) {
+    Transform* root = &hud.root->transform();
+    TextMesh* score = Text("score", root, {0, 5.8f}, 2.0f, Color(1, 0.9f, 0.35f));
+    score->text = "0";
+    TextMesh* best = Text("highScore", root, {0, 4.75f}, 0.6f, Color(1, 1, 1, 0.85f));
+    for (int side = 0; side < (twoPlayers ? 2 : 1); ++side) {
+        barre* bar = hud.bar[side];
+        bar->SurvivalModeOff = false;
+        bar->score = score;
+        bar->highScore = best;
+        bar->AutreJoueurVie = twoPlayers ? hud.bar[1 - side] : nullptr;
+        if (GameObject* frame = hud.barFrame[side]) frame->SetActive(true);
+    }
+    // Alone, nobody plays the right side: its charge gauge goes too.
+    if (!twoPlayers && hud.gauge[1])
+        if (Transform* gauge = hud.gauge[1]->transform().parent()) gauge->gameObject()->SetActive(false);
+}
+
 }  // namespace
 
 void BuildDuelArena() {
@@ -193,6 +213,7 @@ void BuildDuelArena() {
     auto* begin = setup->AddComponent<GameBeginManager>();
     begin->rbjoueur1 = GameObject::Find("Corps")->GetComponent<Rigidbody2D>();
     begin->rbjoueur2 = GameObject::Find("Corps d")->GetComponent<Rigidbody2D>();
+    begin->MapSelection = GameBeginManager::kSurvivalCourse;  // survival always plays the course
     begin->NuageSystem = clouds;
     begin->Soleil = sun;
     begin->SwordCharge = sky;
@@ -217,10 +238,17 @@ void BuildDuelArena() {
     begin->BarreDroite = hud.barFrame[1];
     // Every weapon waits on both fighters; the weapon manager keeps one per side this round.
     auto* weapons = GameObject::Create(WeaponManager::kObjectName)->AddComponent<WeaponManager>();
+    // On the survival course the human side's bars count the run; the enemies have none, so
+    // the left weapons strike without a bar to drain.
+    const bool survival = manager->Survival;
+    if (survival) {
+        PlaceSurvivalScore(hud, manager->TwoPlayerSurvival);
+        dash->gameObject()->SetActive(false);
+    }
     for (bool right : {false, true}) {
         EquipFighter(right ? p2 : p1, right);
         EquipWeapons(right ? p2 : p1, right, hud.gauge[right], *weapons);
-        WireHits(right, hud.bar[!right]);
+        WireHits(right, survival ? nullptr : hud.bar[!right]);
         hud.bar[right]->scoreText = panel.scoreText;
         hud.bar[right]->bestScoreText = panel.bestScoreText;
     }

@@ -1,6 +1,10 @@
 #include "duel/duel_launch.h"
 
+#include "duel/barre.h"
 #include "duel/battle_game_manager.h"
+#include "duel/round_clock.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
 
 namespace sk::duel {
 namespace {
@@ -27,6 +31,19 @@ DuelTally CurrentTally() {
     t.axeReturns = m->axeReturns;
     t.practice = m->practice;
     for (RoundEnd how : m->roundEnds) t.roundEnds.push_back(RoundEndName(how));
+    if (m->Survival) {
+        t.survival = true;
+        t.knockouts = m->knockouts;
+        // A run cut short by the frame limit reports what it had reached.
+        const bool ended = m->survivalSeconds >= 0;
+        t.survivalSeconds = ended ? m->survivalSeconds : RoundClock::Seconds();
+        t.survivalScore = m->survivalScore;
+        if (!ended)
+            for (const auto& o : Engine::Current().objects())
+                if (o && !o->destroyPending())
+                    if (barre* b = o->GetComponent<barre>(); b && !b->SurvivalModeOff && !b->playerOne)
+                        t.survivalScore = b->TimeRecord;
+    }
     return t;
 }
 

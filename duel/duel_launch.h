@@ -8,7 +8,8 @@ namespace sk::duel {
 
 struct DuelLaunch {
     bool autoplay = false;   // the computer steers both fighters
-    int map = -1;            // forced map index, or -1 for the menu's choice
+    static constexpr int kMenuMap = -2;
+    int map = kMenuMap;      // forced map index (-1: the survival course), or kMenuMap for the menu's choice
     int aiLeft = -1;         // level of the left fighter's computer opponent, -1: the menu's
     int aiRight = -1;        // and of the right one's
     int rounds = 1;          // rounds a headless duel plays before it stops
@@ -32,6 +33,9 @@ struct DuelTally {
     int portalCarries = 0, portalPasses = 0;    // fighters / weapon pieces carried by portals
     int axeThrows = 0, axeReturns = 0;          // electric axes thrown / caught back
     int practice = 0;        // the practice weapon both fighters hold, 0: a duel of slot weapons
+    bool survival = false;   // a survival run: the three fields below are its own
+    float survivalScore = 0, survivalSeconds = 0;
+    int knockouts = 0;
 };
 DuelTally CurrentTally();
 // CurrentTally().rounds without the copies: for a check made every frame.

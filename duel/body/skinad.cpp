@@ -17,8 +17,9 @@ void skinad::Start() {
         Color right = m ? m->skinColor2 : BattleGameManager::colrofEnemy;
         sprite->color = Player1 ? (AiPart ? Color::Black() : right) : left;
     }
-    Corps1 = GameObject::Find(Player1 ? "Corps d" : "Corps");
-    Corps2 = GameObject::Find(Player1 ? "Corps 2 d" : "Corps 2");
+    // A survival enemy is given its own torso; a fighter finds its own by name.
+    if (!Corps1) Corps1 = GameObject::Find(Player1 ? "Corps d" : "Corps");
+    if (!Corps2) Corps2 = GameObject::Find(Player1 ? "Corps 2 d" : "Corps 2");
 }
 
 void skinad::FighterContact() {
@@ -33,9 +34,11 @@ void skinad::WeaponHit(float impactSpeed) {
         e->stun += impactSpeed * 3 + 100;
         equil = e;
     }
+    if (AiPart && impactSpeed > ImpactPower) KnockOut();
 }
 
 void skinad::FixedUpdate() {
+    if (AiPart) EnemyStep();
     if (invincib < 0) return;
     --invincib;
     if (invincib != 0) return;
@@ -49,6 +52,7 @@ void skinad::OnCollisionEnter2D(const Collision2D& c) {
     if (!c.gameObject) return;
     if (layers::IsFighterBody(c.gameObject->layer())) FighterContact();
     if (c.gameObject->CompareTag("arme")) WeaponHit(c.relativeVelocity.Length());
+    if (AiPart) EnemyContact(c);
 }
 
 }  // namespace sk::duel

@@ -93,7 +93,7 @@ GameObject* SpawnStickman(const StickmanSetup& s) {
     const bool R = s.right;
     Engine& engine = Engine::Current();
     engine.BeginBuild();
-    GameObject* root = GameObject::Create(PartName("Perso", R));
+    GameObject* root = GameObject::Create(s.enemy ? kEnemyRoot : PartName("Perso", R));
     root->transform().SetPosition(s.position);
     Transform* t = &root->transform();
 
@@ -167,6 +167,10 @@ GameObject* SpawnStickman(const StickmanSetup& s) {
     facing->direction = {side, 0};
     facing->orientation = 1;
 
+    if (s.enemy) {
+        engine.EndBuild();
+        return root;
+    }
     // The jump and shield charge bar floats above the head.
     GameObject* bar = GameObject::Create(PartName("AbilityBarre", R), t);
     bar->transform().SetLocalPosition(headCenter + Vec2{0, 1});

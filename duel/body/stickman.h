@@ -25,6 +25,7 @@ struct StickmanSetup {
     Joystick* leftJoystick = nullptr;
     Joystick* rightJoystick = nullptr;
     bool computer = false;           // always steered by the computer opponent
+    bool enemy = false;              // a survival enemy: right-side names under its own root, no charge bar
 };
 
 // The ragdoll's tuning, shared by the builder and the tests that check it stands.
@@ -41,6 +42,8 @@ const StickmanBuild& Build();
 
 // Builds one fighter in the running scene; returns its root.
 GameObject* SpawnStickman(const StickmanSetup& setup);
+// The root name of a survival enemy built by SpawnStickman.
+inline constexpr const char* kEnemyRoot = "AiStickman";
 
 // The names of a fighter's parts: the left name, or the right fighter's form of it.
 std::string PartName(const std::string& leftName, bool right);

@@ -41,6 +41,7 @@ public:
     void ChangePractice(int by);       // cycles through the practice weapons
     void Practice();                   // two humans, both holding the practice weapon on show
     int ShownPractice() const { return practice_; }
+    void PlaySurvival();               // the survival course, for the chosen number of humans
 
     // The caption of a map index.
     static std::string MapCaption(int map);

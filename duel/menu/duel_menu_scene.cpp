@@ -146,8 +146,11 @@ void BuildDuelMenu() {
     config->mapText = Row(c, 10, config, &DuelMenuConfig::ChangeMap);
     config->barsText = ui::Label("bars", c, {0.5f, 0.5f}, {0, -110}, {640, 90}, "", 44);
     ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -110}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
-    Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -230}, {640, 90}, "Survival: coming soon", [] {});
-    survival->interactable = false;
+    // Survival follows the mode row: one human, or two on the same side.
+    // A slim button, so that PLAY leaves it room on the widest screens; its caption stays large.
+    Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -192}, {560, 62}, "SURVIVAL",
+                                       [config] { config->PlaySurvival(); }, Color(0.55f, 0.25f, 0.7f, 0.95f));
+    if (Text* caption = survival->gameObject()->GetComponentInChildren<Text>()) caption->fontSize = 40;
     config->weaponTextB = SideRow("weaponB", c, false, -340, config, &DuelMenuConfig::ChangeWeaponB);
     config->weaponTextR = SideRow("weaponR", c, true, -340, config, &DuelMenuConfig::ChangeWeaponR);
     config->accessoryTextB = SideRow("accessoryB", c, false, -450, config, &DuelMenuConfig::ChangeAccessoryB);

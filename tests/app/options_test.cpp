@@ -61,6 +61,10 @@ TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
     EXPECT_EQ(two.options.aiLeft, 0);
     EXPECT_EQ(two.options.aiRight, 9);
     EXPECT_EQ(ParseOptions({}).options.rounds, 1);
+    ParseResult survival = ParseOptions({"--duel-map", "-1"});
+    ASSERT_EQ(survival.error, "");
+    EXPECT_EQ(survival.options.duelMap, -1);
+    EXPECT_NE(ParseOptions({}).options.duelMap, -1);  // no survival run unless asked for
     ParseResult dressed = ParseOptions({"--duel-accessories", "3,0"});
     ASSERT_EQ(dressed.error, "");
     EXPECT_EQ(dressed.options.accessoryLeft, 3);
@@ -69,7 +73,8 @@ TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {{"--duel-map", "32"}, "--duel-map needs a map index from 0 to 31, not \"32\""},
+        {{"--duel-map", "32"}, "--duel-map needs a map index from -1 (survival) to 31, not \"32\""},
+        {{"--duel-map", "-2"}, "--duel-map needs a map index from -1 (survival) to 31, not \"-2\""},
         {{"--ai-level", "10"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"10\""},
         {{"--ai-level", "3,"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"3,\""},
         {{"--ai-level", "1,2,3"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"1,2,3\""},

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "duel/barre.h"
-#include "duel/survival/survival_course.h"
+#include "duel/survival/survivor_map_generation.h"
 #include "duel/survival/survival_panel.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
@@ -32,7 +32,7 @@ protected:
         bar->SurvivalModeOff = false;
         bar->scoreText = panel.scoreText;
         bar->bestScoreText = panel.bestScoreText;
-        course = GameObject::Create("SurvivalCourse")->AddComponent<SurvivalCourse>();
+        course = GameObject::Create("SurvivalCourse")->AddComponent<SurvivorMapGeneration>();
         bar->survivalSystem = course;
         engine->EndBuild();
     }
@@ -53,7 +53,7 @@ protected:
         return g && g->activeInHierarchy() && g->GetComponent<SpriteRenderer>()->enabled();
     }
     barre* bar = nullptr;
-    SurvivalCourse* course = nullptr;
+    SurvivorMapGeneration* course = nullptr;
     sk::test::AnalyticsFile analytics;
     std::optional<sk::test::LocalTestAds> ads;
 };
