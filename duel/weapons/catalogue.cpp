@@ -7,6 +7,7 @@
 #include "duel/weapons/ink/ink_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
+#include "duel/weapons/spells/wand_gear.h"
 
 namespace sk::duel {
 
@@ -34,7 +35,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {2, "Marteau", "Hammer", F::Melee, "Hammer", nullptr},
     {3, "Grappin", "grappin", F::Tethered, "Grappling hook", nullptr},
     {4, "Shoot", "Gun", F::Ranged, "Gun", BuildGun},
-    {5, "Baguette", "Baguette", F::Spells, "Magic wand", nullptr},
+    {5, "Baguette", "Baguette", F::Spells, "Magic wand", BuildBaguette},
     {6, "Yoyo", "Yoyo", F::Tethered, "Yo-yo", nullptr},
     {7, "Arc", "Arc", F::Ranged, "Bow", BuildArc},
     {8, "Boot", "Boot", F::Tethered, "Boots", nullptr},
@@ -42,7 +43,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {10, "IceCream", "IceCream", F::Melee, "Ice cream", nullptr},
     {11, "Chaussure", "Boomerang", F::Tethered, "Boomerang", nullptr},
     {12, "Knife", "Knife", F::Melee, "Knife", nullptr},
-    {13, "Guitare", "Guitarre", F::Spells, "Guitar", nullptr},
+    {13, "Guitare", "Guitarre", F::Spells, "Guitar", BuildGuitarre},
     {14, "Katana", "katana", F::Melee, "Katana", nullptr},
     {15, "Bomb", "bomb", F::Ranged, "Bomb", BuildBomb},
     {16, "PortalGun", "PortalGun", F::Ranged, "Portal gun", BuildPortalGun},
@@ -58,7 +59,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", nullptr},
-    {29, "IronHand", "IronHand", F::Spells, "Iron hand", nullptr},
+    {29, "IronHand", "IronHand", F::Spells, "Iron hand", BuildIronHand},
     {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", BuildPinceau},
     {31, "electricAxe", "DoubleAxe", F::Axes, "Electric axe", BuildDoubleAxe},
 };
