@@ -17,15 +17,15 @@ struct SpellBodyBuild {
 };
 
 struct BaguetteBuild {
-    SpellBodyBuild body{1.3f, 0.12f, 0.4f, 60, 0.02f, 3};
+    SpellBodyBuild body{1.3f, 0.14f, 0.5f, 80, 0.04f, 4};
     float speed = 9;             // the spells' launch impulse
     int bolts = 3, boxes = 2, teleports = 1;
-    float boltDamage = 0.07f, boltPush = 2, boxDamage = 0.06f, boxPush = 4;
+    float boltDamage = 0.1f, boltPush = 2, boxDamage = 0.06f, boxPush = 4;
     int boltSteps = 80, boxSteps = 120;
 };
 struct GuitarreBuild {
-    SpellBodyBuild body{1.5f, 0.5f, 0.8f, 70, 0.035f, 4};
-    float laserLength = 9, laserDamage = 0.05f, laserPush = 3;
+    SpellBodyBuild body{1.5f, 0.5f, 0.8f, 70, 0.028f, 4};
+    float laserLength = 9, laserDamage = 0.04f, laserPush = 3;
     float updraft = 260, updraftReach = 7;   // the updraft's force and length along the neck
     float noteRadius = 1.5f, noteDamage = 0.04f, notePush = 3;
     int laserSteps = 90, updraftSteps = 90, noteSteps = 130;
