@@ -3,6 +3,7 @@
 // the guitar's laser locking its aim for 78 steps and following it; the hand's flame puffs every
 // 15 steps, its flight's lift and its laser.
 #include <set>
+#include <string>
 
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/spells/baguette.h"
@@ -150,6 +151,30 @@ TEST_F(SpellArenaTest, GuitarUpdraftAndNotesAppearAtTheGuitar) {
         EXPECT_LT((effect->transform().position() - guitar->transform().position()).Length(), 1.0f);
         EXPECT_FALSE(Frozen(guitar->rb.get()));
         effect->SetActive(false);
+    }
+}
+
+TEST_F(SpellArenaTest, GuitarUpdraftThrowsTheOtherFighterUpButNotItsOwner) {
+    Open(13);
+    auto* guitar = Weapon<Guitarre>("Guitare");
+    Step(100);
+    GameObject* wind = guitar->UpSouffle.get();
+    for (const char* torsoName : {"Corps d", "Corps"}) {
+        Rigidbody2D* torso = Part(torsoName)->GetComponent<Rigidbody2D>();
+        const float before = torso->position().y;
+        wind->SetActive(false);
+        wind->transform().SetPosition(torso->position() - Vec2{0, 1.5f});
+        wind->transform().SetRotation(0);
+        wind->GetComponent<Rigidbody2D>()->SetPosition(torso->position() - Vec2{0, 1.5f});
+        wind->SetActive(true);
+        Step(25);
+        if (std::string(torsoName) == "Corps d") {
+            EXPECT_GT(torso->position().y, before + 1.5f);
+        } else {
+            EXPECT_LT(torso->position().y, before + 0.5f);
+        }
+        wind->SetActive(false);
+        Step(60);
     }
 }
 
