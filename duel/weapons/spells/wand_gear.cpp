@@ -283,8 +283,11 @@ void BuildIronHand(const WeaponGear& gear, WeaponObjects& out) {
     GameObject* g = WeaponBody(name, fighter, right, tip, BodySize{len, b.body.width, b.body.mass}, rb);
     const Color steel(0.62f, 0.64f, 0.7f), gold(0.95f, 0.75f, 0.2f), red(0.75f, 0.1f, 0.1f);
     weapons::Rim(g, {0, len * 0.35f}, {b.body.width * 0.75f, len * 0.7f}, Sprite::RoundedBox(0.3f));
+    // Dark steel with a red band: it stands apart from either fighter's limbs.
     SpriteObject("avant-bras", &g->transform(), {0, len * 0.35f}, Sprite::RoundedBox(0.3f), {b.body.width * 0.75f, len * 0.7f},
-                 red, kBodyOrder);
+                 Color(0.3f, 0.32f, 0.38f), kBodyOrder);
+    SpriteObject("bande", &g->transform(), {0, len * 0.6f}, Sprite::Box(), {b.body.width * 0.78f, 0.1f}, red,
+                 kBodyOrder + 1);
     SpriteObject("contour poing", &g->transform(), {0, len * 0.82f}, Sprite::RoundedBox(0.35f),
                  Vec2{b.body.width, len * 0.45f} + Vec2{0.12f, 0.12f}, kPale, kBodyOrder - 1);
     SpriteObject("poing", &g->transform(), {0, len * 0.82f}, Sprite::RoundedBox(0.35f), {b.body.width, len * 0.45f},
