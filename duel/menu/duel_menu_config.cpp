@@ -140,6 +140,8 @@ void DuelMenuConfig::ChangePractice(int by) {
 
 void DuelMenuConfig::Practice() {
     if (BattleGameManager* m = Manager()) m->playPractice(practice_);
+}
+
 void DuelMenuConfig::PlaySurvival() {
     if (BattleGameManager* m = Manager()) m->playSurvival(!m->OnePlayer);
 }

@@ -10,6 +10,7 @@
 #include "duel/weapons/melee/sabre_gear.h"
 #include "duel/weapons/melee/spear_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
+#include "duel/weapons/spells/wand_gear.h"
 #include "duel/weapons/tethered/string_gear.h"
 #include "duel/weapons/tethered/thrown_gear.h"
 
@@ -39,7 +40,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {2, "Marteau", "Hammer", F::Melee, "Hammer", BuildHammer},
     {3, "Grappin", "grappin", F::Tethered, "Grappling hook", BuildGrappin},
     {4, "Shoot", "Gun", F::Ranged, "Gun", BuildGun},
-    {5, "Baguette", "Baguette", F::Spells, "Magic wand", nullptr},
+    {5, "Baguette", "Baguette", F::Spells, "Magic wand", BuildBaguette},
     {6, "Yoyo", "Yoyo", F::Tethered, "Yo-yo", BuildYoyo},
     {7, "Arc", "Arc", F::Ranged, "Bow", BuildArc},
     {8, "Boot", "Boot", F::Tethered, "Boots", BuildBoot},
@@ -47,7 +48,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {10, "IceCream", "IceCream", F::Melee, "Ice cream", BuildIceCream},
     {11, "Chaussure", "Boomerang", F::Tethered, "Boomerang", BuildBoomerang},
     {12, "Knife", "Knife", F::Melee, "Knife", BuildKnife},
-    {13, "Guitare", "Guitarre", F::Spells, "Guitar", nullptr},
+    {13, "Guitare", "Guitarre", F::Spells, "Guitar", BuildGuitarre},
     {14, "Katana", "katana", F::Melee, "Katana", BuildKatana},
     {15, "Bomb", "bomb", F::Ranged, "Bomb", BuildBomb},
     {16, "PortalGun", "PortalGun", F::Ranged, "Portal gun", BuildPortalGun},
@@ -63,7 +64,7 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
     {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", BuildShuriken},
-    {29, "IronHand", "IronHand", F::Spells, "Iron hand", nullptr},
+    {29, "IronHand", "IronHand", F::Spells, "Iron hand", BuildIronHand},
     {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", BuildPinceau},
     {31, "electricAxe", "DoubleAxe", F::Axes, "Electric axe", BuildDoubleAxe},
 };

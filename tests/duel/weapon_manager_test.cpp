@@ -70,7 +70,7 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
 
 TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBackToThem) {
     std::set<int> drawn;
-    const int draws = 10 * static_cast<int>(catalogue::LiveCodes().size());  // enough to meet every weapon
+    const int draws = 15 * static_cast<int>(catalogue::LiveCodes().size());  // enough to meet every live code
     for (int i = 0; i < draws; ++i) {
         WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
         drawn.insert(wm->Held(false));
