@@ -108,7 +108,7 @@ void DuelPause::ToMainMenu() {
     Engine::Current().LoadScene(SoundPlayer_::kMainMenuScene);
 }
 
-void DuelPause::Start() {
+void DuelPause::Awake() {
     if (firstDuelCard && !ControlsSeen(ModeOf(BattleGameManager::instance.get()))) ShowControls();
 }
 

@@ -34,7 +34,7 @@ public:
     void ToMainMenu();
 
 private:
-    void Start() override;
+    void Awake() override;  // before the round's first step
     void Update() override;
     void Show(GameObject* card, bool on);
     bool paused_ = false;
