@@ -80,7 +80,7 @@ void BuildInfoPage(Transform* page) {
         "Victories pay gold, gems, materials and runes.",
         "Multiplayer opens after story level 10.",
         "",
-        "CHALLENGE DUEL: the stick, W A S D or the arrows aim your weapon arm.",
+        "CHALLENGE DUEL: the stick, W A S D or arrows aim your arm.",
         "Hold up to jump, down to shield; let go to fire a glowing ultimate.",
         "Two players: left half, W A S D, pad 1 / right half, arrows, pad 2.",
         "Throw the rival off the map or empty its bar. Esc or P pauses.",
