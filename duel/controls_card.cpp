@@ -34,7 +34,7 @@ std::vector<std::string> ControlsLines(ControlsMode mode) {
     lines.push_back("JUMP: hold up on the ground.  SHIELD: hold down on the ground.");
     lines.push_back("ULTIMATE: when your weapon glows, let go of the stick to fire it.");
     lines.push_back(mode == ControlsMode::OnePlayer
-                        ? "Hold Shift (or pad LB) to stop without firing."
+                        ? "Hold Left Shift (or pad LB) to stop without firing."
                         : "Hold your Shift (left for P1, right for P2) or pad LB to stop without firing.");
     lines.push_back("WIN: throw the other fighter off the map, or empty its health bar.");
     lines.push_back("PAUSE: Esc, P, a pad's Start, or the II button.");
