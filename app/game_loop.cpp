@@ -59,7 +59,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .aiRight = options.aiRight, .rounds = options.rounds, .weaponLeft = options.weaponLeft,
                          .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
                          .accessoryRight = options.accessoryRight,
-                         .practice = options.duelPractice});
+                         .practice = options.duelPractice,
+                         .controlsCard = !options.autoplay});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen

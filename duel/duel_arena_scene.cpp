@@ -9,7 +9,9 @@
 #include "duel/duel_hud.h"
 #include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
+#include "duel/duel_pause.h"
 #include "duel/endgame.h"
+#include "duel/fighter_marker.h"
 #include "duel/game_begin_manager.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/multi_player_joy_stick.h"
@@ -190,6 +192,7 @@ void BuildDuelArena() {
     right.position = {kSpawnX, 0.02f};
     GameObject* p1 = SpawnStickman(left);
     GameObject* p2 = SpawnStickman(right);
+    PlaceFighterMarkers();
     follow->Joueur = GameObject::Find("Corps");
     follow->Joueur2 = GameObject::Find("Corps d");
 
@@ -220,8 +223,8 @@ void BuildDuelArena() {
     begin->LimiteDeLaMap = limits;
     begin->JoystickToErase = canvas.left->gameObject();
     begin->JoystickDroiteToErase = canvas.right->gameObject();
-    begin->ScoreGauche = Text("ScoreGauche", &camObj->transform(), {-3, 9.6f}, 1.4f, Color(0.3f, 0.8f, 1));
-    begin->ScoreDroite = Text("ScoreDroite", &camObj->transform(), {3, 9.6f}, 1.4f, Color(1, 0.45f, 0.4f));
+    begin->ScoreGauche = Text("ScoreGauche", &camObj->transform(), {-3, 9.6f}, 1.4f, TeamColor(false));
+    begin->ScoreDroite = Text("ScoreDroite", &camObj->transform(), {3, 9.6f}, 1.4f, TeamColor(true));
     TextMesh* dash = Text("ScoreDash", &camObj->transform(), {0, 9.6f}, 1.4f, Color::White());
     dash->text = "-";
     begin->Player1 = p1;
@@ -255,6 +258,7 @@ void BuildDuelArena() {
     for (bool right : {false, true}) PlaceAccessoriesOnFighter(right);
     weapons->Choose();  // now, so that the round's weapons are in place when the scene opens
     GameObject::Create(RoundClock::kObjectName)->AddComponent<RoundClock>();
+    PlaceDuelPause();
 }
 
 }  // namespace sk::duel

@@ -4,6 +4,7 @@
 
 #include "duel/barre.h"
 #include "duel/duel_layers.h"
+#include "duel/fighter_marker.h"
 #include "duel/view_anchor.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/sprite.h"
@@ -70,7 +71,6 @@ DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
     hud.root = GameObject::Create("DuelHud", camera);
     hud.root->AddComponent<ViewAnchor>();
     Transform* root = &hud.root->transform();
-    const Color sideColor[2] = {Color(0.3f, 0.8f, 1), Color(1, 0.45f, 0.4f)};
     for (int side = 0; side < 2; ++side) {
         const float outward = side == 0 ? -1.0f : 1.0f;
         // A frame one unit wide, mirrored on the right, so a bar drains toward its outer end.
@@ -78,8 +78,9 @@ DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
         frame->transform().SetLocalPosition({outward * kBarX, kBarY});
         frame->transform().SetLocalScale({-outward * kBarWidth, kBarHeight});
         Box("rim", &frame->transform(), {0, 0}, {1 + 0.3f / kBarWidth, 1.3f}, Color(0, 0, 0, 0.7f), kHudOrder);
-        Box("empty", &frame->transform(), {0, 0}, {1, 1}, Color(0.35f, 0.05f, 0.05f, 0.9f), kHudOrder + 1);
-        SpriteRenderer* fill = Box("barre", &frame->transform(), {0, 0}, {1, 1}, Color(0.25f, 0.9f, 0.3f), kHudOrder + 2);
+        Box("empty", &frame->transform(), {0, 0}, {1, 1}, Color(0.14f, 0.14f, 0.17f, 0.9f), kHudOrder + 1);
+        // Each side's bar in its own colour, the same every round.
+        SpriteRenderer* fill = Box("barre", &frame->transform(), {0, 0}, {1, 1}, TeamColor(side == 1), kHudOrder + 2);
         hud.bar[side] = fill->gameObject()->AddComponent<barre>();
         hud.bar[side]->playerOne = side == 1;  // the right bar emptying is player one's win
         frame->SetActive(false);
@@ -89,7 +90,7 @@ DuelHud PlaceDuelHud(Transform* camera, GameObject* const (&scores)[3]) {
         gaugeFrame->transform().SetLocalPosition({outward * (kBarX + (kBarWidth - kGaugeWidth) / 2), kGaugeY});
         gaugeFrame->transform().SetLocalScale({-outward * kGaugeWidth, kGaugeHeight});
         Box("rim", &gaugeFrame->transform(), {0, 0}, {1 + 0.2f / kGaugeWidth, 1.4f}, Color(0, 0, 0, 0.6f), kHudOrder);
-        hud.gauge[side] = Box("gauge", &gaugeFrame->transform(), {-0.5f, 0}, {0, 1}, sideColor[side], kHudOrder + 2);
+        hud.gauge[side] = Box("gauge", &gaugeFrame->transform(), {-0.5f, 0}, {0, 1}, TeamColor(side == 1), kHudOrder + 2);
     }
     const float x[3] = {-1.3f, 1.3f, 0};
     for (int i = 0; i < 3; ++i)

@@ -18,6 +18,7 @@ struct DuelLaunch {
     int accessoryLeft = -1;  // accessory number the left fighter wears if unlocked, -1: the menu's
     int accessoryRight = -1; // and the right one
     int practice = -1;       // the practice duel's weapon (1..), both fighters human; -1: the menu's
+    bool controlsCard = false;  // a profile's first duel of each kind opens on its controls card
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).

@@ -25,8 +25,8 @@ const char* RoundEndName(RoundEnd how) {
 }
 
 std::string WinnerText(bool onePlayer, bool leftLost) {
-    if (onePlayer) return leftLost ? "You Lose!" : "You Wins!";
-    return leftLost ? "Player 2 wins!" : "player 1 wins!";
+    if (onePlayer) return leftLost ? "You lose!" : "You win!";
+    return leftLost ? "Player 2 wins!" : "Player 1 wins!";
 }
 
 void CheckWinner(BattleGameManager* m, GameObject* message, GameObject* loserRoot) {

@@ -46,7 +46,7 @@ constexpr auto kKeys = std::to_array<KeyRow>({
     I("firstStart"), S("Name"), S("MultiplayerMode"), I("gameModes"), I("instag"),
     // The duel and the shell.
     {"skin", KeyShape::Exact, K::Int, 1},
-    F("HighScore"), I("hasRated"), I("AdsStop"), I("NoAds"), I("Pop"), I("PolicyPanel"), I("SplashFirst"),
+    F("HighScore"), I("hasRated"), I("duelControls"), I("AdsStop"), I("NoAds"), I("Pop"), I("PolicyPanel"), I("SplashFirst"),
     {"lntf", KeyShape::Exact, K::Int, 0, 0, KeyUse::ExistenceOnly},
     // Kept for record; written, never read for behaviour.
     I("noads"), I("RateIts"), I("RateTimer"), I("bigTimer"), I("lastWin"), I("continue"), I("numLvlPlayer"),

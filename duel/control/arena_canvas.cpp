@@ -1,6 +1,8 @@
 #include "duel/control/arena_canvas.h"
 
+#include "duel/battle_game_manager.h"
 #include "duel/control/two_player_joy_sticker_controller.h"
+#include "duel/fighter_marker.h"
 #include "duel/sound_player.h"
 #include "duel/ui_widgets.h"
 #include "platform/render/ui/canvas.h"
@@ -31,12 +33,30 @@ Joystick* Stick(const char* name, Transform* canvas, bool right) {
     joy->holdButton = GamepadButton::LeftShoulder;
     joy->baseRadius = 130;
     joy->handleRange = 100;
-    joy->baseColor = right ? Color(1, 0.4f, 0.35f, 0.3f) : Color(0.3f, 0.8f, 1, 0.3f);
+    joy->baseColor = TeamColor(right) * Color(1, 1, 1, 0.3f);
+    joy->hideWhileDevicesSteer = true;  // keys or a pad steering leave the screen free
     joy->handleColor = Color(1, 1, 1, 0.75f);
     joy->horizontalAxisName = "";
     joy->verticalAxisName = "";
     return joy;
 }
+
+// A one-player duel has a single human: the arrow keys and the first pad steer their stick as
+// well as W A S D, whichever side's stick they hold.
+class OnePlayerKeys final : public Component {
+public:
+    Ref<Joystick> left, right;
+
+private:
+    void Start() override {
+        const BattleGameManager* m = BattleGameManager::instance.get();
+        if (!m || !m->OnePlayer || m->TwoPlayerSurvival) return;
+        if (Joystick* stick = (m->LeftUser ? left : right).get()) {
+            stick->keys = JoystickKeys::WASDAndArrows;
+            stick->gamepadIndex = 0;
+        }
+    }
+};
 
 }  // namespace
 
@@ -51,6 +71,9 @@ ArenaCanvas PlaceArenaCanvas(BattleGameManager*) {
     auto* router = canvas->AddComponent<TwoPlayerJoyStickerController>();
     router->leftJoystickBackground = out.left->gameObject();
     router->rightJoystickBackground = out.right->gameObject();
+    auto* keys = canvas->AddComponent<OnePlayerKeys>();
+    keys->left = out.left;
+    keys->right = out.right;
     ui::LabelButton("homeButton", c, {0, 1}, {90, -60}, {150, 80}, "HOME", [] {
         if (GameObject* cam = GameObject::Find("Main Camera"))
             if (auto* sound = cam->GetComponent<SoundPlayer_>()) sound->homeBtn();

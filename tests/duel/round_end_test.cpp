@@ -14,10 +14,10 @@ namespace sk::duel::test {
 namespace {
 
 TEST(WinnerText, ByModeAndLoser) {
-    EXPECT_EQ(WinnerText(true, true), "You Lose!");
-    EXPECT_EQ(WinnerText(true, false), "You Wins!");
+    EXPECT_EQ(WinnerText(true, true), "You lose!");
+    EXPECT_EQ(WinnerText(true, false), "You win!");
     EXPECT_EQ(WinnerText(false, true), "Player 2 wins!");
-    EXPECT_EQ(WinnerText(false, false), "player 1 wins!");
+    EXPECT_EQ(WinnerText(false, false), "Player 1 wins!");
 }
 
 TEST(SurvivalScore, RoundsHalvesToEven) {
@@ -51,7 +51,7 @@ TEST_F(RoundEndTest, AnEmptiedBarEndsTheRoundOnceAndReloadsOnThe198thStep) {
     EXPECT_EQ(m->DroiteVictory, 1);
     EXPECT_EQ(m->GaucheVictory, 0);
     EXPECT_EQ(m->nombreParty, 0);  // the health path leaves the round count alone
-    EXPECT_EQ(EndText(), "You Lose!");
+    EXPECT_EQ(EndText(), "You lose!");
     // The other bar emptying now, or a fall, counts for nothing.
     bar[1]->Hp = 0;
     zone->OnTriggerEnter2D(Part("Tete (3)")->GetComponent<Collider2D>());
@@ -73,7 +73,7 @@ TEST_F(RoundEndTest, BothFightersOutInTheSameStepCountOnce) {
     EXPECT_EQ(m->GaucheVictory, 1);
     EXPECT_EQ(m->DroiteVictory, 0);
     EXPECT_EQ(m->nombreParty, 1);
-    EXPECT_EQ(EndText(), "You Wins!");
+    EXPECT_EQ(EndText(), "You win!");
     // A bar emptying while the round resets after the fall counts for nothing: one round, one end.
     bar[1]->Hp = 0;
     Step();

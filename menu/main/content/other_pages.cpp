@@ -79,12 +79,17 @@ void BuildInfoPage(Transform* page) {
         "DROP lets go of your weapon; touch one to pick it up.",
         "Victories pay gold, gems, materials and runes.",
         "Multiplayer opens after story level 10.",
+        "",
+        "CHALLENGE DUEL: the stick, W A S D or arrows aim your arm.",
+        "Hold up to jump, down to shield; let go to fire a glowing ultimate.",
+        "Two players: left half, W A S D, pad 1 / right half, arrows, pad 2.",
+        "Throw the rival off the map or empty its bar. Esc or P pauses.",
     };
-    float y = 2.4f;
+    float y = 2.75f;
     for (const char* line : lines) {
-        auto* t = Caption("rule", &card->transform(), {-5.7f, y}, line, 0.38f, kInk, kPageOrder + 2, false);
+        auto* t = Caption("rule", &card->transform(), {-5.7f, y}, line, 0.33f, kInk, kPageOrder + 2, false);
         t->anchor = TextAnchor::MiddleLeft;
-        y -= 0.95f;
+        y -= 0.56f;
     }
     Caption("version", page, {-3.2f, -3.5f}, std::string("Skirmora ") + SKIRMORA_VERSION, 0.3f, kMutedInk, kPageOrder + 2,
             false);

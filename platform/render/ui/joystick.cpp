@@ -55,14 +55,16 @@ Vec2 Joystick::DeviceDirection(bool& active) const {
     active = (holdKey != Key::None && in.GetKey(holdKey)) ||
              (gamepadIndex >= 0 && holdButton != GamepadButton::Count && in.GetGamepadButton(gamepadIndex, holdButton));
     Vec2 scripted;
-    if ((keys == JoystickKeys::WASD || gamepadIndex == 0) && in.scriptedStick(scripted) && scripted.SqrLength() > 0) {
+    const bool wasd = keys == JoystickKeys::WASD || keys == JoystickKeys::WASDAndArrows;
+    const bool arrows = keys == JoystickKeys::Arrows || keys == JoystickKeys::WASDAndArrows;
+    if ((wasd || gamepadIndex == 0) && in.scriptedStick(scripted) && scripted.SqrLength() > 0) {
         active = true;
         return Shape(scripted);
     }
-    if (keys != JoystickKeys::None) {
-        bool wasd = keys == JoystickKeys::WASD;
-        bool l = in.GetKey(wasd ? Key::A : Key::LeftArrow), r = in.GetKey(wasd ? Key::D : Key::RightArrow);
-        bool u = in.GetKey(wasd ? Key::W : Key::UpArrow), d = in.GetKey(wasd ? Key::S : Key::DownArrow);
+    if (wasd || arrows) {
+        auto held = [&](Key letter, Key arrow) { return (wasd && in.GetKey(letter)) || (arrows && in.GetKey(arrow)); };
+        bool l = held(Key::A, Key::LeftArrow), r = held(Key::D, Key::RightArrow);
+        bool u = held(Key::W, Key::UpArrow), d = held(Key::S, Key::DownArrow);
         if (l || r || u || d) {
             active = true;
             return Shape({static_cast<float>(r) - static_cast<float>(l), static_cast<float>(u) - static_cast<float>(d)});

@@ -19,7 +19,7 @@ namespace sk {
 class Sprite;
 
 enum class JoystickMode { Fixed, Floating };
-enum class JoystickKeys { None, WASD, Arrows };
+enum class JoystickKeys { None, WASD, Arrows, WASDAndArrows };
 
 class Joystick : public UIElement {
 public:
