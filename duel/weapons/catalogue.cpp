@@ -7,6 +7,7 @@
 #include "duel/weapons/ink/ink_gear.h"
 #include "duel/weapons/melee/melee_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
+#include "duel/weapons/spells/stone_gear.h"
 
 namespace sk::duel {
 
@@ -52,11 +53,11 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {20, "Lance", "Lance", F::Melee, "Spear", nullptr},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
     {22, "Bouclier", "Bouclier", F::Tethered, "Shield", nullptr},
-    {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", nullptr},
+    {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", BuildInfinityGauntlet},
     {24, "Spear", "Lancier", F::Melee, "Two-handed spear", nullptr},
     {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", nullptr},
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
-    {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
+    {27, "Pioche", "Pioche", F::Spells, "Pickaxe", BuildPioche},
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", nullptr},
     {29, "IronHand", "IronHand", F::Spells, "Iron hand", nullptr},
     {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", BuildPinceau},
