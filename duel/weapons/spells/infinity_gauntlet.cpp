@@ -116,7 +116,10 @@ void InfinityGauntlet::Release() {
         default:
             if (GameObject* ray = Rayon.get()) {
                 Place(ray);
-                if (auto* body = ray->GetComponent<Rigidbody2D>()) body->AddForce(Power * kRayImpulse, ForceMode2D::Impulse);
+                if (auto* body = ray->GetComponent<Rigidbody2D>()) {
+                    body->SetRotation(mathf::Atan2Deg(Power.y, Power.x) - 90);  // the beam drawn along its flight
+                    body->AddForce(Power * kRayImpulse, ForceMode2D::Impulse);
+                }
             }
             break;
     }

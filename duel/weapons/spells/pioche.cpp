@@ -83,9 +83,9 @@ void Pioche::Release() {
             if (auto* body = tnt->GetComponent<Rigidbody2D>()) body->AddForce(Power * kTntImpulse, ForceMode2D::Impulse);
         }
     } else if (StatePower == kRock) {
-        if (GameObject* rock = Rock.get()) Respawn(rock, pick.TransformPoint({kAside, 0}), 0);
+        if (GameObject* rock = Rock.get()) Respawn(rock, pick.TransformPoint({aside, 0}), 0);
     } else if (GameObject* piston = Piston.get()) {
-        Respawn(piston, pick.TransformPoint({kAside, 0}), pick.rotation() + 180);
+        Respawn(piston, pick.TransformPoint({aside, 0}), pick.rotation() + 180);
     }
     if (GameObject* icon = ChoiceLogo(StatePower)) icon->SetActive(false);
 }

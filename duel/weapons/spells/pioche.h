@@ -39,6 +39,7 @@ public:
     bool PowerhitReady = false, directionChosen = false, JoystickOnZero = false;
     int StatePower = kTnt;
     Ref<GameObject> Tnt, Rock, Piston;
+    float aside = kAside;                         // the right fighter's pick is a mirror image: +2
     Ref<GameObject> Logo, TntLogo, RockLogo, PistonLogo;
     Ref<GameObject> symboleUlt;                   // the cooling mark
     Ref<SpriteRenderer> ImageIsReady;             // the display's gauge

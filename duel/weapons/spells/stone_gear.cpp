@@ -92,8 +92,8 @@ GameObject* BlackHole(GameObject* fighter, bool right, GameObject* tip, const St
     const float reach = 2 * b.holeRadius;
     SpriteObject("attraction", &g->transform(), {}, Sprite::SoftCircle(0), {reach, reach}, Color(0.2f, 0.9f, 1, 0.18f),
                  kFxOrder - 2);
-    SpriteObject("disque", &g->transform(), {}, Sprite::Ring(0.3f), {2.2f, 1.4f}, Color(0.3f, 1, 1, 0.9f), kFxOrder);
-    SpriteObject("coeur", &g->transform(), {}, Sprite::Circle(), {1.1f, 1.1f}, Color(0.02f, 0, 0.06f), kFxOrder + 1);
+    SpriteObject("disque", &g->transform(), {}, Sprite::Ring(0.3f), {2.8f, 1.7f}, Color(0.3f, 1, 1, 0.9f), kFxOrder);
+    SpriteObject("coeur", &g->transform(), {}, Sprite::Circle(), {1.3f, 1.3f}, Color(0.02f, 0, 0.06f), kFxOrder + 1);
     g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.55f, .bounciness = 0.6f});
     g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = b.holeRadius, .isTrigger = true, .usedByEffector = true});
     auto* pull = g->AddComponent<PointEffector2D>();
@@ -122,6 +122,7 @@ GameObject* SlowingField(GameObject* fighter, bool right, const StoneBuild& b) {
 
 GameObject* Ray(GameObject* fighter, bool right, GameObject* tip, const StoneBuild& b) {
     GameObject* g = EffectBody(PartName("Rayon", right), fighter, right, b.rayMass, b.raySteps);
+    g->GetComponent<Rigidbody2D>()->SetConstraints(RigidbodyConstraints2D::FreezeRotation);
     SpriteObject("halo", &g->transform(), {}, Sprite::Capsule(0.2f), {0.75f, 3.2f}, Color(1, 0.5f, 0, 0.5f), kShotOrder - 1);
     SpriteObject("rayon", &g->transform(), {}, Sprite::Capsule(0.15f), {0.32f, 2.8f}, Color(1, 0.85f, 0.45f), kShotOrder);
     g->AddComponent<CircleCollider2D>(CircleCollider2DDef{.radius = 0.4f});
@@ -230,18 +231,19 @@ void BuildPioche(const WeaponGear& gear, WeaponObjects& out) {
     Rim(g, {0, top / 2}, {b.width, top}, Sprite::RoundedBox(0.4f));
     SpriteObject("manche", &g->transform(), {0, top / 2}, Sprite::RoundedBox(0.4f), {b.width, top}, kWood, kOrder);
     // The iron head across the top, its long point on the -x side (where the rock and piston come).
-    const auto head = Sprite::Polygon({{-1.0f, -0.12f}, {-0.4f, 0.08f}, {0, 0.16f}, {0.4f, 0.08f}, {0.7f, -0.05f},
-                                       {0.35f, -0.02f}, {0, -0.1f}, {-0.4f, -0.06f}});
-    SpriteObject("rim", &g->transform(), {0, top - 0.05f}, head, {1.85f, 0.42f}, Color(0.15f, 0.15f, 0.18f), kOrder + 1);
-    SpriteObject("fer", &g->transform(), {0, top - 0.05f}, head, {1.7f, 0.32f}, kIron, kOrder + 2);
+    const float s = right ? -1 : 1;   // the right fighter's pick is a mirror image
+    const auto head = Sprite::Polygon({{-s * 1.0f, -0.12f}, {-s * 0.4f, 0.08f}, {0, 0.16f}, {s * 0.4f, 0.08f},
+                                       {s * 0.7f, -0.05f}, {s * 0.35f, -0.02f}, {0, -0.1f}, {-s * 0.4f, -0.06f}});
+    SpriteObject("rim", &g->transform(), {0, top - 0.05f}, head, {2.25f, 0.56f}, Color(0.15f, 0.15f, 0.18f), kOrder + 1);
+    SpriteObject("fer", &g->transform(), {0, top - 0.05f}, head, {2.1f, 0.44f}, kIron, kOrder + 2);
     SpriteObject("bague", &g->transform(), {0, top - 0.1f}, Sprite::RoundedBox(0.3f), {0.22f, 0.3f}, Color(0.3f, 0.3f, 0.33f),
                  kOrder + 3);
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.6f, 0.3f}, .offset = {-0.1f, top - 0.05f}});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2.0f, 0.36f}, .offset = {-s * 0.1f, top - 0.05f}});
     // The badge that tells the next object, and the dark mark of the cooldown in its place.
     const Vec2 badgeAt{0, top * 0.5f};
-    GameObject* logo = SpriteObject("Logo", &g->transform(), badgeAt, Sprite::Circle(), {0.7f, 0.7f}, Color(1, 1, 1, 0.95f),
+    GameObject* logo = SpriteObject("Logo", &g->transform(), badgeAt, Sprite::Circle(), {0.78f, 0.78f}, Color(1, 1, 1, 0.95f),
                                     kOrder + 3);
-    SpriteObject("bord", &logo->transform(), {}, Sprite::Ring(0.12f), {0.74f, 0.74f}, weapons::SideColor(!right), kOrder + 3);
+    SpriteObject("bord", &logo->transform(), {}, Sprite::Ring(0.12f), {0.84f, 0.84f}, weapons::SideColor(!right), kOrder + 3);
     GameObject* mark = SpriteObject("symboleUlt", &g->transform(), badgeAt, Sprite::Ring(0.3f), {0.45f, 0.45f},
                                     Color(0.2f, 0.2f, 0.22f, 0.9f), kOrder + 3);
     mark->SetActive(false);
@@ -254,14 +256,15 @@ void BuildPioche(const WeaponGear& gear, WeaponObjects& out) {
     pick->RockLogo = RockIcon(&logo->transform(), 1);
     pick->PistonLogo = PistonIcon(&logo->transform(), 1);
     pick->symboleUlt = mark;
+    pick->aside = s * Pioche::kAside;
 
     // The TNT: a lit stick that goes off when its fuse is out, sooner if it strikes something.
     GameObject* tnt = EffectBody(PartName("Tnt", right), fighter, right, b.tntMass, b.tntFuse);
     auto* tntBody = tnt->GetComponent<Rigidbody2D>();
     tntBody->SetGravityScale(1);
     tntBody->SetAngularDrag(0.5f);
-    TntIcon(&tnt->transform(), 1.6f);
-    tnt->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.5f, 0.68f}, .bounciness = 0.3f});
+    TntIcon(&tnt->transform(), 2.2f);
+    tnt->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {0.72f, 0.95f}, .bounciness = 0.3f});
     Striking(tnt, right, tip, 0.02f, 0.5f);
     auto* blast = tnt->AddComponent<BombBlastManager>();
     GameObject* boom = BlastObject(&fighter->transform(), 3);
@@ -286,8 +289,8 @@ void BuildPioche(const WeaponGear& gear, WeaponObjects& out) {
 
     // The piston: it punches out along the aim and draws back.
     GameObject* piston = EffectBody(PartName("Piston", right), fighter, right, 0, b.pistonSteps);
-    PistonArt(&piston->transform(), 1.8f, kShotOrder);
-    piston->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.1f, 1.3f}, .offset = {0, -0.05f}});
+    PistonArt(&piston->transform(), 2.6f, kShotOrder);
+    piston->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.6f, 1.9f}, .offset = {0, -0.08f}});
     Striking(piston, right, tip, b.pistonDamage, b.pistonPush);
     piston->AddComponent<PistonPush>()->speed = b.pistonSpeed;
     piston->SetActive(false);

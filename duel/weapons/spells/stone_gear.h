@@ -8,7 +8,7 @@ namespace sk::duel {
 
 struct StoneBuild {
     float maniment = 60;
-    float length = 0.95f, width = 0.8f, mass = 0.5f;   // the gauntlet
+    float length = 1.1f, width = 0.92f, mass = 0.5f;   // the gauntlet
     float DAMAGE = 0.03f, push = 4;                    // a punch with it
     float shieldSize = 5;                              // the bubble grows to this scale
     int shieldSteps = 150;
@@ -24,11 +24,11 @@ const StoneBuild& InfinityGauntletTuning();
 
 struct PiocheBuild {
     float maniment = 60;
-    float length = 1.6f, width = 0.14f, mass = 0.6f;   // the handle
+    float length = 1.9f, width = 0.16f, mass = 0.6f;   // the handle
     float DAMAGE = 0.04f, push = 5;                    // the pick's head
     float tntMass = 0.2f, tntDamage = 0.45f, tntPush = 1.6f;
     int tntFuse = 60;
-    float rockSize = 1.5f, rockMass = 6, rockDamage = 0.12f, rockPush = 1.2f;
+    float rockSize = 2.2f, rockMass = 6, rockDamage = 0.12f, rockPush = 1.2f;
     int rockSteps = 120;
     float pistonSpeed = 30, pistonDamage = 0.12f, pistonPush = 1.5f;
     int pistonSteps = 45;
