@@ -52,10 +52,10 @@ void InfinityGauntlet::FixedUpdate() {
         weapons::ArmAndRelease(direction, timeFirsAtt, JoystickOnZero, PowerhitReady, directionChosen);
         if (SpriteRenderer* crystal = ImageCrystale.get()) crystal->color = StoneColor(StatePower);
     }
-    if (SpriteRenderer* glow = ImageReflet.get())
-        glow->color = Cooldown < 0 ? StoneColor(StatePower) * Color(1, 1, 1, 0.3f) : Color::Clear();
     weapons::ShowReady(ImageIsReady.get(), isBlue, ready);
     if (directionChosen) Release();
+    if (SpriteRenderer* glow = ImageReflet.get())
+        glow->color = Cooldown < 0 ? StoneColor(StatePower) * Color(1, 1, 1, 0.3f) : Color::Clear();
 
     if (ChangePlayer) {
         if (Cooldown > kConfusionUntil) {
