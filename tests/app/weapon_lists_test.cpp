@@ -45,7 +45,7 @@ TEST(WeaponLists, CatalogueHelpMenuAndReadmeNameTheSameLiveSlots) {
     }
     EXPECT_EQ(duel::catalogue::Find(0), nullptr);
     EXPECT_EQ(duel::catalogue::Find(32), nullptr);
-    const std::vector<int> live{1, 4, 7, 15, 16, 19, 21, 26, 30, 31};  // the weapons in the game today
+    const std::vector<int> live{1, 4, 7, 15, 16, 19, 21, 23, 26, 27, 30, 31};  // the weapons in the game today
     EXPECT_EQ(duel::catalogue::LiveCodes(), live);
 
     const std::string list = Expected();
