@@ -238,7 +238,7 @@ void BuildPioche(const WeaponGear& gear, WeaponObjects& out) {
     SpriteObject("fer", &g->transform(), {0, top - 0.05f}, head, {2.1f, 0.44f}, kIron, kOrder + 2);
     SpriteObject("bague", &g->transform(), {0, top - 0.1f}, Sprite::RoundedBox(0.3f), {0.22f, 0.3f}, Color(0.3f, 0.3f, 0.33f),
                  kOrder + 3);
-    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {2.0f, 0.36f}, .offset = {-s * 0.1f, top - 0.05f}});
+    g->AddComponent<BoxCollider2D>(BoxCollider2DDef{.size = {1.7f, 0.3f}, .offset = {-s * 0.1f, top - 0.05f}});
     // The badge that tells the next object, and the dark mark of the cooldown in its place.
     const Vec2 badgeAt{0, top * 0.5f};
     GameObject* logo = SpriteObject("Logo", &g->transform(), badgeAt, Sprite::Circle(), {0.78f, 0.78f}, Color(1, 1, 1, 0.95f),

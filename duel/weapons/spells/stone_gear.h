@@ -9,7 +9,7 @@ namespace sk::duel {
 struct StoneBuild {
     float maniment = 60;
     float length = 1.1f, width = 0.92f, mass = 0.5f;   // the gauntlet
-    float DAMAGE = 0.03f, push = 4;                    // a punch with it
+    float DAMAGE = 0.025f, push = 3.5f;                // a punch with it
     float shieldSize = 5;                              // the bubble grows to this scale
     int shieldSteps = 150;
     float holeRadius = 4.5f, holePull = -55;           // the black hole's reach and pull
@@ -25,7 +25,7 @@ const StoneBuild& InfinityGauntletTuning();
 struct PiocheBuild {
     float maniment = 60;
     float length = 1.9f, width = 0.16f, mass = 0.6f;   // the handle
-    float DAMAGE = 0.04f, push = 5;                    // the pick's head
+    float DAMAGE = 0.025f, push = 3.5f;                // the pick's head
     float tntMass = 0.2f, tntDamage = 0.45f, tntPush = 1.6f;
     int tntFuse = 60;
     float rockSize = 2.2f, rockMass = 6, rockDamage = 0.12f, rockPush = 1.2f;
