@@ -69,9 +69,13 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
 }
 
 TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBackToThem) {
+    int unbuilt = 0;  // a slot not in the game yet
+    for (int code = catalogue::kCodes; code >= 1 && !unbuilt; --code)
+        if (!catalogue::IsLive(code)) unbuilt = code;
+    if (!unbuilt) GTEST_SKIP() << "every slot is built";
     std::set<int> drawn;
     for (int i = 0; i < 30; ++i) {
-        WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
+        WeaponManager* wm = Make(0, unbuilt);
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);
         EXPECT_TRUE(catalogue::IsLive(wm->Held(true)));
