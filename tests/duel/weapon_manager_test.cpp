@@ -74,7 +74,7 @@ TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBa
         if (!catalogue::IsLive(code)) unbuilt = code;
     if (!unbuilt) GTEST_SKIP() << "every slot is built";
     std::set<int> drawn;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 12 * static_cast<int>(catalogue::LiveCodes().size()); ++i) {  // enough to draw each
         WeaponManager* wm = Make(0, unbuilt);
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);
