@@ -165,8 +165,10 @@ void BuildInfinityGauntlet(const WeaponGear& gear, WeaponObjects& out) {
         if (s != InfinityGauntlet::kShield)
             SpriteObject("pierre", &g->transform(), {(s - 3) * b.width * 0.19f, b.length - 0.26f}, Sprite::Circle(),
                          {0.11f, 0.11f}, InfinityGauntlet::StoneColor(s), kOrder + 2);
-    SpriteObject("serti", &g->transform(), {0, mid - 0.05f}, Sprite::Circle(), {0.42f, 0.42f}, kDarkGold, kOrder + 2);
-    auto* crystal = SpriteObject("ImageCrystale", &g->transform(), {0, mid - 0.05f}, Sprite::Circle(), {0.32f, 0.32f},
+    // A dark setting lets the crystal's colour stand out against the gold, whichever stone it is.
+    SpriteObject("serti", &g->transform(), {0, mid - 0.05f}, Sprite::Circle(), {0.5f, 0.5f}, Color(0.12f, 0.08f, 0.1f),
+                 kOrder + 2);
+    auto* crystal = SpriteObject("ImageCrystale", &g->transform(), {0, mid - 0.05f}, Sprite::Circle(), {0.36f, 0.36f},
                                  Color::White(), kOrder + 3)
                         ->GetComponent<SpriteRenderer>();
     SideHit(g, right, rb, tip, b.DAMAGE, b.push);
