@@ -20,7 +20,9 @@
 namespace sk::app {
 namespace {
 
-constexpr long kFramesPerRound = 90 * 60;   // a round that lasts longer than this is not waited for
+// A round lasts at most the round clock's 90 s (then it is a draw) after the start freeze; the
+// budget leaves room for both, so a drawn round is counted rather than cut off a few frames short.
+constexpr long kFramesPerRound = 100 * 60;
 constexpr int kLeagueAiLevel = 5;
 
 // What the rounds of one weapon came to.
