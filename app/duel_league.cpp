@@ -20,8 +20,8 @@
 namespace sk::app {
 namespace {
 
-// A round ends as a draw after 90 s of play, counted from the end of its start freeze: the wait
-// per round leaves room for that, so that a drawn round is counted rather than cut off.
+// A round lasts at most the round clock's 90 s (then it is a draw) after the start freeze; the
+// budget leaves room for both, so a drawn round is counted rather than cut off a few frames short.
 constexpr long kFramesPerRound = 100 * 60;
 constexpr int kLeagueAiLevel = 5;
 

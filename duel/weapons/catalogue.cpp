@@ -10,6 +10,7 @@
 #include "duel/weapons/melee/sabre_gear.h"
 #include "duel/weapons/melee/spear_gear.h"
 #include "duel/weapons/ranged/shooter_gear.h"
+#include "duel/weapons/spells/stone_gear.h"
 #include "duel/weapons/spells/wand_gear.h"
 #include "duel/weapons/tethered/string_gear.h"
 #include "duel/weapons/tethered/thrown_gear.h"
@@ -58,11 +59,11 @@ constexpr WeaponSlot kSlots[kCodes] = {
     {20, "Lance", "Lance", F::Melee, "Spear", BuildLance},
     {21, "Sniper", "Sniper", F::Ranged, "Sniper", BuildSniper},
     {22, "Bouclier", "Bouclier", F::Tethered, "Shield", BuildBouclier},
-    {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", nullptr},
+    {23, "Gauntlet", "InfinityGauntlet", F::Spells, "Magic gauntlet", BuildInfinityGauntlet},
     {24, "Spear", "Lancier", F::Melee, "Two-handed spear", BuildLancier},
     {25, "Lightsaber", "lightsab", F::Melee, "Lightsaber", BuildLightsab},
     {26, "Bazouka", "Bazouka", F::Ranged, "Bazouka", BuildBazouka},
-    {27, "Pioche", "Pioche", F::Spells, "Pickaxe", nullptr},
+    {27, "Pioche", "Pioche", F::Spells, "Pickaxe", BuildPioche},
     {28, "Shuriken", "Shuriken", F::Melee, "Shuriken", BuildShuriken},
     {29, "IronHand", "IronHand", F::Spells, "Iron hand", BuildIronHand},
     {30, "Pinceau", "Pinceau", F::Ink, "Paintbrush", BuildPinceau},

@@ -45,7 +45,7 @@ TEST(WeaponLists, CatalogueHelpMenuAndReadmeNameTheSameLiveSlots) {
     }
     EXPECT_EQ(duel::catalogue::Find(0), nullptr);
     EXPECT_EQ(duel::catalogue::Find(32), nullptr);
-    const std::vector<int> live{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 28, 29, 30, 31};  // the weapons in the game today
+    const std::vector<int> live{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};  // the weapons in the game today
     EXPECT_EQ(duel::catalogue::LiveCodes(), live);
 
     const std::string list = Expected();

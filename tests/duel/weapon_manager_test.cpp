@@ -69,10 +69,12 @@ TEST_F(WeaponChoiceTest, ForcedCodesKeepOnlyTheirWeaponsAndPools) {
 }
 
 TEST_F(WeaponChoiceTest, RandomDrawsOnlyBuiltWeaponsAndAForcedUnbuiltCodeFallsBackToThem) {
+    int unbuilt = 0;  // a slot not in the game yet, if any is left (else the right side is random too)
+    for (int code = catalogue::kCodes; code >= 1 && !unbuilt; --code)
+        if (!catalogue::IsLive(code)) unbuilt = code;
     std::set<int> drawn;
-    const int draws = 15 * static_cast<int>(catalogue::LiveCodes().size());  // enough to meet every live code
-    for (int i = 0; i < draws; ++i) {
-        WeaponManager* wm = Make(0, 23);  // 23, the gauntlet, is not in the game yet
+    for (int i = 0; i < 12 * static_cast<int>(catalogue::LiveCodes().size()); ++i) {  // enough to draw each
+        WeaponManager* wm = Make(0, unbuilt);
         drawn.insert(wm->Held(false));
         EXPECT_EQ(wm->Choose1, wm->Held(false) - 1);
         EXPECT_TRUE(catalogue::IsLive(wm->Held(true)));

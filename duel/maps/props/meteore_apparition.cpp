@@ -71,7 +71,8 @@ GameObject* BuildMeteore() {
 
 GameObject* BuildMeteoreApparition(Transform* map) {
     GameObject* g = GameObject::Create(MeteoreApparition::kObjectName, map);
-    g->AddComponent<MeteoreApparition>();
+    // The shower lasts a few seconds of a gauntlet's cooldown: a meteor comes every 0.6 s.
+    g->AddComponent<MeteoreApparition>()->fireTime = 0.6f;
     return g;
 }
 
