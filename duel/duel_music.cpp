@@ -9,6 +9,7 @@
 #include "duel/sound_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/music_track.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 
 namespace sk::duel {
@@ -174,12 +175,16 @@ void PlaceDuelMusic(bool survival) {
 }
 
 void PlaceDuelAmbience(int index) {
+    // Placed once the map is drawn, after the scene's build: its parts wake together.
+    Engine& engine = Engine::Current();
+    engine.BeginBuild();
     GameObject* g = GameObject::Create("s_ambient");
     auto* source = g->AddComponent<AudioSource>();
     source->clip = arena::AmbienceClipOf(MapAmbience(index));
     source->loop = true;
     source->volume = 0.1f;
     g->AddComponent<MusicTrack>()->layer = MusicTrack::Layer::Ambience;
+    engine.EndBuild();
 }
 
 }  // namespace sk::duel
