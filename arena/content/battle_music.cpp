@@ -1,6 +1,6 @@
 // "s_agressive": E minor at 140 beats a minute, 40 bars (about 69 s) over Em C G D with a
 // B-major turn. Eighth-note bass and four-on-the-floor kick all through; a stabbing riff, a
-// lead tune in two halves, a break on toms and pad, then the tune an octave up.
+// lead tune in two halves, a break on toms, bass and riff, then the tune an octave up.
 #include "arena/content/battle_music.h"
 
 #include "platform/audio/audio_source.h"
@@ -72,14 +72,13 @@ const music::Song& BattleMusicSong() {
         };
         std::string pad, bass;
         for (int i = 0; i < 5; ++i) pad += over("p", four, 1) + over("p", turn, 1);
-        // The break (bars 16..23) keeps the pad under the toms.
-        for (int i = 0; i < 5; ++i) bass += i == 2 ? "_*8 " : over("b", four, 1) + over("b", turn, 1);
+        for (int i = 0; i < 5; ++i) bass += over("b", four, 1) + over("b", turn, 1);
         track(Voice::Pad, 0.18f, 0.45f, {0.2f, 0.4f, 0.75f, 0.4f}, pad, 14);
         track(Voice::Bass, 0.46f, 0.55f, {0.003f, 0.1f, 0.5f, 0.04f}, bass);
-        track(Voice::Pluck, 0.26f, 0.7f, {0, 0, 1, 0.08f}, "rEm rC rEm rC rEm rC rEm rC _*24 rEm rC rEm rC rEm rC rEm rC");
+        track(Voice::Pluck, 0.26f, 0.7f, {0, 0, 1, 0.08f}, "rEm rC rEm rC rEm rC rEm rC _*8 _*4 rEm rC rEm rC _*8 rEm rC rEm rC rEm rC rEm rC");
         track(Voice::Lead, 0.28f, 0.55f, {0.01f, 0.15f, 0.7f, 0.1f}, "_*8 m1 m2 _*8 m1 m2 _*8", 10, 0.2f);
         track(Voice::Lead, 0.16f, 0.6f, {0.01f, 0.15f, 0.7f, 0.1f}, "_*24 m1 m2 _*8", 5, 0.2f);
-        track(Voice::Kick, 0.8f, 0.5f, {}, "k*7 kf k*7 kf _*6 k kf k*7 kf k*7 kf");
+        track(Voice::Kick, 0.8f, 0.5f, {}, "k*7 kf k*7 kf _*4 k*3 kf k*7 kf k*7 kf");
         track(Voice::Clap, 0.34f, 0.5f, {}, "cl*16 _*8 cl*16");
         track(Voice::ClosedHat, 0.17f, 0.5f, {}, "h*16 _*4 h*4 h*16");
         track(Voice::OpenHat, 0.12f, 0.5f, {}, "_*8 oh*8 _*8 oh*8 _*8");

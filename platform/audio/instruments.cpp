@@ -303,7 +303,7 @@ std::vector<float> RenderAmbience(Ambience kind, float seconds, int sampleRate, 
                 for (Resonator& r : ring) clank += r(x * strike);
                 float whir = motor(Saw(pm, 37 / fr));
                 Advance(pm, 37 / fr);
-                s[i] = 0.12f * hum + 0.5f * hiss(x) + 3.0f * clank + 0.35f * whir;
+                s[i] = 0.12f * hum + 0.3f * hiss(x) + 7.0f * clank + 0.35f * whir;
             }
             break;
         }
