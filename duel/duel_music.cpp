@@ -165,9 +165,11 @@ music::Ambience MapAmbience(int index) {
 }
 
 void PlaceDuelMusic(bool survival) {
+    AudioClipPtr piece = music::SongClip(survival ? SurvivalMusicSong() : DuelMusicSong());
+    if (MusicTrack::Continue(piece, MusicTrack::Layer::Music, "SoundMusic")) return;  // a new round plays on
     GameObject* g = GameObject::Create("SoundMusic");
     auto* source = g->AddComponent<AudioSource>();
-    source->clip = music::SongClip(survival ? SurvivalMusicSong() : DuelMusicSong());
+    source->clip = piece;
     source->loop = true;
     source->volume = 0.35f;
     g->AddComponent<SoundMusic>();
@@ -175,12 +177,14 @@ void PlaceDuelMusic(bool survival) {
 }
 
 void PlaceDuelAmbience(int index) {
+    AudioClipPtr air = arena::AmbienceClipOf(MapAmbience(index));
+    if (MusicTrack::Continue(air, MusicTrack::Layer::Ambience, "s_ambient")) return;
     // Placed once the map is drawn, after the scene's build: its parts wake together.
     Engine& engine = Engine::Current();
     engine.BeginBuild();
     GameObject* g = GameObject::Create("s_ambient");
     auto* source = g->AddComponent<AudioSource>();
-    source->clip = arena::AmbienceClipOf(MapAmbience(index));
+    source->clip = air;
     source->loop = true;
     source->volume = 0.1f;
     g->AddComponent<MusicTrack>()->layer = MusicTrack::Layer::Ambience;

@@ -106,20 +106,25 @@ AudioClipPtr AmbienceClipOf(music::Ambience kind) {
 }
 
 void PlaceBattleSound(int arena, bool waitForLesson) {
-    GameObject* music = GameObject::Create("s_agressive");
-    auto* source = music->AddComponent<AudioSource>();
-    source->clip = music::SongClip(BattleMusicSong());
-    source->loop = true;
-    source->volume = 0.35f;
-    source->playOnAwake = !waitForLesson;
-    music->AddComponent<MusicTrack>();
-
-    GameObject* bed = GameObject::Create("s_ambient");
-    auto* air = bed->AddComponent<AudioSource>();
-    air->clip = AmbienceClipOf(ArenaAmbience(arena));
-    air->loop = true;
-    air->volume = 0.12f;
-    bed->AddComponent<MusicTrack>()->layer = MusicTrack::Layer::Ambience;
+    AudioClipPtr piece = music::SongClip(BattleMusicSong());
+    if (!MusicTrack::Continue(piece, MusicTrack::Layer::Music, "s_agressive")) {
+        GameObject* music = GameObject::Create("s_agressive");
+        auto* source = music->AddComponent<AudioSource>();
+        source->clip = piece;
+        source->loop = true;
+        source->volume = 0.35f;
+        source->playOnAwake = !waitForLesson;
+        music->AddComponent<MusicTrack>();
+    }
+    AudioClipPtr air = AmbienceClipOf(ArenaAmbience(arena));
+    if (!MusicTrack::Continue(air, MusicTrack::Layer::Ambience, "s_ambient")) {
+        GameObject* bed = GameObject::Create("s_ambient");
+        auto* source = bed->AddComponent<AudioSource>();
+        source->clip = air;
+        source->loop = true;
+        source->volume = 0.12f;
+        bed->AddComponent<MusicTrack>()->layer = MusicTrack::Layer::Ambience;
+    }
 }
 
 }  // namespace sk::arena

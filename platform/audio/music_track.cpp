@@ -26,13 +26,36 @@ AudioSource* MusicTrack::source() const { return gameObject() ? gameObject()->Ge
 
 bool MusicTrack::Sounding() const {
     const AudioSource* s = source();
-    return !handedOver_ && !leaving_ && !standIn && layer == Layer::Music && s && s->isPlaying();
+    return !leaving_ && !standIn && layer == Layer::Music && s && s->isPlaying();
 }
 
 bool MusicTrack::OtherMusicSounding() const {
     for (const MusicTrack* t : Tracks())
         if (t != this && t->Sounding()) return true;
     return false;
+}
+
+bool MusicTrack::Continue(const AudioClipPtr& clip, Layer layer, const std::string& name) {
+    Engine* engine = Engine::CurrentOrNull();
+    if (!engine || !clip) return false;
+    auto joins = [&](MusicTrack* t, bool sameClip) {
+        AudioSource* s = t->source();
+        return !t->standIn && t->layer == layer && s && s->isPlaying() && t->scene_ != engine->sceneLoads() &&
+               (s->clip == clip) == sameClip;
+    };
+    MusicTrack* found = nullptr;
+    for (MusicTrack* t : Tracks())
+        if (joins(t, true)) found = t;
+    if (!found && layer == Layer::Ambience)
+        for (MusicTrack* t : Tracks())
+            if (joins(t, false)) found = t;
+    if (!found) return false;
+    found->scene_ = engine->sceneLoads();
+    found->leaving_ = false;
+    found->name_ = name;
+    found->gameObject()->name = name;
+    found->next_ = found->source()->clip == clip ? nullptr : clip;
+    return true;
 }
 
 void MusicTrack::Awake() {
@@ -44,39 +67,25 @@ void MusicTrack::Awake() {
         base_ = mine->volume;
         mine->volume = written_ = 0;  // silent until the first fade step
     }
-    if (!standIn && mine && mine->clip) {
-        for (MusicTrack* t : Tracks()) {
-            AudioSource* theirs = t->source();
-            if (t->standIn || t->handedOver_ || t->layer != layer || !theirs || theirs->clip != mine->clip ||
-                !theirs->isPlaying() || t->scene_ == scene_)
-                continue;
-            // The piece goes on: the older track joins this scene under this object's name.
-            t->scene_ = scene_;
-            t->leaving_ = false;
-            t->name_ = name_;
-            t->gameObject()->name = name_;
-            handedOver_ = true;
-            mine->Stop();
-            gameObject()->name += " (copy)";
-            Object::Destroy(gameObject());
-            return;
-        }
-    }
     Tracks().push_back(this);
     engine.DontDestroyOnLoad(gameObject());
 }
 
 void MusicTrack::LateUpdate() {
     AudioSource* s = source();
-    if (!s || handedOver_) return;
+    if (!s) return;
     Engine& engine = Engine::Current();
     if (s->volume != written_) base_ = s->volume;
     if (!standIn && !leaving_ && engine.sceneLoads() != scene_) {
         leaving_ = true;
-        gameObject()->name = name_ + " (fading)";  // the new scene's lookups find its own
+        gameObject()->name = kFadingName;  // the new scene's lookups find its own
+    }
+    if (next_ && fade_ <= 0) {
+        s->clip = std::move(next_);
+        s->Play();
     }
     float target = 1;
-    if (leaving_ || (standIn && OtherMusicSounding())) target = 0;
+    if (leaving_ || next_ || (standIn && OtherMusicSounding())) target = 0;
     if (!s->isPlaying() && !leaving_) fade_ = 0;  // a sound started later fades in from silence
     else {
         float step = fadeSeconds > 0 ? engine.unscaledDelta() / fadeSeconds : 1.0f;

@@ -21,7 +21,10 @@ AudioClipPtr Clip(const char* name) {
     return c;
 }
 
-GameObject* Piece(const char* name, const char* clip, bool standIn = false, bool play = true) {
+// A scene's piece, placed the way the game's scenes place theirs.
+void Piece(const char* name, const char* clip, bool standIn = false, bool play = true,
+           MusicTrack::Layer layer = MusicTrack::Layer::Music) {
+    if (!standIn && MusicTrack::Continue(Clip(clip), layer, name)) return;
     GameObject* g = GameObject::Create(name);
     auto* s = g->AddComponent<AudioSource>();
     s->clip = Clip(clip);
@@ -31,8 +34,8 @@ GameObject* Piece(const char* name, const char* clip, bool standIn = false, bool
     auto* t = g->AddComponent<MusicTrack>();
     t->fadeSeconds = 1;
     t->standIn = standIn;
+    t->layer = layer;
     if (standIn) Engine::Current().DontDestroyOnLoad(g);
-    return g;
 }
 
 class Tracks : public ::testing::Test {
@@ -44,6 +47,8 @@ protected:
         SceneRegistry::Register("fight", 1, [] { Piece("fightMusic", "driven"); });
         SceneRegistry::Register("quiet", 2, [] {});
         SceneRegistry::Register("lesson", 3, [] { Piece("fightMusic", "driven", false, false); });
+        SceneRegistry::Register("windy", 4, [] { Piece("bed", "wind", false, true, MusicTrack::Layer::Ambience); });
+        SceneRegistry::Register("busy", 5, [] { Piece("bed", "crowd", false, true, MusicTrack::Layer::Ambience); });
     }
     void TearDown() override { SceneRegistry::Clear(); }
     static float Volume(const char* name) {
@@ -74,12 +79,12 @@ TEST_F(Tracks, MusicCrossFadesWhenTheSceneChanges) {
     engine.LoadSceneNow("quiet");
     engine.Run(10, kFrame);
     EXPECT_EQ(GameObject::Find("fightMusic"), nullptr);
-    GameObject* fading = GameObject::Find("fightMusic (fading)");
+    GameObject* fading = GameObject::Find(MusicTrack::kFadingName);
     ASSERT_NE(fading, nullptr);
     EXPECT_GT(fading->GetComponent<AudioSource>()->volume, 0.05f);
     EXPECT_GT(Volume("shellMusic"), 0.1f);
     engine.Run(20, kFrame);
-    EXPECT_EQ(GameObject::Find("fightMusic (fading)"), nullptr);
+    EXPECT_EQ(GameObject::Find(MusicTrack::kFadingName), nullptr);
     EXPECT_FLOAT_EQ(Volume("shellMusic"), 0.5f);
 }
 
@@ -96,6 +101,22 @@ TEST_F(Tracks, AReloadedSceneKeepsItsMusicPlaying) {
     int copies = 0;
     for (auto& o : engine.objects()) copies += !o->destroyPending() && o->GetComponent<MusicTrack>();
     EXPECT_EQ(copies, 1);
+}
+
+TEST_F(Tracks, AnAmbienceBedDipsAndTurnsToTheNextScenesClip) {
+    engine.LoadSceneNow("windy");
+    engine.Run(30, kFrame);
+    GameObject* bed = GameObject::Find("bed");
+    engine.LoadSceneNow("busy");
+    engine.Run(10, kFrame);
+    EXPECT_EQ(GameObject::Find("bed"), bed);  // one bed, never two
+    EXPECT_EQ(bed->GetComponent<AudioSource>()->clip, Clip("wind"));
+    EXPECT_GT(Volume("bed"), 0.05f);
+    engine.Run(15, kFrame);
+    EXPECT_EQ(bed->GetComponent<AudioSource>()->clip, Clip("crowd"));
+    EXPECT_LT(Volume("bed"), 0.45f);  // coming back up
+    engine.Run(30, kFrame);
+    EXPECT_FLOAT_EQ(Volume("bed"), 0.5f);
 }
 
 TEST_F(Tracks, ASceneMusicStartedLaterFadesInAndTheVolumeSetByOthersHolds) {
