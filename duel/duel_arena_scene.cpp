@@ -1,3 +1,4 @@
+#include "duel/duel_music.h"
 #include "duel/duel_arena_scene.h"
 
 #include <string>
@@ -155,6 +156,7 @@ void BuildDuelArena() {
     camObj->AddComponent<SoundPlayer_>();
     auto* follow = camObj->AddComponent<MultiPlayerJoyStick>();
     GameObject::Create("SoundEffect")->AddComponent<AudioSource>()->playOnAwake = false;
+    PlaceDuelMusic(manager->Survival || manager->TwoPlayerSurvival);
     // The camera must be live (Camera::main) for what hangs on it.
     engine.EndBuild();
     engine.BeginBuild();

@@ -3,6 +3,7 @@
 #include "duel/battle_game_manager.h"
 #include "duel/body/articulation.h"
 #include "duel/duel_layers.h"
+#include "duel/duel_music.h"
 #include "duel/maps/map_index.h"
 #include "platform/core/random.h"
 #include "platform/physics/effector.h"
@@ -82,6 +83,7 @@ void GameBeginManager::Start() {
     Outlines(Player1.get(), m->Outline1, m->skinColor == Color::Black());
     Outlines(Player2.get(), m->Outline2, m->skinColor2 == Color::Black());
     if (RandomMap != kSurvivalCourse) SpawnMap(RandomMap);
+    PlaceDuelAmbience(RandomMap);
 }
 
 void GameBeginManager::Outlines(GameObject* fighter, bool keep, bool black) {

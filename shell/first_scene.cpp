@@ -1,7 +1,5 @@
 #include "shell/first_scene.h"
 
-#include "platform/audio/audio_source.h"
-#include "platform/audio/clip_synth.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/ui/button.h"
@@ -16,6 +14,7 @@
 #include "shell/check_internet.h"
 #include "shell/consent_dialog.h"
 #include "shell/dont_destroy_on_load_script.h"
+#include "shell/main_music.h"
 #include "shell/notifaction_calling.h"
 #include "shell/priviacy_poicy_panel.h"
 #include "shell/screen_fit.h"
@@ -27,28 +26,6 @@ namespace {
 constexpr Color kInk = Color::Bytes(244, 240, 230);
 constexpr Color kMuted = Color::Bytes(170, 178, 204);
 constexpr Color kGold = Color::Bytes(255, 206, 60);
-
-// A slow, quiet chord that loops under the menus.
-AudioClipPtr MusicClip() {
-    static AudioClipPtr clip = [] {
-        Envelope swell{1.2f, 0.5f, 0.8f, 1.2f};
-        auto note = [&](const char* name, float hz) {
-            return synth::Tone(name, {.frequency = hz, .duration = 6.0f, .volume = 0.25f, .envelope = swell});
-        };
-        AudioClipPtr root = note("musicRoot", 130.81f), fifth = note("musicFifth", 196.0f);
-        return synth::Mix("mainMusic", synth::Mix("musicChord", root, fifth), note("musicThird", 164.81f));
-    }();
-    return clip;
-}
-
-void Music() {
-    GameObject* music = GameObject::Create(kMainMusicName);
-    auto* source = music->AddComponent<AudioSource>();
-    source->clip = MusicClip();
-    source->loop = true;
-    source->volume = 0.35f;
-    music->AddComponent<DontDestroyOnLoadScript>();
-}
 
 GameObject* Splash(Transform* canvas) {
     GameObject* panel = GameObject::Create("SplashPanel", canvas);
@@ -93,7 +70,7 @@ void BuildFirstScene() {
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = Color::Bytes(14, 16, 30);
     cam->AddComponent<CameraSetting>();
-    Music();
+    PlaceMainMusic();
     // The connectivity probe runs for the whole game (it fetches only when its page is set).
     GameObject* probe = GameObject::Create("CheckInternet");
     probe->AddComponent<CheckInternet>();

@@ -5,6 +5,8 @@
 
 #include "arena/arena_layers.h"
 #include "arena/autoplay.h"
+#include "arena/content/battle_music.h"
+#include "shell/main_music.h"
 #include "arena/camera_movement.h"
 #include "arena/camera_shake.h"
 #include "arena/content/arena_layouts.h"
@@ -282,6 +284,9 @@ void BuildBattle(const SceneDef& s) {
     PlaceBattleAds(config->survival);
     // The first battles' lessons start the fight at once: the hints tell the player to move.
     const bool lesson = s.mode == Mode::Story && (s.level == 1 || s.level == 2) && TutorialWanted(s.level);
+    // The first lesson plays on under the menu's music; the second starts the battle's itself.
+    shell::PlaceMainMusic();
+    PlaceBattleSound(s.arena, lesson);
     if (lesson) PlaceFightCountdown(kLessonCountdown);
     else PlaceFightCountdown();
     PlacePauseMenu();

@@ -56,8 +56,6 @@ void Sounds() {
                                                       .volume = 0.35f, .wave = Waveform::Triangle}));
     Sound("s_click", synth::Tone("tutorialClick", {.frequency = 1250, .duration = 0.05f, .volume = 0.3f,
                                                    .wave = Waveform::Triangle, .envelope = {0.001f, 0.02f, 0.2f, 0.02f}}));
-    Sound("s_agressive", synth::Sweep("tutorialFight", {.fromFrequency = 330, .toFrequency = 110, .duration = 0.5f,
-                                                        .volume = 0.4f, .wave = Waveform::Saw}));
 }
 
 Transform* TutorialCanvas() {

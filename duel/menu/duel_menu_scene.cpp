@@ -1,3 +1,4 @@
+#include "duel/duel_music.h"
 #include "duel/menu/duel_menu_scene.h"
 
 #include <string>
@@ -120,6 +121,7 @@ void BuildDuelMenu() {
     camObj->AddComponent<AudioSource>()->playOnAwake = false;
     auto* sound = camObj->AddComponent<SoundPlayer_>();
     GameObject::Create("SoundEffect")->AddComponent<AudioSource>()->playOnAwake = false;
+    PlaceDuelMusic(false);
     GameObject* bg = GameObject::Create("levelbackground", &camObj->transform());
     auto* sky = bg->AddComponent<SpriteRenderer>();
     sky->sprite = Sprite::Gradient(Color(0.2f, 0.25f, 0.6f), Color(0.75f, 0.45f, 0.55f));

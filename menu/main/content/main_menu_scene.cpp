@@ -22,6 +22,7 @@
 #include "menu/main/unlock_online.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
+#include "shell/main_music.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -130,6 +131,7 @@ void BuildMainMenu() {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = kViewHalfHeight;
     cam->backgroundColor = kBackground;
+    shell::PlaceMainMusic();
     Engine::Current().EndBuild();  // the camera is live for whatever the pages place
     Engine::Current().BeginBuild();
     Time::SetTimeScale(1);  // a battle left through a frozen screen must not freeze the menu
