@@ -1,5 +1,6 @@
 #include "arena/controll.h"
 
+#include "arena/content/arena_sounds.h"
 #include "arena/arena_layers.h"
 #include "arena/desktop_controls.h"
 #include "arena/on_weapon.h"
@@ -136,6 +137,7 @@ void Controll::SetWeapon(GameObject* gg) {
 void Controll::ReleaseWeapon() {
     GameObject* held = weapon.get();
     if (!held) return;
+    sounds::Drop();
     if (auto* joint = held->GetComponent<DistanceJoint2D>()) joint->SetEnabled(false);
     held->SetLayer(layers::kFreeWeapon);
     if (auto* main = held->GetComponent<WeaponMain>()) main->player = nullptr;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arena/content/arena_sounds.h"
 #include "platform/core/color.h"
 #include "platform/core/random.h"
 #include "platform/render/text_mesh.h"
@@ -119,6 +120,8 @@ void GetResources::SavePref(GameObject* text, int amount, const std::string& key
 
 void GetResources::SetResource() {
     StoreTransaction transaction(PlayerProfile::Store());  // every currency of the payout, or none
+    if (goldGet > 0) sounds::Coins();
+    if (gemGet > 0) sounds::Gems();
     SavePref(gold.get(), goldGet, "gold");
     SavePref(gem.get(), gemGet, "gem");
     SavePref(fire.get(), fireGet, "fireRune");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arena/content/arena_sounds.h"
 #include "arena/battle_services.h"
 #include "arena/controll.h"
 #include "arena/get_resources.h"
@@ -240,6 +241,7 @@ std::string ChestEndScreenTemplate(GameObject* dialog) {
 }  // namespace
 
 void MainConfig::Victory() {
+    if (!gameEnd) sounds::Victory();
     services::LevelWin();
     gameEnd = true;
     // The level, the counters and every payout reach the profile together or not at all.
@@ -284,6 +286,7 @@ void MainConfig::Victory() {
 void MainConfig::Defeat() {
     // A death after the victory (a burn still ticking) must not put a defeat over the win.
     if (gameEnd) return;
+    sounds::Defeat();
     services::LevelFailed();
     StoreTransaction transaction(PlayerProfile::Store());  // the counters with the payout
     PlayerProfile::SetInt("lastWin", 0);

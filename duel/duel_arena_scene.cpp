@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/mix.h"
 #include "duel/barre.h"
 #include "duel/battle_game_manager.h"
 #include "duel/body/stickman.h"
@@ -130,6 +131,7 @@ void BuildDuelArena() {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 11.69f;
     camObj->AddComponent<AudioSource>()->playOnAwake = false;
+    shell::UseMix(shell::MixPart::Duel);
     camObj->AddComponent<SoundPlayer_>();
     auto* follow = camObj->AddComponent<MultiPlayerJoyStick>();
     GameObject::Create("SoundEffect")->AddComponent<AudioSource>()->playOnAwake = false;

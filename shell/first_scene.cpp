@@ -47,6 +47,7 @@ void Music() {
     source->clip = MusicClip();
     source->loop = true;
     source->volume = 0.35f;
+    source->bus = AudioBus::Music;
     music->AddComponent<DontDestroyOnLoadScript>();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "arena/content/arena_sounds.h"
+#include "shell/mix.h"
 #include "arena/content/scene_art.h"
 #include "arena/controll.h"
 #include "arena/hud_element.h"
@@ -69,8 +71,11 @@ public:
         elapsed += Time::delta();
         int left = static_cast<int>(seconds - elapsed) + 1;
         bool fight = elapsed >= seconds;
+        if (!fight && left != shown) sounds::CountdownTick();
+        shown = left;
         if (fight && !raised) {
             raised = true;
+            sounds::Fight();
             if (MainConfig* config = MainConfig::Find()) config->startFight = true;
         }
         std::string label = fight ? "FIGHT!" : std::to_string(left);
@@ -89,11 +94,13 @@ public:
 private:
     float elapsed = 0;
     bool raised = false;
+    int shown = 0;  // the number last heard
 };
 
 }  // namespace
 
 GameObject* PlaceBattleCanvas() {
+    shell::UseMix(shell::MixPart::Arena);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;

@@ -15,6 +15,7 @@
 #include "arena/weapon_collector.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
+#include "shell/mix.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -43,21 +44,23 @@ constexpr int kArrowOrder = 55;
 
 bool Touch() { return Device::HasTouchScreen(); }
 
-GameObject* Sound(const char* name, const AudioClipPtr& clip) {
+GameObject* Sound(const char* name, const AudioClipPtr& clip, AudioBus bus) {
     GameObject* g = GameObject::Create(name);
     auto* s = g->AddComponent<AudioSource>();
     s->clip = clip;
     s->playOnAwake = false;
+    s->bus = bus;
     return g;
 }
 
 void Sounds() {
     Sound("s_dialog", synth::Sweep("tutorialDialog", {.fromFrequency = 520, .toFrequency = 880, .duration = 0.18f,
-                                                      .volume = 0.35f, .wave = Waveform::Triangle}));
-    Sound("s_click", synth::Tone("tutorialClick", {.frequency = 1250, .duration = 0.05f, .volume = 0.3f,
-                                                   .wave = Waveform::Triangle, .envelope = {0.001f, 0.02f, 0.2f, 0.02f}}));
+                                                      .volume = 0.35f, .wave = Waveform::Triangle}),
+          AudioBus::Interface);
+    Sound("s_click", shell::ClickSound(), AudioBus::Interface);
     Sound("s_agressive", synth::Sweep("tutorialFight", {.fromFrequency = 330, .toFrequency = 110, .duration = 0.5f,
-                                                        .volume = 0.4f, .wave = Waveform::Saw}));
+                                                        .volume = 0.4f, .wave = Waveform::Saw}),
+          AudioBus::Music);
 }
 
 Transform* TutorialCanvas() {

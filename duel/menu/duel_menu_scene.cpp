@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/mix.h"
 #include "duel/battle_game_manager.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/menu/duel_menu_config.h"
@@ -112,6 +113,7 @@ void PreviewFighter(const char* name, Vec2 at, float facing) {
 void BuildDuelMenu() {
     Engine& engine = Engine::Current();
     engine.GetSystem<AudioSystem>();
+    shell::UseMix(shell::MixPart::Duel);
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->tag = "MainCamera";
     auto* cam = camObj->AddComponent<Camera>();

@@ -21,7 +21,7 @@ constexpr int kMaxDeviceSources = 64;  // beyond this, extra voices are tracked 
 // How far ahead the limiter reads each voice: a frame or two plus what the device has queued.
 constexpr float kLookAheadSeconds = 0.2f;
 
-float Pitch(const AudioSource* s) { return std::clamp(s->pitch, 0.01f, 4.0f); }
+float Pitch(const AudioSource* s) { return s ? std::clamp(s->pitch, 0.01f, 4.0f) : 1.0f; }
 }  // namespace
 
 struct AudioSystem::Impl {
@@ -34,6 +34,9 @@ struct AudioSystem::Impl {
         long startedFrame = 0;     // the frame it started in does not advance it
         ALuint source = 0;         // 0 when silent
         float gain = 0;            // as last mixed, limiter included
+        AudioBus bus = AudioBus::Effects;  // of a sound without a source
+        bool Loops() const { return !oneShot && owner && owner->loop; }
+        AudioBus Bus() const { return owner ? owner->bus : bus; }
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
@@ -65,13 +68,14 @@ struct AudioSystem::Impl {
         return levels[i] * volumes[i];
     }
     float RawGain(const Voice& v) const {
-        return mathf::Clamp01(v.owner->volume) * std::max(v.volumeScale, 0.0f) * BusGain(v.owner->bus);
+        float own = v.owner ? mathf::Clamp01(v.owner->volume) : 1.0f;
+        return own * std::max(v.volumeScale, 0.0f) * BusGain(v.Bus());
     }
     // Sets every voice's gain for the next moments; `seconds` since the last mix.
     void Mix(float seconds) {
         float sum = 0;
         for (const auto& v : voices)
-            sum += RawGain(v) * v.clip->PeakWithin(v.position, kLookAheadSeconds, !v.oneShot && v.owner->loop);
+            sum += RawGain(v) * v.clip->PeakWithin(v.position, kLookAheadSeconds, v.Loops());
         sum *= master;
         float g = limiter.Update(sum, seconds);
         peak = sum * g;
@@ -147,7 +151,7 @@ struct AudioSystem::Impl {
     void Apply(const Voice& v) {
         alSourcef(v.source, AL_GAIN, v.gain);
         alSourcef(v.source, AL_PITCH, Pitch(v.owner));
-        alSourcei(v.source, AL_LOOPING, !v.oneShot && v.owner->loop ? AL_TRUE : AL_FALSE);
+        alSourcei(v.source, AL_LOOPING, v.Loops() ? AL_TRUE : AL_FALSE);
     }
 
     // Removes voices matching `pred`; a natural end lets the device finish the tail.
@@ -232,7 +236,7 @@ float AudioSystem::gainOf(const AudioSource* owner) const {
     return found ? found->gain : 0.0f;
 }
 
-void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot) {
+void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot, AudioBus bus) {
     Impl& m = *impl_;
     if (!oneShot) m.Remove([&](const Impl::Voice& v) { return v.owner == owner && !v.oneShot; }, false);
     if (!clip || clip->sampleCount() == 0) return;
@@ -241,6 +245,7 @@ void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volu
     v.clip = clip;
     v.volumeScale = volumeScale;
     v.oneShot = oneShot;
+    v.bus = bus;
     Engine* engine = Engine::CurrentOrNull();
     v.startedFrame = engine ? engine->frameCount() : 0;
     ++m.started;
@@ -256,6 +261,10 @@ void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volu
     if (!bound) return;
     for (const auto& other : m.voices) if (other.source) m.Apply(other);
     if (ALuint s = m.voices.back().source) alSourcePlay(s);
+}
+
+void AudioSystem::PlayUnowned(const AudioClipPtr& clip, float volumeScale, AudioBus bus) {
+    Start(nullptr, clip, volumeScale, true, bus);
 }
 
 void AudioSystem::StopAll(const AudioSource* owner) {
@@ -285,7 +294,7 @@ void AudioSystem::BeginFrame() {
         v.position += dt * Pitch(v.owner);
         float length = v.clip->length();
         if (v.position < length) continue;
-        if (!v.oneShot && v.owner->loop) v.position = std::fmod(v.position, length);
+        if (v.Loops()) v.position = std::fmod(v.position, length);
     }
     impl_->Remove([](const Impl::Voice& v) { return v.position >= v.clip->length(); }, true);
 }

@@ -39,8 +39,13 @@ public:
     float outputPeak() const;                       // the highest level the mix may reach now, limited
     float gainOf(const AudioSource* owner) const;   // the gain its main sound (else a one-shot) plays at
 
+    // A one-shot that belongs to no source: it plays to its end whatever happens to the scene
+    // (a button's click that loads the next scene).
+    void PlayUnowned(const AudioClipPtr& clip, float volumeScale, AudioBus bus);
+
     // For AudioSource.
-    void Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot);
+    void Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot,
+               AudioBus bus = AudioBus::Effects);  // `bus` for a sound without a source
     void StopAll(const AudioSource* owner);
     void Forget(const AudioSource* owner);
     bool IsPlaying(const AudioSource* owner) const;
