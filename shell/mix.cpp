@@ -11,7 +11,7 @@ constexpr float kMusicLevel = 0.7f;
 constexpr float kInterfaceLevel = 0.8f;
 }  // namespace
 
-float EffectsLevel(MixPart part) { return part == MixPart::Duel ? 0.4f : 1.0f; }
+float EffectsLevel(MixPart part) { return part == MixPart::Duel ? 0.3f : 1.0f; }
 
 void UseMix(MixPart part) {
     Engine* engine = Engine::CurrentOrNull();

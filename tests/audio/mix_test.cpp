@@ -85,6 +85,12 @@ TEST_F(Mix, EachBusScalesOnlyItsOwnSourcesByLevelTimesVolume) {
     hit->bus = sk::AudioBus::Interface;
     engine.Run(1, kFrame);
     EXPECT_FLOAT_EQ(audio().gainOf(hit), 1.0f);
+    // A sound without a source (a button's click) takes the bus it was given and outlives the
+    // objects around it.
+    audio().PlayUnowned(Steady(0.1f, 0.5f), 0.5f, sk::AudioBus::Music);
+    sk::Object::Destroy(click->gameObject());
+    engine.Run(10, kFrame);
+    EXPECT_FLOAT_EQ(audio().gainOf(nullptr), 0.125f);
 }
 
 TEST_F(Mix, StackedSoundsAreHeldUnderTheCeilingFromTheirFirstSampleAndReleasedAfter) {
