@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Listens to the game: plays a scripted menu visit, an arena battle and a duel in real time, each
 # recorded through OpenAL Soft's wave driver (an alsoft.conf with drivers = wave, pointed at by
-# ALSOFT_CONF), and prints per scene the number of sounds started, the loudness (RMS, dBFS), the
+# ALSOFT_CONF), and prints per scene the number of sounds started ("?" from a build that does not
+# log it), the loudness (RMS, dBFS), the
 # peak (dBFS) and the longest silence (seconds below -50 dBFS over 50 ms windows), measured with
-# sox. Takes about as long as the scenes last (some 70 s); not part of the tests.
+# sox. Takes about as long as the scenes last (some 75 s); not part of the tests.
 #   scripts/sound_check.sh [SECONDS]     the battle's and the duel's length, 30 by default
 # The recordings stay in $SOUND_CHECK_DIR (default: a fresh folder under /tmp, printed at the end).
 # The binary is build/app/skirmora unless SKIRMORA_BIN names another.
@@ -25,7 +26,8 @@ record() {
     "$dir/$name.wav" > "$dir/alsoft.conf"
   printf '{"adsFillRate": 0}\n' > "$dir/settings.json"
   # Scripted input keeps every frame 1/60 s, in step with the recording.
-  [ -f "$dir/input.jsonl" ] || printf '{"frame": 0, "key": "F12", "down": false}\n' > "$dir/input.jsonl"
+  if [ -f "$out/$name.jsonl" ]; then cp "$out/$name.jsonl" "$dir/input.jsonl"
+  else printf '{"frame": 0, "key": "F12", "down": false}\n' > "$dir/input.jsonl"; fi
   ALSOFT_CONF="$dir/alsoft.conf" SDL_VIDEODRIVER=dummy SKIRMORA_DATA_DIR="$dir" \
     "$bin" --frames "$frames" --profile "$dir/profile.db" --input "$dir/input.jsonl" "$@" > "$dir/log.txt" 2>&1 || true
 }
@@ -52,22 +54,21 @@ measure() {
     "$name" "${events:-?}" "$rms" "$peak" "$silence" "$length"
 }
 
-# The menu: a newcomer's first start (privacy gate, consent card, splash) and a walk over the tabs.
-mkdir -p "$out/menu"
-cat > "$out/menu/input.jsonl" <<'JSON'
+# The menu: a newcomer's first start (privacy gate, consent card, splash, the day's reward), a walk
+# over the tabs and PLAY, which opens the first lesson.
+cat > "$out/menu.jsonl" <<'JSON'
 {"frame": 20, "press": "b_accept"}
 {"frame": 40, "press": "b_consentAgree"}
 {"frame": 316, "press": "b_destroyParent"}
 {"frame": 360, "press": "b_shop"}
-{"frame": 420, "press": "b_items"}
-{"frame": 480, "press": "b_info"}
-{"frame": 520, "press": "b_settings"}
-{"frame": 560, "press": "b_set_close"}
-{"frame": 600, "press": "b_spinMenu"}
-{"frame": 660, "press": "b_achievements"}
-{"frame": 720, "press": "b_story"}
+{"frame": 400, "press": "b_items"}
+{"frame": 440, "press": "b_info"}
+{"frame": 480, "press": "b_spinMenu"}
+{"frame": 520, "press": "b_achievements"}
+{"frame": 560, "press": "b_story"}
+{"frame": 610, "press": "b_play"}
 JSON
-record menu 780
+record menu 700
 record battle $(( seconds * 60 )) --scene 5 --seed 3 --autoplay
 record duel $(( seconds * 60 )) --scene DuelArena --seed 4 --autoplay --duel-weapons 1,2 --duel-map 5 --rounds 99
 for name in menu battle duel; do measure "$name"; done

@@ -119,7 +119,9 @@ void BuildDuelMenu() {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 10;
     cam->backgroundColor = Color(0.14f, 0.16f, 0.32f);
-    camObj->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* buttons = camObj->AddComponent<AudioSource>();  // the menu's button sounds
+    buttons->playOnAwake = false;
+    buttons->bus = AudioBus::Interface;
     auto* sound = camObj->AddComponent<SoundPlayer_>();
     GameObject::Create("SoundEffect")->AddComponent<AudioSource>()->playOnAwake = false;
     GameObject* bg = GameObject::Create("levelbackground", &camObj->transform());
