@@ -58,6 +58,7 @@ struct AudioSystem::Impl {
     int sourcesMade = 0;
     float master = 1;
     long started = 0;
+    std::unordered_map<std::string, int> startedByName;
     float levels[kAudioBusCount] = {1, 1, 1};
     float volumes[kAudioBusCount] = {1, 1, 1};
     OutputLimiter limiter;
@@ -214,6 +215,10 @@ void AudioSystem::SetMasterVolume(float volume) {
 float AudioSystem::masterVolume() const { return impl_->master; }
 int AudioSystem::voiceCount() const { return static_cast<int>(impl_->voices.size()); }
 long AudioSystem::soundsStarted() const { return impl_->started; }
+int AudioSystem::startedNamed(const std::string& clipName) const {
+    auto it = impl_->startedByName.find(clipName);
+    return it == impl_->startedByName.end() ? 0 : it->second;
+}
 
 void AudioSystem::SetBusLevel(AudioBus bus, float level) {
     impl_->levels[std::clamp(static_cast<int>(bus), 0, kAudioBusCount - 1)] = mathf::Clamp01(level);
@@ -249,6 +254,7 @@ void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volu
     Engine* engine = Engine::CurrentOrNull();
     v.startedFrame = engine ? engine->frameCount() : 0;
     ++m.started;
+    ++m.startedByName[clip->name()];
     bool bound = m.Bind();
     if (bound) {
         ALuint buffer = m.BufferFor(clip);

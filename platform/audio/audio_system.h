@@ -4,6 +4,7 @@
 // play state, so nothing else changes.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/audio/audio_bus.h"
 #include "platform/audio/audio_clip.h"
@@ -27,6 +28,7 @@ public:
     float masterVolume() const;
     int voiceCount() const;              // sounds currently playing, main and one-shot
     long soundsStarted() const;          // every sound started since the system was made
+    int startedNamed(const std::string& clipName) const;  // how many of them were that clip
 
     // The mix. A voice plays at its source's volume times its bus's level and volume, under the
     // output limiter, which holds the summed output at or below -1 dBFS.
