@@ -7,6 +7,8 @@
 
 namespace sk::arena::sounds {
 
+void Prepare();  // makes every clip now (a battle's canvas, as it is built)
+
 // A swing of a held weapon moving at `speed` (metres per second): quicker sounds higher and louder.
 void Swing(float speed);
 void Clash(float speed);   // weapon on weapon

@@ -101,6 +101,7 @@ private:
 
 GameObject* PlaceBattleCanvas() {
     shell::UseMix(shell::MixPart::Arena);
+    sounds::Prepare();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;

@@ -4,6 +4,8 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -58,7 +60,26 @@ struct AudioSystem::Impl {
     int sourcesMade = 0;
     float master = 1;
     long started = 0;
-    std::unordered_map<std::string, int> startedByName;
+    // Starts counted by the hash of the clip's name, in a fixed table: counting never allocates.
+    static constexpr size_t kNameSlots = 512;
+    struct NameCount {
+        size_t hash = 0;
+        int count = 0;
+    };
+    std::array<NameCount, kNameSlots> startedByName{};
+    NameCount* SlotOf(const std::string& name, bool add) {
+        const size_t h = std::hash<std::string>{}(name) | 1;  // 0 marks a free slot
+        for (size_t i = 0; i < kNameSlots; ++i) {
+            NameCount& slot = startedByName[(h + i) % kNameSlots];
+            if (slot.hash == h) return &slot;
+            if (slot.hash == 0) {
+                if (!add) return nullptr;
+                slot.hash = h;
+                return &slot;
+            }
+        }
+        return nullptr;  // full: no more names are counted
+    }
     float levels[kAudioBusCount] = {1, 1, 1};
     float volumes[kAudioBusCount] = {1, 1, 1};
     OutputLimiter limiter;
@@ -216,8 +237,8 @@ float AudioSystem::masterVolume() const { return impl_->master; }
 int AudioSystem::voiceCount() const { return static_cast<int>(impl_->voices.size()); }
 long AudioSystem::soundsStarted() const { return impl_->started; }
 int AudioSystem::startedNamed(const std::string& clipName) const {
-    auto it = impl_->startedByName.find(clipName);
-    return it == impl_->startedByName.end() ? 0 : it->second;
+    const Impl::NameCount* slot = impl_->SlotOf(clipName, false);
+    return slot ? slot->count : 0;
 }
 
 void AudioSystem::SetBusLevel(AudioBus bus, float level) {
@@ -254,7 +275,7 @@ void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volu
     Engine* engine = Engine::CurrentOrNull();
     v.startedFrame = engine ? engine->frameCount() : 0;
     ++m.started;
-    ++m.startedByName[clip->name()];
+    if (Impl::NameCount* slot = m.SlotOf(clip->name(), true)) ++slot->count;
     bool bound = m.Bind();
     if (bound) {
         ALuint buffer = m.BufferFor(clip);
