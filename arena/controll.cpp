@@ -1,6 +1,5 @@
 #include "arena/controll.h"
 
-#include "arena/content/arena_sounds.h"
 #include "arena/arena_layers.h"
 #include "arena/desktop_controls.h"
 #include "arena/on_weapon.h"
@@ -8,6 +7,7 @@
 #include "arena/stats.h"
 #include "arena/tutorial2.h"
 #include "arena/weapon_main.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/distance_joint.h"

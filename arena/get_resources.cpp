@@ -1,11 +1,11 @@
 #include "arena/get_resources.h"
+#include "arena/content/arena_sounds.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
 
-#include "arena/content/arena_sounds.h"
 #include "platform/core/color.h"
 #include "platform/core/random.h"
 #include "platform/render/text_mesh.h"

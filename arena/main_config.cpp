@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "arena/content/arena_sounds.h"
 #include "arena/battle_services.h"
 #include "arena/controll.h"
 #include "arena/get_resources.h"
@@ -12,6 +11,7 @@
 #include "arena/tapped_button.h"
 #include "arena/victory_main_prefab.h"
 #include "arena/button_click_effect.h"
+#include "arena/content/arena_sounds.h"
 #include "profile/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -23,6 +23,7 @@
 #include "platform/storage/store_transaction.h"
 #include "profile/currency.h"
 #include "profile/player_profile.h"
+#include "shell/mix.h"
 
 namespace sk::arena {
 namespace {
@@ -111,6 +112,7 @@ void MainConfig::Update() {
     }
     if (GameObject* button = TappedButton()) {
         ButtonClickEffect::Press(button);
+        shell::PlayClick();
         HitButton(button);
     }
     if (survival && t_death) {

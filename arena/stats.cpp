@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "arena/content/arena_sounds.h"
 #include "arena/body_point_fix.h"
 #include "arena/camera_shake.h"
 #include "arena/controll.h"
 #include "arena/dmg_text_effect.h"
 #include "arena/main_config.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "arena/content/arena_sounds.h"
 #include "arena/camera_shake.h"
 #include "arena/controll.h"
 #include "arena/dmg_text_effect.h"
 #include "arena/fire_damage.h"
 #include "arena/main_config.h"
 #include "arena/stats.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"

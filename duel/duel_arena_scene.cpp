@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "shell/mix.h"
 #include "duel/barre.h"
 #include "duel/battle_game_manager.h"
 #include "duel/body/stickman.h"
@@ -35,6 +34,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
+#include "shell/mix.h"
 
 namespace sk::duel {
 namespace {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "arena/content/arena_sounds.h"
-#include "shell/mix.h"
 #include "arena/content/scene_art.h"
 #include "arena/controll.h"
 #include "arena/hud_element.h"
 #include "arena/main_config.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_mesh.h"
@@ -22,6 +21,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "shell/player_settings.h"
+#include "shell/mix.h"
 
 namespace sk::arena {
 namespace {

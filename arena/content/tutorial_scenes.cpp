@@ -15,7 +15,6 @@
 #include "arena/weapon_collector.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
-#include "shell/mix.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -32,6 +31,7 @@
 #include "platform/services/device.h"
 #include "profile/player_profile.h"
 #include "shell/canvas_parts.h"
+#include "shell/mix.h"
 #include "shell/screen_helpers.h"
 #include "shell/tween_scale_helper.h"
 

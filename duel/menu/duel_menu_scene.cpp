@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "shell/mix.h"
 #include "duel/battle_game_manager.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/menu/duel_menu_config.h"
@@ -25,6 +24,7 @@
 #include "platform/render/ui/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "shell/mix.h"
 
 namespace sk::duel {
 namespace {

@@ -22,7 +22,6 @@
 #include "menu/main/unlock_online.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/clip_synth.h"
-#include "shell/mix.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -30,6 +29,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
+#include "shell/mix.h"
 
 namespace sk::menu {
 namespace {
