@@ -24,6 +24,7 @@
 #include "platform/services/notification_delivery.h"
 #include "platform/services/url_opener.h"
 #include "profile/player_profile.h"
+#include "shell/mix.h"
 #include "shell/player_settings.h"
 #include "shell/persistent_services.h"
 #include "shell/profile_notice_banner.h"
@@ -63,6 +64,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .controlsCard = !options.autoplay});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
+    shell::UseMix(shell::MixPart::Menu);
+    shell::InstallButtonClicks();
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
     if (!engine.LoadSceneNow(firstScene)) {
         log::Error("--scene takes one of: firstScene, MainMenu, TrainingRoom, 1 to 24, 1Survival to 5Survival, 1multiplayer1v1, "

@@ -7,6 +7,7 @@
 #include "arena/stats.h"
 #include "arena/tutorial2.h"
 #include "arena/weapon_main.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/physics/distance_joint.h"
@@ -136,6 +137,7 @@ void Controll::SetWeapon(GameObject* gg) {
 void Controll::ReleaseWeapon() {
     GameObject* held = weapon.get();
     if (!held) return;
+    sounds::Drop();
     if (auto* joint = held->GetComponent<DistanceJoint2D>()) joint->SetEnabled(false);
     held->SetLayer(layers::kFreeWeapon);
     if (auto* main = held->GetComponent<WeaponMain>()) main->player = nullptr;

@@ -1,4 +1,5 @@
 #include "arena/get_resources.h"
+#include "arena/content/arena_sounds.h"
 
 #include <algorithm>
 #include <climits>
@@ -119,6 +120,8 @@ void GetResources::SavePref(GameObject* text, int amount, const std::string& key
 
 void GetResources::SetResource() {
     StoreTransaction transaction(PlayerProfile::Store());  // every currency of the payout, or none
+    if (goldGet > 0) sounds::Coins();
+    if (gemGet > 0) sounds::Gems();
     SavePref(gold.get(), goldGet, "gold");
     SavePref(gem.get(), gemGet, "gem");
     SavePref(fire.get(), fireGet, "fireRune");

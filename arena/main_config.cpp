@@ -11,6 +11,7 @@
 #include "arena/tapped_button.h"
 #include "arena/victory_main_prefab.h"
 #include "arena/button_click_effect.h"
+#include "arena/content/arena_sounds.h"
 #include "profile/weapon_inventory.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -22,6 +23,7 @@
 #include "platform/storage/store_transaction.h"
 #include "profile/currency.h"
 #include "profile/player_profile.h"
+#include "shell/mix.h"
 
 namespace sk::arena {
 namespace {
@@ -110,6 +112,7 @@ void MainConfig::Update() {
     }
     if (GameObject* button = TappedButton()) {
         ButtonClickEffect::Press(button);
+        shell::PlayClick();
         HitButton(button);
     }
     if (survival && t_death) {
@@ -240,6 +243,7 @@ std::string ChestEndScreenTemplate(GameObject* dialog) {
 }  // namespace
 
 void MainConfig::Victory() {
+    if (!gameEnd) sounds::Victory();
     services::LevelWin();
     gameEnd = true;
     // The level, the counters and every payout reach the profile together or not at all.
@@ -284,6 +288,7 @@ void MainConfig::Victory() {
 void MainConfig::Defeat() {
     // A death after the victory (a burn still ticking) must not put a defeat over the win.
     if (gameEnd) return;
+    sounds::Defeat();
     services::LevelFailed();
     StoreTransaction transaction(PlayerProfile::Store());  // the counters with the payout
     PlayerProfile::SetInt("lastWin", 0);

@@ -8,6 +8,7 @@
 #include "arena/controll.h"
 #include "arena/dmg_text_effect.h"
 #include "arena/main_config.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -84,7 +85,7 @@ float Stats::StunSeconds(float d, float stunCoef, float stunResist) {
 void Stats::DoDamage(float d, float stunCoef) {
     if (destroyPending()) return;  // already dead this step
     hp -= d;
-    PlayHitSound();
+    PlayHitSound(d);
     if (hp < 0) {
         hp = 0;
         bool revived = false;
@@ -159,6 +160,7 @@ void Stats::SetHpMax() {
 void Stats::SetMaxHp() { maxHp = hp; }
 
 void Stats::StartDeath() {
+    sounds::FallApart();
     MainConfig* config = MainConfig::Find();
     if (!isHero()) {
         if (config) config->deathNum += 1;
@@ -186,9 +188,10 @@ void Stats::UpdateBar() {
     if (hpBar) hpBar->transform().SetLocalScale({hp * coefHp, 1});
 }
 
-void Stats::PlayHitSound() {
+void Stats::PlayHitSound(float damage) {
     if (auto* sound = gameObject()->GetComponent<AudioSource>()) {
         sound->pitch = Random::RangeFloat(0.79f, 1.15f);
+        sound->volume = sounds::HitVolume(damage);  // a heavy blow sounds heavier
         sound->Play();
     }
 }

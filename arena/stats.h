@@ -46,7 +46,7 @@ private:
     void Start() override;
     void Update() override;
     void UpdateBar();
-    void PlayHitSound();
+    void PlayHitSound(float damage);
     std::vector<Transform*> parts_;  // StartDeath's copy of the limbs, given room at start
 };
 

@@ -9,6 +9,7 @@
 #include "arena/fire_damage.h"
 #include "arena/main_config.h"
 #include "arena/stats.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -64,6 +65,7 @@ const MessageTable* WeaponMain::messages() const {
 float WeaponMain::HitDamage(float impactSpeed, float damageFactor) { return impactSpeed / 10 * damageFactor * 0.7f; }
 
 void WeaponMain::SetPlayer(GameObject* pl) {
+    if (pl && !player) sounds::PickUp();
     player = pl;
     lastPlayer = pl;
 }
@@ -90,6 +92,15 @@ void WeaponMain::Start() {
 
 void WeaponMain::FixedUpdate() {
     if (body_) impactVelocity_ = body_->velocity();
+    // A held weapon is heard each time it speeds past a swing, and not again within a moment.
+    const float speed = impactVelocity_.Length();
+    const bool fast = player && speed > sounds::kSwingSpeed;
+    swingRest_ -= Time::fixedDelta();
+    if (fast && !swinging_ && swingRest_ <= 0) {
+        sounds::Swing(speed);
+        swingRest_ = 0.25f;
+    }
+    swinging_ = fast;
 }
 
 void WeaponMain::Update() {
@@ -191,6 +202,7 @@ void WeaponMain::OnCollisionEnter2D(const Collision2D& c) {
         }
     } else if (struck && struck->CompareTag("Weapon")) {
         PlaySound();
+        sounds::Clash(v.Length());
     }
     timerDamage = kCooldown;
 }

@@ -64,6 +64,8 @@ private:
     Ref<Rigidbody2D> body_;
     Ref<LineRenderer> cord_;           // drawn from the weapon to its holder
     Vec2 impactVelocity_{};
+    float swingRest_ = 0;   // seconds before the next swing may be heard
+    bool swinging_ = false; // moving faster than a swing last step
 };
 
 }  // namespace sk::arena

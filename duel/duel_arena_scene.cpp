@@ -37,6 +37,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
+#include "shell/mix.h"
 
 namespace sk::duel {
 namespace {
@@ -153,6 +154,7 @@ void BuildDuelArena() {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 11.69f;
     camObj->AddComponent<AudioSource>()->playOnAwake = false;
+    shell::UseMix(shell::MixPart::Duel);
     camObj->AddComponent<SoundPlayer_>();
     auto* follow = camObj->AddComponent<MultiPlayerJoyStick>();
     GameObject::Create("SoundEffect")->AddComponent<AudioSource>()->playOnAwake = false;

@@ -24,7 +24,10 @@ void SoundPlayer_::Update() {
 
 void SoundMusic::Update() {
     BattleGameManager* m = BattleGameManager::instance.get();
-    if (auto* s = gameObject()->GetComponent<AudioSource>(); s && m && VolumexD != 0) s->volume = m->Volume / VolumexD;
+    auto* s = gameObject()->GetComponent<AudioSource>();
+    if (!s) return;
+    s->bus = AudioBus::Music;
+    if (m && VolumexD != 0) s->volume = m->Volume / VolumexD;
 }
 
 }  // namespace sk::duel

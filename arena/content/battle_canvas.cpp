@@ -7,6 +7,7 @@
 #include "arena/controll.h"
 #include "arena/hud_element.h"
 #include "arena/main_config.h"
+#include "arena/content/arena_sounds.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_mesh.h"
@@ -20,6 +21,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/time.h"
 #include "shell/player_settings.h"
+#include "shell/mix.h"
 
 namespace sk::arena {
 namespace {
@@ -69,8 +71,11 @@ public:
         elapsed += Time::delta();
         int left = static_cast<int>(seconds - elapsed) + 1;
         bool fight = elapsed >= seconds;
+        if (!fight && left != shown) sounds::CountdownTick();
+        shown = left;
         if (fight && !raised) {
             raised = true;
+            sounds::Fight();
             if (MainConfig* config = MainConfig::Find()) config->startFight = true;
         }
         std::string label = fight ? "FIGHT!" : std::to_string(left);
@@ -89,11 +94,14 @@ public:
 private:
     float elapsed = 0;
     bool raised = false;
+    int shown = 0;  // the number last heard
 };
 
 }  // namespace
 
 GameObject* PlaceBattleCanvas() {
+    shell::UseMix(shell::MixPart::Arena);
+    sounds::Prepare();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;

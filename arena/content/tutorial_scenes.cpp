@@ -31,6 +31,7 @@
 #include "platform/services/device.h"
 #include "profile/player_profile.h"
 #include "shell/canvas_parts.h"
+#include "shell/mix.h"
 #include "shell/screen_helpers.h"
 #include "shell/tween_scale_helper.h"
 
@@ -43,19 +44,20 @@ constexpr int kArrowOrder = 55;
 
 bool Touch() { return Device::HasTouchScreen(); }
 
-GameObject* Sound(const char* name, const AudioClipPtr& clip) {
+GameObject* Sound(const char* name, const AudioClipPtr& clip, AudioBus bus) {
     GameObject* g = GameObject::Create(name);
     auto* s = g->AddComponent<AudioSource>();
     s->clip = clip;
     s->playOnAwake = false;
+    s->bus = bus;
     return g;
 }
 
 void Sounds() {
     Sound("s_dialog", synth::Sweep("tutorialDialog", {.fromFrequency = 520, .toFrequency = 880, .duration = 0.18f,
-                                                      .volume = 0.35f, .wave = Waveform::Triangle}));
-    Sound("s_click", synth::Tone("tutorialClick", {.frequency = 1250, .duration = 0.05f, .volume = 0.3f,
-                                                   .wave = Waveform::Triangle, .envelope = {0.001f, 0.02f, 0.2f, 0.02f}}));
+                                                      .volume = 0.35f, .wave = Waveform::Triangle}),
+          AudioBus::Interface);
+    Sound("s_click", shell::ClickSound(), AudioBus::Interface);
 }
 
 Transform* TutorialCanvas() {

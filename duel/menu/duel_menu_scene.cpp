@@ -25,6 +25,7 @@
 #include "platform/render/ui/text.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "shell/mix.h"
 
 namespace sk::duel {
 namespace {
@@ -113,12 +114,15 @@ void PreviewFighter(const char* name, Vec2 at, float facing) {
 void BuildDuelMenu() {
     Engine& engine = Engine::Current();
     engine.GetSystem<AudioSystem>();
+    shell::UseMix(shell::MixPart::Duel);
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->tag = "MainCamera";
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 10;
     cam->backgroundColor = Color(0.14f, 0.16f, 0.32f);
-    camObj->AddComponent<AudioSource>()->playOnAwake = false;
+    auto* buttons = camObj->AddComponent<AudioSource>();  // the menu's button sounds
+    buttons->playOnAwake = false;
+    buttons->bus = AudioBus::Interface;
     auto* sound = camObj->AddComponent<SoundPlayer_>();
     GameObject::Create("SoundEffect")->AddComponent<AudioSource>()->playOnAwake = false;
     PlaceDuelMusic(false);

@@ -18,6 +18,7 @@
 #include "menu/today.h"
 #include "profile/weapon_inventory.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -190,7 +191,9 @@ void Menu::Tapped() {
     if (!g) return;
     if (g->CompareTag("Button")) HitButton(g);
     else SelectItem(g);
-    if (clickSound) clickSound->Play();
+    // Heard to its end even when the button leaves the menu.
+    if (clickSound && clickSound->clip)
+        Engine::Current().GetSystem<AudioSystem>().PlayUnowned(clickSound->clip, clickSound->volume, AudioBus::Interface);
 }
 
 void Menu::SelectItem(GameObject* cell) {

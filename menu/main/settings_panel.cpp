@@ -31,9 +31,13 @@ void settingsPanel::Press(GameObject* button) {
     if (!button) return;
     const std::string& name = button->name;
     // Steps land on whole tenths, so ten presses always reach silence or full sound.
-    const float tenths = std::round(shell::SoundVolume() * 10);
-    if (name == "b_set_volumeDown") shell::SetSoundVolume((tenths - 1) * kVolumeStep);
-    else if (name == "b_set_volumeUp") shell::SetSoundVolume((tenths + 1) * kVolumeStep);
+    auto step = [&](float now, int by) { return (std::round(now * 10) + static_cast<float>(by)) * kVolumeStep; };
+    if (name == "b_set_volumeDown") shell::SetSoundVolume(step(shell::SoundVolume(), -1));
+    else if (name == "b_set_volumeUp") shell::SetSoundVolume(step(shell::SoundVolume(), 1));
+    else if (name == "b_set_musicDown") shell::SetMusicVolume(step(shell::MusicVolume(), -1));
+    else if (name == "b_set_musicUp") shell::SetMusicVolume(step(shell::MusicVolume(), 1));
+    else if (name == "b_set_effectsDown") shell::SetEffectsVolume(step(shell::EffectsVolume(), -1));
+    else if (name == "b_set_effectsUp") shell::SetEffectsVolume(step(shell::EffectsVolume(), 1));
     else if (name == "b_set_fullscreen") shell::SetFullscreen(!shell::Fullscreen());
     else if (name == "b_set_controls") shell::SetShowOnScreenControls(!shell::ShowOnScreenControls());
     else if (name == "b_set_privacy") shell::OpenPrivacyPolicy();
@@ -42,7 +46,10 @@ void settingsPanel::Press(GameObject* button) {
 }
 
 void settingsPanel::Refresh() {
-    if (volumeText) volumeText->text = std::to_string(static_cast<int>(std::lround(shell::SoundVolume() * 100))) + "%";
+    auto percent = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 100))) + "%"; };
+    if (volumeText) volumeText->text = percent(shell::SoundVolume());
+    if (musicText) musicText->text = percent(shell::MusicVolume());
+    if (effectsText) effectsText->text = percent(shell::EffectsVolume());
     if (fullscreenText) fullscreenText->text = shell::Fullscreen() ? "ON" : "OFF";
     if (controlsText) controlsText->text = shell::ShowOnScreenControls() ? "SHOWN" : "HIDDEN";
 }

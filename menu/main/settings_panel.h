@@ -1,4 +1,4 @@
-// The settings screen over the information page: sound volume, fullscreen, the on-screen stick
+// The settings screen over the information page: sound, music and effects volumes, fullscreen, the on-screen stick
 // and the privacy policy. It lies off the page until "b_settings" opens it; the menu hands it
 // every button named "b_set_..." ("Press"), and "b_set_close" puts it away again.
 #pragma once
@@ -17,7 +17,7 @@ namespace sk::menu {
 class settingsPanel final : public Component {
 public:
     static constexpr float kVolumeStep = 0.1f;
-    Ref<TextMesh> volumeText, fullscreenText, controlsText;
+    Ref<TextMesh> volumeText, musicText, effectsText, fullscreenText, controlsText;
 
     void Open();
     void Press(GameObject* button);

@@ -25,6 +25,10 @@ public:
     size_t sampleCount() const { return sampleCount_; }          // without making them
     float length() const;                                        // seconds at pitch 1
     uint64_t serial() const { return serial_; }                  // unique per clip in this process
+    bool made() const { return !generate_; }                     // the samples exist already
+    // Highest level (0..1 of full scale) between `from` and `from + seconds` into the clip, read
+    // round the end when `wrap`; 0 while the samples are not made (nothing can sound then).
+    float PeakWithin(float from, float seconds, bool wrap) const;
 
 private:
     std::string name_;
@@ -32,6 +36,7 @@ private:
     size_t sampleCount_;
     mutable std::vector<int16_t> samples_;
     mutable Generator generate_;  // empty once the samples are made
+    mutable std::vector<float> blockPeaks_;  // per kPeakBlock samples, made on the first PeakWithin
     uint64_t serial_;
 };
 

@@ -2,6 +2,7 @@
 // one-shots on top. Play state follows the engine's unscaled clock, the same with or without a
 // sound device, so game logic that waits for a sound behaves identically in headless runs.
 #pragma once
+#include "platform/audio/audio_bus.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/component.h"
 
@@ -16,6 +17,7 @@ public:
     float pitch = 1.0f;        // playback speed factor (1 = as recorded), kept within 0.01..4
     bool loop = false;         // the main sound starts again at its end; read live
     bool playOnAwake = true;   // Play when the component is enabled (and its object active)
+    AudioBus bus = AudioBus::Effects;  // which group of the mix it plays in; read live
 
     void Play();                                              // restarts the main sound
     void PlayOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);

@@ -4,11 +4,14 @@
 #include <AL/alc.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/output_limiter.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/scene/engine.h"
@@ -17,8 +20,10 @@ namespace sk {
 namespace {
 bool g_headless = false;
 constexpr int kMaxDeviceSources = 64;  // beyond this, extra voices are tracked but not heard
+// How far ahead the limiter reads each voice: a frame or two plus what the device has queued.
+constexpr float kLookAheadSeconds = 0.2f;
 
-float Pitch(const AudioSource* s) { return std::clamp(s->pitch, 0.01f, 4.0f); }
+float Pitch(const AudioSource* s) { return s ? std::clamp(s->pitch, 0.01f, 4.0f) : 1.0f; }
 }  // namespace
 
 struct AudioSystem::Impl {
@@ -30,6 +35,10 @@ struct AudioSystem::Impl {
         bool oneShot = false;
         long startedFrame = 0;     // the frame it started in does not advance it
         ALuint source = 0;         // 0 when silent
+        float gain = 0;            // as last mixed, limiter included
+        AudioBus bus = AudioBus::Effects;  // of a sound without a source
+        bool Loops() const { return !oneShot && owner && owner->loop; }
+        AudioBus Bus() const { return owner ? owner->bus : bus; }
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
@@ -50,6 +59,50 @@ struct AudioSystem::Impl {
     std::vector<Draining> draining;
     int sourcesMade = 0;
     float master = 1;
+    long started = 0;
+    // Starts counted by the hash of the clip's name, in a fixed table: counting never allocates.
+    static constexpr size_t kNameSlots = 512;
+    struct NameCount {
+        size_t hash = 0;
+        int count = 0;
+    };
+    std::array<NameCount, kNameSlots> startedByName{};
+    NameCount* SlotOf(const std::string& name, bool add) {
+        const size_t h = std::hash<std::string>{}(name) | 1;  // 0 marks a free slot
+        for (size_t i = 0; i < kNameSlots; ++i) {
+            NameCount& slot = startedByName[(h + i) % kNameSlots];
+            if (slot.hash == h) return &slot;
+            if (slot.hash == 0) {
+                if (!add) return nullptr;
+                slot.hash = h;
+                return &slot;
+            }
+        }
+        return nullptr;  // full: no more names are counted
+    }
+    float levels[kAudioBusCount] = {1, 1, 1};
+    float volumes[kAudioBusCount] = {1, 1, 1};
+    OutputLimiter limiter;
+    float peak = 0;  // after the limiter
+
+    float BusGain(AudioBus bus) const {
+        int i = std::clamp(static_cast<int>(bus), 0, kAudioBusCount - 1);
+        return levels[i] * volumes[i];
+    }
+    float RawGain(const Voice& v) const {
+        float own = v.owner ? mathf::Clamp01(v.owner->volume) : 1.0f;
+        return own * std::max(v.volumeScale, 0.0f) * BusGain(v.Bus());
+    }
+    // Sets every voice's gain for the next moments; `seconds` since the last mix.
+    void Mix(float seconds) {
+        float sum = 0;
+        for (const auto& v : voices)
+            sum += RawGain(v) * v.clip->PeakWithin(v.position, kLookAheadSeconds, v.Loops());
+        sum *= master;
+        float g = limiter.Update(sum, seconds);
+        peak = sum * g;
+        for (auto& v : voices) v.gain = RawGain(v) * g;
+    }
 
     void OpenDevice() {
         device = alcOpenDevice(nullptr);
@@ -118,9 +171,9 @@ struct AudioSystem::Impl {
     }
 
     void Apply(const Voice& v) {
-        alSourcef(v.source, AL_GAIN, mathf::Clamp01(v.owner->volume) * std::max(v.volumeScale, 0.0f));
+        alSourcef(v.source, AL_GAIN, v.gain);
         alSourcef(v.source, AL_PITCH, Pitch(v.owner));
-        alSourcei(v.source, AL_LOOPING, !v.oneShot && v.owner->loop ? AL_TRUE : AL_FALSE);
+        alSourcei(v.source, AL_LOOPING, v.Loops() ? AL_TRUE : AL_FALSE);
     }
 
     // Removes voices matching `pred`; a natural end lets the device finish the tail.
@@ -154,6 +207,7 @@ AudioSystem::AudioSystem() : impl_(std::make_unique<Impl>()) {
 
 AudioSystem::~AudioSystem() {
     Impl& m = *impl_;
+    if (m.started > 0) log::Info("audio: ", m.started, " sounds played");
     if (!m.Bind()) return;
     std::vector<ALuint> all = m.freeSources;
     for (const auto& v : m.voices) if (v.source) all.push_back(v.source);
@@ -173,12 +227,42 @@ bool AudioSystem::silent() const { return impl_->context == nullptr; }
 
 void AudioSystem::SetMasterVolume(float volume) {
     impl_->master = mathf::Clamp01(volume);
-    if (impl_->Bind()) alListenerf(AL_GAIN, impl_->master);
+    impl_->Mix(0);
+    if (impl_->Bind()) {
+        for (const auto& v : impl_->voices) if (v.source) impl_->Apply(v);
+        alListenerf(AL_GAIN, impl_->master);
+    }
 }
 float AudioSystem::masterVolume() const { return impl_->master; }
 int AudioSystem::voiceCount() const { return static_cast<int>(impl_->voices.size()); }
+long AudioSystem::soundsStarted() const { return impl_->started; }
+int AudioSystem::startedNamed(const std::string& clipName) const {
+    const Impl::NameCount* slot = impl_->SlotOf(clipName, false);
+    return slot ? slot->count : 0;
+}
 
-void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot) {
+void AudioSystem::SetBusLevel(AudioBus bus, float level) {
+    impl_->levels[std::clamp(static_cast<int>(bus), 0, kAudioBusCount - 1)] = mathf::Clamp01(level);
+}
+float AudioSystem::busLevel(AudioBus bus) const { return impl_->levels[std::clamp(static_cast<int>(bus), 0, kAudioBusCount - 1)]; }
+void AudioSystem::SetBusVolume(AudioBus bus, float volume) {
+    impl_->volumes[std::clamp(static_cast<int>(bus), 0, kAudioBusCount - 1)] = mathf::Clamp01(volume);
+}
+float AudioSystem::busVolume(AudioBus bus) const { return impl_->volumes[std::clamp(static_cast<int>(bus), 0, kAudioBusCount - 1)]; }
+float AudioSystem::busGain(AudioBus bus) const { return impl_->BusGain(bus); }
+float AudioSystem::limiterGain() const { return impl_->limiter.gain(); }
+float AudioSystem::outputPeak() const { return impl_->peak; }
+float AudioSystem::gainOf(const AudioSource* owner) const {
+    const Impl::Voice* found = nullptr;
+    for (const auto& v : impl_->voices) {
+        if (v.owner != owner) continue;
+        if (!v.oneShot) return v.gain;
+        if (!found) found = &v;
+    }
+    return found ? found->gain : 0.0f;
+}
+
+void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volumeScale, bool oneShot, AudioBus bus) {
     Impl& m = *impl_;
     if (!oneShot) m.Remove([&](const Impl::Voice& v) { return v.owner == owner && !v.oneShot; }, false);
     if (!clip || clip->sampleCount() == 0) return;
@@ -187,18 +271,27 @@ void AudioSystem::Start(AudioSource* owner, const AudioClipPtr& clip, float volu
     v.clip = clip;
     v.volumeScale = volumeScale;
     v.oneShot = oneShot;
+    v.bus = bus;
     Engine* engine = Engine::CurrentOrNull();
     v.startedFrame = engine ? engine->frameCount() : 0;
-    if (m.Bind()) {
+    ++m.started;
+    if (Impl::NameCount* slot = m.SlotOf(clip->name(), true)) ++slot->count;
+    bool bound = m.Bind();
+    if (bound) {
         ALuint buffer = m.BufferFor(clip);
-        if (buffer && (v.source = m.AcquireSource())) {
-            alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
-            m.Apply(v);
-            alSourcePlay(v.source);
-        }
+        if (buffer && (v.source = m.AcquireSource())) alSourcei(v.source, AL_BUFFER, static_cast<ALint>(buffer));
     }
     if (m.voices.capacity() < kMaxDeviceSources) m.voices.reserve(kMaxDeviceSources);  // once, not mid-fight
     m.voices.push_back(std::move(v));
+    // The new sound joins the mix already limited: every voice takes its new gain before it starts.
+    m.Mix(0);
+    if (!bound) return;
+    for (const auto& other : m.voices) if (other.source) m.Apply(other);
+    if (ALuint s = m.voices.back().source) alSourcePlay(s);
+}
+
+void AudioSystem::PlayUnowned(const AudioClipPtr& clip, float volumeScale, AudioBus bus) {
+    Start(nullptr, clip, volumeScale, true, bus);
 }
 
 void AudioSystem::StopAll(const AudioSource* owner) {
@@ -228,13 +321,15 @@ void AudioSystem::BeginFrame() {
         v.position += dt * Pitch(v.owner);
         float length = v.clip->length();
         if (v.position < length) continue;
-        if (!v.oneShot && v.owner->loop) v.position = std::fmod(v.position, length);
+        if (v.Loops()) v.position = std::fmod(v.position, length);
     }
     impl_->Remove([](const Impl::Voice& v) { return v.position >= v.clip->length(); }, true);
 }
 
 void AudioSystem::EndFrame() {
     Impl& m = *impl_;
+    Engine* engine = Engine::CurrentOrNull();
+    m.Mix(engine ? engine->unscaledDelta() : 0.0f);
     if (!m.Bind()) return;
     for (const auto& v : m.voices) if (v.source) m.Apply(v);
     for (size_t i = 0; i < m.draining.size();) {

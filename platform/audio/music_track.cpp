@@ -64,6 +64,7 @@ void MusicTrack::Awake() {
     name_ = gameObject()->name;
     AudioSource* mine = source();
     if (mine) {
+        mine->bus = AudioBus::Music;  // music and ambience beds alike follow the music volume
         base_ = mine->volume;
         mine->volume = written_ = 0;  // silent until the first fade step
     }

@@ -11,6 +11,7 @@
 #include "arena/main_config.h"
 #include "arena/stats.h"
 #include "arena/weapon_main.h"
+#include "platform/audio/audio_system.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/render/camera.h"
@@ -140,6 +141,36 @@ TEST_F(Battle, TheOpponentsDeathBreaksItApartAndWinsTheLevel) {
         EXPECT_LT(t->position().y, kFloorTop + 1.5f) << t->gameObject()->name << " did not fall";
     StepSeconds(14);
     EXPECT_EQ(enemy->transform().childCount(), 0);  // the pieces are cleared after 15 s
+}
+
+// Each moment of a battle has its sound: the countdown, the fighter that falls apart and drops
+// its weapon, the result and the payout.
+TEST_F(Battle, TheFightIsHeardFromTheCountdownToTheResultAndPayout) {
+    AudioSystem& audio = engine->GetSystem<AudioSystem>();
+    Load("1");
+    StepSeconds(3.1f);
+    EXPECT_EQ(audio.startedNamed("countTick"), 3) << "3, 2, 1";
+    EXPECT_EQ(audio.startedNamed("countFight"), 1);
+    StatsOf(config->players[1])->hp = 1;
+    Hold(Key::D, true);
+    for (int i = 0; i < 600 && config->deathNum == 0; ++i) Step(1);
+    Hold(Key::D, false);
+    ASSERT_EQ(config->deathNum, 1);
+    EXPECT_GE(audio.startedNamed("fighterHit"), 1);
+    EXPECT_EQ(audio.startedNamed("fallApart"), 1);
+    EXPECT_GE(audio.startedNamed("weaponDrop"), 1) << "the fallen fighter lets go of its weapon";
+    Step(2);
+    EXPECT_EQ(audio.startedNamed("victory"), 1);
+    EXPECT_EQ(audio.startedNamed("defeat"), 0);
+    EXPECT_EQ(audio.startedNamed("coins"), 1);
+
+    Load("1");
+    StepSeconds(3.1f);
+    Stats* hero = StatsOf(config->players[0]);
+    hero->DoDamage(hero->hp + 5, 1);
+    Step(2);
+    EXPECT_EQ(audio.startedNamed("defeat"), 1);
+    EXPECT_EQ(audio.startedNamed("victory"), 1) << "no second victory";
 }
 
 TEST_F(Battle, TheHerosDeathEndsInDefeat) {

@@ -6,6 +6,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/render/text_mesh.h"
 #include "platform/services/settings.h"
+#include "shell/player_settings.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace sk::menu::test {
@@ -62,6 +63,40 @@ TEST_F(SettingsScreen, ChoicesApplyAtOnceAreSavedAndTheVolumeStaysWithinRange) {
     EXPECT_TRUE(Settings::Get("fullscreen", false));
     // Put away, the panel lies off the page.
     EXPECT_GT(GameObject::Find("SettingsPanel")->transform().localPosition().y, 100);
+}
+
+TEST_F(SettingsScreen, MusicAndEffectsVolumesEachSetTheirOwnBusesAndAreSavedLikeTheVolume) {
+    Veteran("3");
+    Open();
+    Tap("b_info");
+    Tap("b_settings");
+    ASSERT_EQ(Caption("musicVolume"), "100%");
+    ASSERT_EQ(Caption("effectsVolume"), "100%");
+    for (int i = 0; i < 3; ++i) Tap("b_set_musicDown");
+    for (int i = 0; i < 12; ++i) Tap("b_set_effectsDown");
+    Tap("b_set_effectsUp");
+    Tap("b_set_musicUp");
+    Tap("b_set_musicUp");
+    Tap("b_set_musicUp");  // past full stays full
+    EXPECT_EQ(Caption("musicVolume"), "100%");
+    Tap("b_set_musicDown");
+    EXPECT_EQ(Caption("musicVolume"), "90%");
+    EXPECT_EQ(Caption("effectsVolume"), "10%");
+    EXPECT_EQ(Caption("volume"), "100%") << "the master volume is its own";
+    AudioSystem& audio = engine->GetSystem<AudioSystem>();
+    EXPECT_NEAR(audio.busVolume(AudioBus::Music), 0.9f, 1e-6);
+    EXPECT_NEAR(audio.busVolume(AudioBus::Effects), 0.1f, 1e-6);
+    EXPECT_NEAR(audio.busVolume(AudioBus::Interface), 0.1f, 1e-6) << "the buttons follow the effects";
+    EXPECT_EQ(Volume(), 1.0f);
+
+    // Read back by a later start and applied with the rest of the settings.
+    Settings::Reset();
+    Settings::Load(dir + "/settings.json");
+    EXPECT_NEAR(Settings::Get("musicVolume", 1.0f), 0.9f, 1e-6);
+    EXPECT_NEAR(Settings::Get("effectsVolume", 1.0f), 0.1f, 1e-6);
+    audio.SetBusVolume(AudioBus::Music, 1);
+    shell::ApplyPlayerSettings();
+    EXPECT_NEAR(audio.busVolume(AudioBus::Music), 0.9f, 1e-6);
 }
 
 TEST_F(SettingsScreen, TheMenusSoundSwitchesMuteAndAreRememberedWithTheVolume) {

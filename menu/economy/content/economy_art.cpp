@@ -162,6 +162,7 @@ void SoundObject(const std::string& name, Transform* parent, Jingle jingle) {
     GameObject* g = GameObject::Create(name, parent);
     auto* s = g->AddComponent<AudioSource>();
     s->playOnAwake = false;
+    s->bus = AudioBus::Interface;
     switch (jingle) {
         case Jingle::Click:
             s->clip = synth::Tone("menuClick", {.frequency = 1200, .duration = 0.05f, .volume = 0.4f, .envelope = {}});

@@ -30,6 +30,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_registry.h"
 #include "platform/scene/time.h"
+#include "shell/mix.h"
 
 namespace sk::menu {
 namespace {
@@ -45,12 +46,6 @@ Transform* PageAt(Transform* board, float boardX, const std::string& name) {
     return &page->transform();
 }
 
-AudioClipPtr ClickClip() {
-    static AudioClipPtr clip = synth::Tone("menuClick", {.frequency = 1250, .duration = 0.05f, .volume = 0.3f,
-                                                         .wave = Waveform::Triangle,
-                                                         .envelope = {0.001f, 0.02f, 0.2f, 0.02f}});
-    return clip;
-}
 
 // A red dot on a tab's corner. Its frame is placed so that the dot's shown and hidden local
 // positions are the ones the menu moves it to.
@@ -141,8 +136,10 @@ void BuildMainMenu() {
     GameObject* board = GameObject::Create(Menu::kObjectName);
     auto* menu = board->AddComponent<Menu>();
     auto* click = board->AddComponent<AudioSource>();
-    click->clip = ClickClip();
+    click->clip = shell::ClickSound();
     click->playOnAwake = false;
+    click->bus = AudioBus::Interface;
+    shell::UseMix(shell::MixPart::Menu);
     menu->clickSound = click;
 
     Transform* b = &board->transform();

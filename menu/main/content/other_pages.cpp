@@ -125,17 +125,24 @@ void BuildSettingsPanel(Transform* page) {
         auto* t = Caption("label", c, {-6.2f, y}, caption, 0.45f, kInk, kOrder + 3);
         t->anchor = TextAnchor::MiddleLeft;
     };
-    row("SOUND VOLUME", 2.0f);
-    Button("b_set_volumeDown", c, {0.6f, 2.0f}, {1.3f, 1.1f}, kCardLight, "-", "", kOrder + 4);
-    panel->volumeText = Caption("volume", c, {2.55f, 2.0f}, "100%", 0.5f, kGold, kOrder + 3);
-    Button("b_set_volumeUp", c, {4.5f, 2.0f}, {1.3f, 1.1f}, kCardLight, "+", "", kOrder + 4);
-    row("FULLSCREEN", 0.5f);
-    GameObject* full = Button("b_set_fullscreen", c, {2.55f, 0.5f}, {5.2f, 1.1f}, kCardLight, "", "", kOrder + 4);
+    // A volume row: "-", the stored percentage, "+".
+    auto volume = [&](const char* caption, const std::string& key, const char* text, float y) {
+        row(caption, y);
+        Button("b_set_" + key + "Down", c, {0.6f, y}, {1.3f, 0.95f}, kCardLight, "-", "", kOrder + 4);
+        TextMesh* t = Caption(text, c, {2.55f, y}, "100%", 0.5f, kGold, kOrder + 3);
+        Button("b_set_" + key + "Up", c, {4.5f, y}, {1.3f, 0.95f}, kCardLight, "+", "", kOrder + 4);
+        return t;
+    };
+    panel->volumeText = volume("SOUND VOLUME", "volume", "volume", 2.45f);
+    panel->musicText = volume("MUSIC", "music", "musicVolume", 1.35f);
+    panel->effectsText = volume("EFFECTS", "effects", "effectsVolume", 0.25f);
+    row("FULLSCREEN", -0.85f);
+    GameObject* full = Button("b_set_fullscreen", c, {2.55f, -0.85f}, {5.2f, 0.95f}, kCardLight, "", "", kOrder + 4);
     panel->fullscreenText = Caption("fullscreenState", &full->transform(), {0, 0}, "OFF", 0.45f, kInk, kOrder + 6);
-    row("ON-SCREEN STICK", -1.0f);
-    GameObject* controls = Button("b_set_controls", c, {2.55f, -1.0f}, {5.2f, 1.1f}, kCardLight, "", "", kOrder + 4);
+    row("ON-SCREEN STICK", -1.95f);
+    GameObject* controls = Button("b_set_controls", c, {2.55f, -1.95f}, {5.2f, 0.95f}, kCardLight, "", "", kOrder + 4);
     panel->controlsText = Caption("controlsState", &controls->transform(), {0, 0}, "SHOWN", 0.45f, kInk, kOrder + 6);
-    Button("b_set_privacy", c, {0, -2.7f}, {7.0f, 1.2f}, kAccent, "PRIVACY POLICY", "info", kOrder + 4);
+    Button("b_set_privacy", c, {0, -3.25f}, {7.0f, 1.1f}, kAccent, "PRIVACY POLICY", "info", kOrder + 4);
 }
 
 void BuildAchievementsPage(Transform* page) {

@@ -4,6 +4,15 @@
 #include "platform/scene/game_object.h"
 
 namespace sk {
+namespace {
+std::function<void(Button&)>& AnyClick() {
+    static std::function<void(Button&)> hook;
+    return hook;
+}
+}  // namespace
+
+void Button::SetAnyClick(std::function<void(Button&)> hook) { AnyClick() = std::move(hook); }
+
 
 bool Button::pressed() const {
     for (const auto& [id, over] : pointers_)
@@ -22,7 +31,10 @@ void Button::OnPointerDrag(const PointerEventData& e) {
 
 void Button::OnPointerUp(const PointerEventData& e) {
     if (pointers_.erase(e.pointerId) == 0) return;
-    if (interactable && e.releasedOver) onClick.Invoke();
+    if (interactable && e.releasedOver) {
+        if (AnyClick()) AnyClick()(*this);
+        onClick.Invoke();
+    }
 }
 
 void Button::UIFrame() {

@@ -1,6 +1,7 @@
 // A pressable element: it clicks when a pointer that went down on it is released over it, and
 // tints its image while pressed or when not interactable. It takes presses on its whole rectangle.
 #pragma once
+#include <functional>
 #include <map>
 
 #include "platform/core/color.h"
@@ -22,6 +23,9 @@ public:
     Ref<Image> targetGraphic;           // tinted; the Image on this object when unset
 
     bool pressed() const;               // a pointer holds it and is over it
+    // Called for every click of every button, before its own listeners (the game's click sound);
+    // empty by default.
+    static void SetAnyClick(std::function<void(Button&)> hook);
 
     bool IsRaycastTarget() const override { return true; }
     bool HandlesPointer() const override { return true; }
