@@ -89,10 +89,11 @@ int BattleGameManager::WearableOr(int accessory, int otherwise) const {
     return otherwise;
 }
 
+// Found at each sound rather than kept: this manager outlives the scenes, and a kept reference to
+// a camera of a scene gone would hold that camera's handle through the next scene's build.
 AudioSource* BattleGameManager::Source() {
-    if (!source)
-        if (GameObject* cam = GameObject::Find("Main Camera")) source = cam->GetComponent<AudioSource>();
-    return source.get();
+    GameObject* cam = GameObject::Find("Main Camera");
+    return cam ? cam->GetComponent<AudioSource>() : nullptr;
 }
 
 void BattleGameManager::play1() {

@@ -50,7 +50,6 @@ public:
     bool CharCustomize = false;
     int SkinNumber = 1;                        // bit k: skin with unlock number k is owned
     Ref<GameObject> PrivacyButton;
-    Ref<AudioSource> source;
     AudioClipPtr clickSound, ButtonPress1, successSound, youwin, youlose;
     Ref<GameObject> SkinWinAffiche;
 

@@ -1,6 +1,6 @@
 // Pre-made projectiles and effects: a pool is scanned from index 0 for the first inactive one.
 #pragma once
-#include <vector>
+#include <span>
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
@@ -8,7 +8,7 @@
 namespace sk::duel::weapons {
 
 // The first inactive object of the pool, or null when all are in use (the shot is skipped).
-inline GameObject* FirstInactive(const std::vector<Ref<GameObject>>& pool) {
+inline GameObject* FirstInactive(std::span<const Ref<GameObject>> pool) {
     for (const Ref<GameObject>& g : pool)
         if (GameObject* o = g.get(); o && !o->activeSelf()) return o;
     return nullptr;

@@ -57,6 +57,8 @@ PhysicsWorld::PhysicsWorld()
     ground_ = world_->CreateBody(&def);
     std::fill(std::begin(layerMask_), std::end(layerMask_), 0xFFFFFFFFu);
     touches_.reserve(kTouchRoom);  // a crowded fight's contacts, so that a new peak is no allocation
+    exits_.reserve(kTouchRoom);    // and the ends of as many in one step
+    bodies_.reserve(kTouchRoom);   // the bodies of two fighters, their weapons and a map's props
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -81,7 +81,7 @@ void Rigidbody2D::ReleaseBody(bool silent) {
     PhysicsWorld& w = *world_;
     bool wasSilent = w.silent_;
     w.silent_ = wasSilent || silent;
-    std::vector<Collider2D*> cols;
+    ColliderList cols;
     cols.swap(colliders_);
     for (Collider2D* c : cols) {
         c->Detach(silent);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/recycled_blocks.h"
 #include "platform/scene/component.h"
 
 class b2Body;
@@ -120,7 +121,9 @@ private:
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
     static constexpr size_t kColliderRoom = 4;
-    std::vector<Collider2D*> colliders_;   // fixtures on this body
+    // Recycled with their objects: a body made again each round (a map's crate) takes no memory.
+    using ColliderList = std::vector<Collider2D*, RecycledAllocator<Collider2D*, recycled::Shelf::Objects>>;
+    ColliderList colliders_;               // fixtures on this body
     size_t slot_ = 0;                      // index in the world's body list
     int depth_ = 0;                        // ancestors in the hierarchy
     bool underBody_ = false;               // an ancestor has a body: its moves shift this transform

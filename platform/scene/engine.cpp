@@ -414,6 +414,18 @@ void Engine::DestroyNow(GameObject* obj) {
 
 // ---- timers and routines ----------------------------------------------------------------
 
+namespace {
+// Frames of finished or stopped routines are freed here, never while they run.
+template <typename Slots> void FreeStoppedRoutines(Slots& routines) {
+    auto dead = [](auto& s) {
+        if (!s.stopped || s.running) return false;
+        if (s.handle) s.handle.destroy();
+        return true;
+    };
+    routines.erase(std::remove_if(routines.begin(), routines.end(), dead), routines.end());
+}
+}  // namespace
+
 void Engine::RunTimers() {
     size_t count = timers_.size();  // timers added by a callback wait for the next frame
     for (size_t i = 0; i < count; ++i) {
@@ -478,13 +490,7 @@ void Engine::RunRoutines(bool fixedPhase) {
         }
         if (due) Resume(i);
     }
-    // Frames of finished or stopped routines are freed here, never while they run.
-    auto dead = [](RoutineSlot& s) {
-        if (!s.stopped || s.running) return false;
-        if (s.handle) s.handle.destroy();
-        return true;
-    };
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
+    FreeStoppedRoutines(routines_);
 }
 
 void Engine::StopRoutinesOf(const Component* c) {
@@ -639,6 +645,20 @@ bool Engine::LoadSceneNow(const std::string& name) {
                                   }),
                    delayed_.end());
     FlushDestroyed();
+    // The old scene's timers and routines go now rather than at the next frame's pass over them:
+    // until then each would hold its owner's handle and its room in the list, and the new scene's
+    // first objects, timers and routines would take new memory instead of theirs.
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                                 [](const Timer& t) {
+                                     const Component* owner = t.owner.get();
+                                     return t.cancelled || !owner || owner->destroyPending();
+                                 }),
+                  timers_.end());
+    for (auto& r : routines_) {
+        const Component* owner = r.owner.get();
+        if (!owner || owner->destroyPending()) r.stopped = true;
+    }
+    FreeStoppedRoutines(routines_);
     SceneRegistry::Builder build = entry->build;  // the builder may register scenes itself
     sceneName_ = entry->name;
     sceneIndex_ = entry->buildIndex;

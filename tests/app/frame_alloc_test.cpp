@@ -43,15 +43,23 @@ TEST(FrameAllocations, NoneInTheSandboxOrInABattleOfStandingFighters) {
 struct FrameCosts {
     int framesThatAllocate = 0;
     uint64_t most = 0;
+    int roundStarts = 0, roundStartsThatAllocate = 0;  // first frames after a load (a duel's map is built there)
 };
 FrameCosts CostsOver(Engine& engine, int frames) {
     FrameCosts costs;
+    bool afterLoad = false;
     for (int i = 0; i < frames; ++i) {
         const long loads = engine.sceneLoads();
         const uint64_t before = bench::AllocationCount();
         engine.Frame(1.0f / 60.0f);
         const uint64_t n = bench::AllocationCount() - before;
-        if (n == 0 || engine.sceneLoads() != loads) continue;
+        const bool loaded = engine.sceneLoads() != loads;
+        if (afterLoad && !loaded) {
+            ++costs.roundStarts;
+            costs.roundStartsThatAllocate += n != 0;
+        }
+        afterLoad = loaded;
+        if (n == 0 || loaded) continue;
         ++costs.framesThatAllocate;
         costs.most = std::max(costs.most, n);
     }
@@ -71,12 +79,31 @@ TEST(FrameAllocations, AlmostNoFrameOfAFightAllocates) {
         EXPECT_LE(costs.framesThatAllocate, 3) << "five-fighter battle, hero on autoplay";
         EXPECT_LE(costs.most, 50u) << "the end screen's frame";
     }
+    // Round starts included: a new round's map is built in the memory the last round left.
+    duel::SetDuelLaunch({.autoplay = true, .map = 12, .rounds = 100, .weaponLeft = 4, .weaponRight = 21});
+    {
+        bench::SceneFixture duel("DuelArena", 1);
+        duel.engine.Run(600, 1.0f / 60.0f);
+        EXPECT_EQ(CostsOver(duel.engine, 1200).framesThatAllocate, 0) << "duel of two computer fighters, gun against sniper rifle";
+    }
+    // The maps with props (parallax peaks, a block dropper and its crates, moving platforms,
+    // trains, spinners, bumpers, vanishing blocks): each round builds its map again in the last
+    // one's memory. A fight's own frames may still meet a new peak of Box2D's pair lists.
+    for (int map : {0, 1, 9, 10, 11, 20, 25, 26}) {
+        duel::SetDuelLaunch({.autoplay = true, .map = map, .rounds = 100, .weaponLeft = 4, .weaponRight = 21});
+        bench::SceneFixture duel("DuelArena", 1);
+        duel.engine.Run(600, 1.0f / 60.0f);
+        const FrameCosts costs = CostsOver(duel.engine, 3000);
+        EXPECT_GE(costs.roundStarts, 2) << "map " << map;
+        EXPECT_EQ(costs.roundStartsThatAllocate, 0) << "map " << map;
+    }
+    // Maps drawn at random differ in size (props, bumpers, trains): only the round start that
+    // builds a map bigger than any before it may take new memory, once.
     duel::SetDuelLaunch({.autoplay = true, .rounds = 100, .weaponLeft = 4, .weaponRight = 21});
     {
         bench::SceneFixture duel("DuelArena", 1);
         duel.engine.Run(600, 1.0f / 60.0f);
-        // Round starts included: a new round's map is built in the memory the last round left.
-        EXPECT_EQ(CostsOver(duel.engine, 1200).framesThatAllocate, 0) << "duel of two computer fighters, gun against sniper rifle";
+        EXPECT_LE(CostsOver(duel.engine, 1200).framesThatAllocate, 2) << "duel on maps drawn at random";
     }
     duel::SetDuelLaunch({});
 }

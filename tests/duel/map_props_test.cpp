@@ -3,6 +3,7 @@
 // spinner's wait, the station's alarms, the bumper's flash, the shimmer's turning points, the
 // growth power-up and the flash fade.
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ protected:
         engine->EndBuild();
         return g;
     }
-    static int ActiveCount(const std::vector<Ref<GameObject>>& pool) {
+    static int ActiveCount(std::span<const Ref<GameObject>> pool) {
         int n = 0;
         for (const auto& g : pool) n += g && g->activeSelf();
         return n;
@@ -124,8 +125,7 @@ TEST_F(MapPropTest, EveryMapsMeteorSpawnerStaysIdleUntilEnabledThenDropsFromHigh
         EXPECT_FALSE(sky->Enable);
         const int period = static_cast<int>(sky->fireTime / 0.02f);
         Step(2 * period + 10);
-        ASSERT_EQ(sky->blocs.size(), 3u);
-        EXPECT_EQ(ActiveCount(sky->blocs), 0) << "map " << map;
+        EXPECT_TRUE(sky->blocs.empty()) << "map " << map << ": no meteor is made before a shower is called";
 
         sky->Enable = true;
         int waited = 0;
@@ -133,6 +133,7 @@ TEST_F(MapPropTest, EveryMapsMeteorSpawnerStaysIdleUntilEnabledThenDropsFromHigh
             Step();
             ++waited;
         }
+        ASSERT_EQ(sky->blocs.size(), 3u) << "map " << map;
         ASSERT_EQ(ActiveCount(sky->blocs), 1) << "map " << map;
         EXPECT_LE(waited, period) << "map " << map;
         const Vec2 p = sky->blocs[0]->transform().position();

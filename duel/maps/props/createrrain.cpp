@@ -1,5 +1,7 @@
 #include "duel/maps/props/createrrain.h"
 
+#include <algorithm>
+
 #include "duel/duel_layers.h"
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/fighter_gear.h"
@@ -13,9 +15,10 @@
 
 namespace sk::duel {
 
-std::vector<Ref<GameObject>> SpawnInactiveCopies(const std::string& name, int count) {
-    std::vector<Ref<GameObject>> pool;
+PropCopies SpawnInactiveCopies(const std::string& name, int count) {
+    PropCopies pool;
     if (!Prefabs::Has(name)) return pool;
+    pool.reserve(static_cast<size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         if (GameObject* copy = Prefabs::Instantiate(name)) {
             copy->SetActive(false);

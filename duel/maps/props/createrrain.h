@@ -5,13 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/recycled_blocks.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
 namespace sk::duel {
 
+// A prop's kept copies, recycled with their objects: the list made again each round takes no memory.
+using PropCopies = std::vector<Ref<GameObject>, RecycledAllocator<Ref<GameObject>, recycled::Shelf::Objects>>;
+
 // `count` inactive copies of template `name`, as scene roots; none when it is unknown.
-std::vector<Ref<GameObject>> SpawnInactiveCopies(const std::string& name, int count);
+PropCopies SpawnInactiveCopies(const std::string& name, int count);
 
 class Createrrain final : public Component {
 public:
@@ -21,7 +25,7 @@ public:
     float TimeDepartBloc = 5;               // seconds before the first
     float MinPosition = -10, MaxPosition = 10;             // world x of a drop
     float hauteurObjectmin = 15, hauteurObjectmax = 18;    // world y of a drop
-    std::vector<Ref<GameObject>> blocs;
+    PropCopies blocs;
 
     void CreateBloc();   // one drop
 

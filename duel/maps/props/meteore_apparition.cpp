@@ -21,13 +21,13 @@ MeteoreApparition* MeteoreApparition::OnMap() {
     return g ? g->GetComponent<MeteoreApparition>() : nullptr;
 }
 
-void MeteoreApparition::Start() {
-    blocs = SpawnInactiveCopies(bloc, pooledAmount);
-    InvokeRepeating("Fire", fireTime, fireTime);
-}
+void MeteoreApparition::Start() { InvokeRepeating("Fire", fireTime, fireTime); }
 
 void MeteoreApparition::Fire() {
     if (!Enable) return;
+    // The meteors are made the first time a shower is called: every map has a spawner, and a
+    // round that never calls one builds none.
+    if (blocs.empty()) blocs = SpawnInactiveCopies(bloc, pooledAmount);
     GameObject* m = weapons::FirstInactive(blocs);
     if (!m) return;
     const float x = transform().position().x + Random::RangeFloat(MinPosition, MaxPosition);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "duel/maps/props/createrrain.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 
@@ -16,7 +17,7 @@ namespace sk::duel {
 
 class MeteoreApparition final : public Component {
 public:
-    static constexpr const char* kObjectName = "MeteoreApparition";
+    static constexpr const char* kObjectName = "PluieMeteore";  // up to 15 letters: kept inside the name, no memory per round
     static constexpr float kDropHeight = 40;   // world y where a meteor appears
 
     std::string bloc = "Meteore";            // template of the meteors
@@ -24,7 +25,7 @@ public:
     float fireTime = 10;                     // seconds between meteors
     float MinPosition = -15, MaxPosition = 15;   // x offsets from the spawner
     bool Enable = false;
-    std::vector<Ref<GameObject>> blocs;
+    PropCopies blocs;
 
     void Fire();   // one tick of the shower
 

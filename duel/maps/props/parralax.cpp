@@ -1,8 +1,10 @@
 #include "duel/maps/props/parralax.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "duel/weapons/fighter_gear.h"
+#include "platform/core/recycled_blocks.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -45,7 +47,10 @@ GameObject* BuildParralax(Transform* map, Vec2 foot, float width, float height, 
     GameObject* g = GameObject::Create("Parralax", map);
     g->transform().SetLocalPosition(foot);
     // One polygon: a row of peaks of changing heights over a flat foot that reaches well below.
-    std::vector<Vec2> outline{{-width / 2, -height}};
+    // In recycled memory, as the sprite it becomes: the map is built again each round.
+    std::vector<Vec2, RecycledAllocator<Vec2>> outline;
+    outline.reserve(static_cast<size_t>(2 * std::max(peaks, 0) + 3));
+    outline.push_back({-width / 2, -height});
     for (int i = 0; i <= 2 * peaks; ++i) {
         const float x = -width / 2 + width * static_cast<float>(i) / static_cast<float>(2 * peaks);
         const float h = (i % 2 == 0) ? height * 0.25f : height * (0.65f + 0.35f * static_cast<float>((i * 7) % 5) / 4.0f);
