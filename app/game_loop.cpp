@@ -59,7 +59,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .aiRight = options.aiRight, .rounds = options.rounds, .weaponLeft = options.weaponLeft,
                          .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
                          .accessoryRight = options.accessoryRight,
-                         .practice = options.duelPractice});
+                         .practice = options.duelPractice, .matchLength = options.duelMatch});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen
@@ -126,7 +126,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             if (hasReferee && arena::CurrentOutcome().ended()) endedAt = frames;
         }
         bool battleOver = endedAt >= 0 && frames >= endedAt + kEndScreenFrames;
-        if (options.headless && duel::RoundsPlayed() >= options.rounds) battleOver = true;
+        if (options.headless && (duel::RoundsPlayed() >= options.rounds || duel::MatchDecided())) battleOver = true;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
         if (!options.headless || (wantShot && lastFrame)) {

@@ -61,6 +61,7 @@ void BattleGameManager::Awake() {
     const size_t roundsRoom = static_cast<size_t>(std::clamp(launch.rounds, 64, 4096));
     roundSeconds.reserve(roundsRoom);
     roundEnds.reserve(roundsRoom);
+    if (launch.matchLength >= 0) matchLength = launch.matchLength;
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;
@@ -113,6 +114,7 @@ void BattleGameManager::StartDuel(bool onePlayer) {
     if (GameObject* b = PrivacyButton.get()) b->SetActive(false);
     OnePlayer = onePlayer;
     Survival = false;
+    GaucheVictory = DroiteVictory = 0;  // a new duel from the menu starts its match at 0 - 0
     CharCustomize = true;
     randomColr();
     CharCustomize = false;

@@ -11,6 +11,7 @@
 #include "duel/duel_layers.h"
 #include "duel/endgame.h"
 #include "duel/game_begin_manager.h"
+#include "duel/match_result.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/multi_player_joy_stick.h"
 #include "duel/out_of_map.h"
@@ -162,6 +163,7 @@ void BuildDuelArena() {
     fall->AddComponent<OutOfMap>();
 
     ArenaCanvas canvas = PlaceArenaCanvas(manager);
+    PlaceMatchResult();
 
     StickmanSetup left{.right = false, .position = {-kSpawnX, 0.02f}, .leftJoystick = canvas.left,
                        .rightJoystick = canvas.right, .computer = autoplay};

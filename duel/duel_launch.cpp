@@ -1,6 +1,8 @@
 #include "duel/duel_launch.h"
 
 #include "duel/battle_game_manager.h"
+#include "duel/match_result.h"
+#include "platform/scene/game_object.h"
 
 namespace sk::duel {
 namespace {
@@ -33,6 +35,11 @@ DuelTally CurrentTally() {
 int RoundsPlayed() {
     BattleGameManager* m = BattleGameManager::instance.get();
     return m ? static_cast<int>(m->roundSeconds.size()) : 0;
+}
+
+bool MatchDecided() {
+    const MatchResult* result = MatchResult::Find();
+    return result && result->card && result->card->activeSelf();
 }
 
 }  // namespace sk::duel

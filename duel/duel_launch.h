@@ -17,6 +17,7 @@ struct DuelLaunch {
     int accessoryLeft = -1;  // accessory number the left fighter wears if unlocked, -1: the menu's
     int accessoryRight = -1; // and the right one
     int practice = -1;       // the practice duel's weapon (1..), both fighters human; -1: the menu's
+    int matchLength = -1;    // rounds a side needs to take the match (0: endless), -1: the menu's
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).
@@ -36,5 +37,7 @@ struct DuelTally {
 DuelTally CurrentTally();
 // CurrentTally().rounds without the copies: for a check made every frame.
 int RoundsPlayed();
+// Whether a won match's result card is up (never in an endless match).
+bool MatchDecided();
 
 }  // namespace sk::duel

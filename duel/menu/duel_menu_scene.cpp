@@ -3,6 +3,7 @@
 #include <string>
 
 #include "duel/battle_game_manager.h"
+#include "duel/maps/map_preview.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/menu/duel_menu_config.h"
 #include "duel/menu/skin_manager.h"
@@ -140,12 +141,19 @@ void BuildDuelMenu() {
     auto* config = canvas->AddComponent<DuelMenuConfig>();
     ui::Label("title", c, {0.5f, 1}, {0, -110}, {1400, 140}, "CHALLENGE DUEL", 96, Color(1, 0.85f, 0.3f));
 
-    config->modeText = ui::Label("mode", c, {0.5f, 0.5f}, {0, 250}, {640, 90}, "", 44);
-    ui::LabelButton("modeButton", c, {0.5f, 0.5f}, {400, 250}, {110, 90}, "<>", [config] { config->ToggleMode(); });
-    config->levelText = Row(c, 130, config, &DuelMenuConfig::ChangeLevel);
-    config->mapText = Row(c, 10, config, &DuelMenuConfig::ChangeMap);
-    config->barsText = ui::Label("bars", c, {0.5f, 0.5f}, {0, -110}, {640, 90}, "", 44);
-    ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -110}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
+    config->modeText = ui::Label("mode", c, {0.5f, 0.5f}, {0, 270}, {640, 90}, "", 44);
+    ui::LabelButton("modeButton", c, {0.5f, 0.5f}, {400, 270}, {110, 90}, "<>", [config] { config->ToggleMode(); });
+    config->levelText = Row(c, 170, config, &DuelMenuConfig::ChangeLevel);
+    // The map's row: its name beside its small picture.
+    config->mapText = Row(c, 70, config, &DuelMenuConfig::ChangeMap);
+    config->mapText->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {70, 70};
+    config->mapText->gameObject()->GetComponent<RectTransform>()->sizeDelta = {500, 90};
+    config->mapText->fontSize = 36;  // "Bomb Arena (health bars)" on one line
+    config->mapPreview = RectTransform::CreatePinned("mapPreview", c, {0.5f, 0.5f}, {-235, 70}, {170, 90})
+                             ->AddComponent<maps::MapPreview>();
+    config->matchText = Row(c, -30, config, &DuelMenuConfig::ChangeMatch);
+    config->barsText = ui::Label("bars", c, {0.5f, 0.5f}, {0, -130}, {640, 90}, "", 44);
+    ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -130}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
     Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -230}, {640, 90}, "Survival: coming soon", [] {});
     survival->interactable = false;
     config->weaponTextB = SideRow("weaponB", c, false, -340, config, &DuelMenuConfig::ChangeWeaponB);
