@@ -20,8 +20,6 @@ void LaunchProjectile(GameObject* projectile, const Transform& from, Vec2 impuls
     if (auto* rb = projectile->GetComponent<Rigidbody2D>()) {
         rb->SetPosition(from.position());
         rb->SetRotation(from.rotation() + turn);
-        rb->SetVelocity({});
-        rb->SetAngularVelocity(0);
         rb->AddRelativeForce(impulse, ForceMode2D::Impulse);
     }
 }

@@ -1,6 +1,7 @@
 // Launching a pre-made projectile from a weapon: it takes the weapon's position and rotation
 // (turned by `turn` degrees), is switched on (off and on first when `restart`, so its own
-// components start over), and gets `impulse` in its own axes: it flies along the weapon.
+// components start over), and gets `impulse` in its own axes: it flies along the weapon. What
+// motion it still had is kept (the two-handed spear stops its spear itself before a throw).
 #pragma once
 #include "platform/core/math.h"
 
