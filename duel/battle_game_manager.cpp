@@ -5,6 +5,7 @@
 #include "duel/duel_launch.h"
 #include "duel/duel_sounds.h"
 #include "duel/menu/accessory_catalogue.h"
+#include "duel/new_skin_notice.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/transition_scene.h"
 #include "duel/weapons/practice.h"
@@ -145,6 +146,7 @@ void BattleGameManager::AddSkinRandom() {
     if (notice) {
         notice->SetActive(true);
         if (auto* sprite = notice->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+        if (auto* animation = notice->GetComponent<NewSkinNotice>()) animation->Play();
         SkinWinAffiche = notice;
         if (Survival) notice->transform().SetLocalPosition({-150.24f, -116.44f});
     }

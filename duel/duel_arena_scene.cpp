@@ -11,9 +11,9 @@
 #include "duel/duel_layers.h"
 #include "duel/endgame.h"
 #include "duel/game_begin_manager.h"
-#include "duel/match_result.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/multi_player_joy_stick.h"
+#include "duel/new_skin_notice.h"
 #include "duel/out_of_map.h"
 #include "duel/round_clock.h"
 #include "duel/sound_player.h"
@@ -163,7 +163,6 @@ void BuildDuelArena() {
     fall->AddComponent<OutOfMap>();
 
     ArenaCanvas canvas = PlaceArenaCanvas(manager);
-    PlaceMatchResult();
 
     StickmanSetup left{.right = false, .position = {-kSpawnX, 0.02f}, .leftJoystick = canvas.left,
                        .rightJoystick = canvas.right, .computer = autoplay};
@@ -185,6 +184,7 @@ void BuildDuelArena() {
     GameObject* notice = Sprite2("SkinSuccess", &camObj->transform(), {0, -2}, Sprite::RoundedBox(0.3f),
                                  Color(1, 0.85f, 0.2f, 0.9f), {9, 1.6f}, kTextOrder - 1);
     Text("label", &notice->transform(), {0, 0}, 0.8f, Color(0.2f, 0.1f, 0, 1))->text = "New skin unlocked!";
+    notice->AddComponent<NewSkinNotice>();
     notice->SetActive(false);
     GameObject* fade = Sprite2("TransitionScene", &camObj->transform(), {0, 0}, Sprite::Box(), Color::Clear(), {200, 120},
                                kTextOrder + 50);

@@ -44,11 +44,12 @@ std::string Title(bool onePlayer, bool leftWon) {
 }
 
 void NextRound() {
-    if (Decided(BattleGameManager::instance.get()))
-        if (MatchResult* card = MatchResult::Find()) {
-            card->Show();
-            return;
-        }
+    if (Decided(BattleGameManager::instance.get())) {
+        MatchResult* card = MatchResult::Find();
+        if (!card) card = PlaceMatchResult();
+        card->Show();
+        return;
+    }
     Engine& engine = Engine::Current();
     engine.LoadScene(engine.sceneName());
 }

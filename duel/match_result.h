@@ -32,7 +32,7 @@ std::string Title(bool onePlayer, bool leftWon);
 void NextRound();
 }  // namespace match
 
-// The result card of the arena (object "MatchResult"), hidden until a match is decided.
+// The result card of the arena (object "MatchResult"), made when a match is decided.
 class MatchResult final : public Component {
 public:
     static constexpr const char* kObjectName = "MatchResult";
@@ -46,7 +46,7 @@ public:
     static MatchResult* Find();
 };
 
-// Places the result card on a canvas of its own, over the arena's interface.
+// Places the result card, hidden, on a canvas of its own over the arena's interface.
 MatchResult* PlaceMatchResult();
 
 }  // namespace sk::duel

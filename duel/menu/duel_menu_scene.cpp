@@ -8,6 +8,7 @@
 #include "duel/menu/duel_menu_config.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/menu/versus_screen.h"
+#include "duel/scene_helpers.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
 #include "duel/ui_widgets.h"
@@ -171,6 +172,8 @@ void BuildDuelMenu() {
     ui::LabelButton("practice next", c, {1, 1}, {-50, -70}, {80, 90}, ">", [config] { config->ChangePractice(1); });
     config->practiceText = ui::Label("practiceWeapon", c, {1, 1}, {-130, -140}, {260, 50}, "", 28);
     ui::LabelButton("home", c, {0, 1}, {110, -70}, {180, 90}, "HOME", [sound] { sound->homeBtn(); });
+    auto* rate = ui::LabelButton("rateus", c, {0, 1}, {320, -70}, {200, 90}, "RATE US", {})->gameObject()->AddComponent<rateus>();
+    rate->gameObject()->GetComponent<Button>()->onClick.AddListener([rate] { rate->OnClick(); });
 
     GameObject* fade = GameObject::Create("TransitionScene", &camObj->transform());
     auto* fadeSprite = fade->AddComponent<SpriteRenderer>();

@@ -1,13 +1,18 @@
 // A match: the round that brings a side to the match's score ends on the result card instead of
-// the next round; REMATCH and a duel started from the menu begin again at 0 - 0.
+// the next round; REMATCH and a duel started from the menu begin again at 0 - 0. Then the duel's
+// smaller screens: the rating button and the new skin notice.
 #include "duel/barre.h"
 #include "duel/endgame.h"
 #include "duel/match_result.h"
 #include "duel/menu/duel_menu_config.h"
+#include "duel/new_skin_notice.h"
 #include "duel_fixture.h"
 #include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/render/text_mesh.h"
+#include "platform/render/ui/button.h"
 #include "platform/render/ui/text.h"
+#include "platform/services/url_opener.h"
 
 namespace sk::duel::test {
 namespace {
@@ -74,8 +79,7 @@ TEST_F(MatchTest, TheWinningRoundEndsOnTheResultCardAndRematchStartsAtZero) {
     m->DroiteVictory = 2;
     RightFalls();  // 2 - 2: the match goes on
     EXPECT_TRUE(Reloads(250));
-    ASSERT_TRUE(Card());
-    EXPECT_FALSE(Card()->activeSelf());
+    EXPECT_FALSE(Card()) << "a match still going shows no card";
     Step();
     RightFalls();  // 3 - 2
     EXPECT_FALSE(Reloads(400)) << "the arena went on to a round after the match was won";
@@ -90,7 +94,7 @@ TEST_F(MatchTest, TheWinningRoundEndsOnTheResultCardAndRematchStartsAtZero) {
     EXPECT_EQ(engine->sceneName(), kArenaScene);
     EXPECT_EQ(m->GaucheVictory, 0);
     EXPECT_EQ(m->DroiteVictory, 0);
-    EXPECT_FALSE(Card()->activeSelf());
+    EXPECT_FALSE(Card());
 }
 
 TEST_F(MatchTest, AnEndlessDuelReloadsWhateverTheScore) {
@@ -127,6 +131,44 @@ TEST_F(MatchTest, ANewDuelFromTheMenuStartsAtZeroWhateverTheLastOnesScore) {
     EXPECT_EQ(m->GaucheVictory, 0);
     EXPECT_EQ(m->DroiteVictory, 0);
     EXPECT_EQ(GameObject::Find("ScoreGauche")->GetComponent<TextMesh>()->text, "0");
+}
+
+}  // namespace
+}  // namespace sk::duel::test
+
+namespace sk::duel::test {
+namespace {
+
+TEST_F(DuelTest, TheMenusRateUsButtonOpensTheStorePage) {
+    UrlOpener::SetRecordOnly(true);
+    UrlOpener::ClearRecorded();
+    ASSERT_TRUE(engine->LoadSceneNow(kMenuScene));
+    Step();
+    GameObject* button = GameObject::Find("rateus");
+    ASSERT_TRUE(button);
+    button->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(UrlOpener::recorded().size(), 1u);
+    UrlOpener::ClearRecorded();
+}
+
+TEST_F(DuelTest, TheNewSkinNoticeFlashesInAndSettlesInItsColours) {
+    OpenArena(3);
+    Step();
+    GameObject* notice = GameObject::FindIncludingInactive("SkinSuccess");
+    ASSERT_TRUE(notice);
+    const Color rest = notice->GetComponent<SpriteRenderer>()->color;
+    notice->SetActive(true);
+    auto* animation = notice->GetComponent<NewSkinNotice>();
+    ASSERT_TRUE(animation);
+    animation->Play();
+    EXPECT_EQ(notice->GetComponent<SpriteRenderer>()->color.a, 0) << "it starts clear";
+    Step(3);
+    const Color mid = notice->GetComponent<SpriteRenderer>()->color;
+    EXPECT_GT(mid.a, 0);
+    EXPECT_GT(mid.b, rest.b) << "a white shine over its gold";
+    Step(60);
+    EXPECT_FALSE(animation->playing());
+    EXPECT_EQ(notice->GetComponent<SpriteRenderer>()->color, rest);
 }
 
 }  // namespace
