@@ -10,9 +10,9 @@
 
 namespace sk::duel::maps {
 namespace {
-// The part of the world the preview shows: the map limits' width, from below the ground to the
-// ceiling's height.
-constexpr float kLeft = -24, kRight = 24, kBottom = -6, kTop = 18;
+// The part of the world the preview shows: the fighting ground, from below the ground to
+// well up the sky.
+constexpr float kLeft = -20, kRight = 20, kBottom = -5, kTop = 15;
 
 const MapLayout* LayoutOf(int map) {
     const char* name = MapAt(map).templateName;

@@ -172,7 +172,7 @@ void BuildDuelMenu() {
     ui::LabelButton("practice next", c, {1, 1}, {-50, -70}, {80, 90}, ">", [config] { config->ChangePractice(1); });
     config->practiceText = ui::Label("practiceWeapon", c, {1, 1}, {-130, -140}, {260, 50}, "", 28);
     ui::LabelButton("home", c, {0, 1}, {110, -70}, {180, 90}, "HOME", [sound] { sound->homeBtn(); });
-    auto* rate = ui::LabelButton("rateus", c, {0, 1}, {320, -70}, {200, 90}, "RATE US", {})->gameObject()->AddComponent<rateus>();
+    auto* rate = ui::LabelButton("rateus", c, {0, 1}, {335, -70}, {230, 90}, "RATE US", {})->gameObject()->AddComponent<rateus>();
     rate->gameObject()->GetComponent<Button>()->onClick.AddListener([rate] { rate->OnClick(); });
 
     GameObject* fade = GameObject::Create("TransitionScene", &camObj->transform());

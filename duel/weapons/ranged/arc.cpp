@@ -93,11 +93,12 @@ void Arc::GhostDash() {
 void Arc::Ghost(bool on) {
     GameObject* fighter = PlayerParent.get();
     if (!on) {
+        // The bow first: the body's way back would take it to the body's layer.
+        for (auto& [part, layer] : bowLayers_)
+            if (GameObject* g = part.get(); g && g->layer() == layers::kIntangible) g->SetLayer(layer);
         weapons::SetGhost(fighter, PlayerOneOrTwo, gManag.get(), false);
         for (auto& [sprite, alpha] : ghosted_)
             if (SpriteRenderer* s = sprite.get()) s->color.a = alpha;
-        for (auto& [part, layer] : bowLayers_)
-            if (GameObject* g = part.get(); g && g->layer() == layers::kIntangible) g->SetLayer(layer);
         ghosted_.clear();
         bowLayers_.clear();
         return;
