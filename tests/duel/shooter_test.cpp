@@ -17,7 +17,9 @@
 #include "duel/weapons/ranged/gun.h"
 #include "duel/weapons/ranged/sniper.h"
 #include "duel/weapons/weapon_collision_manager.h"
+#include "duel/weapons/ready_indicator.h"
 #include "duel_fixture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -82,6 +84,21 @@ TEST_F(ShooterTest, SniperHasNoReloadAndItsClockRunsOnWithAnEmptyPool) {
     for (int g : gaps) EXPECT_EQ(g, Sniper::kShotSteps);
     for (const Ref<GameObject>& b : rifle->arrow) fired += b && b->activeSelf();
     EXPECT_EQ(fired, static_cast<int>(rifle->arrow.size()));
+}
+
+TEST_F(ShooterTest, ReadyGunAndRifleShowTheirOwnColoursThenBlackWhileCooling) {
+    // The gun on the left (player one), the rifle on the right (player two).
+    Step();
+    gun->Cooldown = rifle->Cooldown = 0;
+    Step();
+    EXPECT_EQ(gun->gunsprite->color, Color(0, 0.7f, 1, 1));
+    EXPECT_EQ(rifle->gunsprite->color, Color(1, 0, 0, 1));
+    gun->Cooldown = rifle->Cooldown = 50;
+    Step();
+    EXPECT_EQ(gun->gunsprite->color, Color::Black());
+    EXPECT_EQ(rifle->gunsprite->color, Color::Black());
+    EXPECT_EQ(weapons::CyanRedReady(true), Color(0, 1, 1, 1)) << "a rifle on the left";
+    EXPECT_EQ(weapons::BlueRedReady(false), Color(1, 0, 0, 1)) << "a gun on the right";
 }
 
 TEST_F(ShooterTest, ReleasingTheAimFiresTheSpreadAlongTheGun) {
