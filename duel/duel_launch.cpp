@@ -38,6 +38,7 @@ int RoundsPlayed() {
 }
 
 bool MatchDecided() {
+    if (!match::Decided(BattleGameManager::instance.get())) return false;  // the usual case, without a search
     const MatchResult* result = MatchResult::Find();
     return result && result->card && result->card->activeSelf();
 }

@@ -12,6 +12,7 @@
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/effects/explosion.h"
 #include "duel/weapons/effects/gun_shell.h"
+#include "duel/weapons/effects/projectile_launch.h"
 #include "duel/weapons/ranged/bazouka.h"
 #include "duel/weapons/ranged/bomb.h"
 #include "duel/weapons/ranged/gun.h"
@@ -99,6 +100,18 @@ TEST_F(ShooterTest, ReadyGunAndRifleShowTheirOwnColoursThenBlackWhileCooling) {
     EXPECT_EQ(rifle->gunsprite->color, Color::Black());
     EXPECT_EQ(weapons::CyanRedReady(true), Color(0, 1, 1, 1)) << "a rifle on the left";
     EXPECT_EQ(weapons::BlueRedReady(false), Color(1, 0, 0, 1)) << "a gun on the right";
+}
+
+TEST_F(ShooterTest, ALaunchAddsItsImpulseToWhatTheProjectileStillCarries) {
+    GameObject* shot = gun->SuperBullet.get();
+    ASSERT_TRUE(shot);
+    shot->SetActive(true);
+    auto* body = shot->GetComponent<Rigidbody2D>();
+    body->SetVelocity({4, 0});
+    body->SetAngularVelocity(90);
+    weapons::LaunchProjectile(shot, gun->transform(), {});
+    EXPECT_EQ(body->velocity(), Vec2(4, 0)) << "only the two-handed spear stops its throw first";
+    EXPECT_EQ(body->angularVelocity(), 90);
 }
 
 TEST_F(ShooterTest, ReleasingTheAimFiresTheSpreadAlongTheGun) {
