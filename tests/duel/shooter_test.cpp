@@ -102,16 +102,27 @@ TEST_F(ShooterTest, ReadyGunAndRifleShowTheirOwnColoursThenBlackWhileCooling) {
     EXPECT_EQ(weapons::BlueRedReady(false), Color(1, 0, 0, 1)) << "a gun on the right";
 }
 
-TEST_F(ShooterTest, ALaunchAddsItsImpulseToWhatTheProjectileStillCarries) {
+TEST_F(ShooterTest, APooledProjectileLeavesAtRestAndOneInFlightKeepsItsMotion) {
     GameObject* shot = gun->SuperBullet.get();
     ASSERT_TRUE(shot);
-    shot->SetActive(true);
     auto* body = shot->GetComponent<Rigidbody2D>();
-    body->SetVelocity({4, 0});
-    body->SetAngularVelocity(90);
-    weapons::LaunchProjectile(shot, gun->transform(), {});
-    EXPECT_EQ(body->velocity(), Vec2(4, 0)) << "only the two-handed spear stops its throw first";
-    EXPECT_EQ(body->angularVelocity(), 90);
+    struct Case {
+        bool flying, restart;
+        Vec2 velocity;
+    } cases[] = {
+        {true, false, {4, 0}},    // still in flight: launched again, it keeps what it carries
+        {true, true, {0, 0}},     // restarted: anew
+        {false, false, {0, 0}},   // from the pool: the speed of its last flight is gone
+    };
+    for (const Case& c : cases) {
+        shot->SetActive(true);
+        body->SetVelocity({4, 0});
+        body->SetAngularVelocity(90);
+        shot->SetActive(c.flying);
+        weapons::LaunchProjectile(shot, gun->transform(), {}, 0, c.restart);
+        EXPECT_EQ(body->velocity(), c.velocity) << c.flying << c.restart;
+        EXPECT_EQ(body->angularVelocity(), c.velocity.x != 0 ? 90 : 0) << c.flying << c.restart;
+    }
 }
 
 TEST_F(ShooterTest, ReleasingTheAimFiresTheSpreadAlongTheGun) {
