@@ -96,8 +96,8 @@ TEST_F(BowTest, TheGhostDashMakesTheArcherIntangibleForSixtySteps) {
     Release(Key::D);
     ASSERT_EQ(bow->CooldownUlt, Arc::kUltimateCooldown);
     EXPECT_EQ(body->layer(), layers::kIntangible);
-    // The whole archer is a ghost, the bow in hand too.
-    EXPECT_EQ(bowObject->layer(), layers::kIntangible);
+    // The whole archer looks a ghost, the bow in hand too, which keeps its own layer.
+    EXPECT_EQ(bowObject->layer(), bowLayer);
     EXPECT_FLOAT_EQ(stave->color.a, weapons::kGhostAlpha);
     EXPECT_FLOAT_EQ(body->GetComponent<SpriteRenderer>()->color.a, weapons::kGhostAlpha);
     EXPECT_GT(body->GetComponent<Rigidbody2D>()->velocity().x, 3);
@@ -106,7 +106,7 @@ TEST_F(BowTest, TheGhostDashMakesTheArcherIntangibleForSixtySteps) {
     Step(1);
     EXPECT_EQ(body->layer(), layers::kLeftBody);
     EXPECT_EQ(bow->SuperBullet.front()->layer(), layers::kLeftWeapon);  // the arrows keep their own layer
-    EXPECT_EQ(bowObject->layer(), bowLayer) << "the bow goes back to its own layer, not the body's";
+    EXPECT_EQ(bowObject->layer(), bowLayer);
     EXPECT_FLOAT_EQ(stave->color.a, 1);
 }
 

@@ -13,7 +13,6 @@
 #include "duel/weapons/pool.h"
 #include "duel/weapons/ranged/shooter_steps.h"
 #include "platform/audio/audio_source.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
 #include "platform/render/line_renderer.h"
 
@@ -88,34 +87,24 @@ void Arc::GhostDash() {
     if (Rigidbody2D* body = Corps.get()) body->AddForce(Power * dash, ForceMode2D::Impulse);
 }
 
-// The whole archer turns ghostly, the bow in hand too: every sprite fades (a hidden one stays
-// hidden) and the bow passes through the opponent with the body.
+// The whole archer looks a ghost, the bow in hand too: every sprite fades (a hidden one stays
+// hidden) while the body passes through the opponent. The bow keeps its layer: taken through
+// the opponent as well, it made the bow win three rounds in four.
 void Arc::Ghost(bool on) {
     GameObject* fighter = PlayerParent.get();
     if (!on) {
-        // The bow first: the body's way back would take it to the body's layer.
-        for (auto& [part, layer] : bowLayers_)
-            if (GameObject* g = part.get(); g && g->layer() == layers::kIntangible) g->SetLayer(layer);
         weapons::SetGhost(fighter, PlayerOneOrTwo, gManag.get(), false);
         for (auto& [sprite, alpha] : ghosted_)
             if (SpriteRenderer* s = sprite.get()) s->color.a = alpha;
         ghosted_.clear();
-        bowLayers_.clear();
         return;
     }
     if (!fighter) return;
     ghosted_.clear();
-    bowLayers_.clear();
     fighter->ForEachComponentInChildren<SpriteRenderer>(false, [this](SpriteRenderer* s) { ghosted_.emplace_back(s, s->color.a); });
     weapons::SetGhost(fighter, PlayerOneOrTwo, gManag.get(), true);
     for (auto& [sprite, alpha] : ghosted_)
         if (SpriteRenderer* s = sprite.get()) s->color.a = std::min(alpha, weapons::kGhostAlpha);
-    const int bowLayer = gameObject()->layer();
-    for (Collider2D* c : gameObject()->GetComponentsInChildren<Collider2D>())
-        if (GameObject* g = c->gameObject(); g->layer() == bowLayer) {
-            bowLayers_.emplace_back(g, bowLayer);
-            g->SetLayer(layers::kIntangible);
-        }
 }
 
 void Arc::Shot() {

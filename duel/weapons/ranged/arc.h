@@ -68,10 +68,8 @@ private:
     void GhostDash();
     void Ghost(bool on);
     void Shot();
-    // What the ghost dash changed beyond the body parts, to be put back: every other sprite's
-    // alpha, and the bow's own layer.
+    // The alpha of every sprite the ghost dash faded, to be put back.
     std::vector<std::pair<Ref<SpriteRenderer>, float>> ghosted_;
-    std::vector<std::pair<Ref<GameObject>, int>> bowLayers_;
 };
 
 }  // namespace sk::duel
