@@ -101,7 +101,8 @@ MatchResult* PlaceMatchResult() {
     result->scoreRight = ui::Label("matchScoreRight", c, {0.5f, 0.5f}, {130, 40}, {200, 160}, "0", 130, Color(1, 0.45f, 0.4f));
     ui::LabelButton("REMATCH", c, {0.5f, 0.5f}, {-200, -170}, {360, 120}, "REMATCH", [result] { result->Rematch(); },
                     Color(0.2f, 0.65f, 0.3f, 0.95f));
-    ui::LabelButton("DUEL MENU", c, {0.5f, 0.5f}, {200, -170}, {360, 120}, "DUEL MENU", [result] { result->DuelMenu(); });
+    ui::LabelButton("DUEL MENU", c, {0.5f, 0.5f}, {200, -170}, {360, 120}, "DUEL MENU", [result] { result->DuelMenu(); },
+                    Color(0.3f, 0.35f, 0.55f, 0.95f));
     result->card = card;
     card->SetActive(false);
     return result;
