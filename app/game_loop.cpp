@@ -61,7 +61,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
                          .accessoryRight = options.accessoryRight,
                          .practice = options.duelPractice,
-                         .controlsCard = !options.autoplay});
+                         .controlsCard = !options.autoplay,
+                         .matchLength = options.duelMatch});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::UseMix(shell::MixPart::Menu);
@@ -130,7 +131,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             if (hasReferee && arena::CurrentOutcome().ended()) endedAt = frames;
         }
         bool battleOver = endedAt >= 0 && frames >= endedAt + kEndScreenFrames;
-        if (options.headless && duel::RoundsPlayed() >= options.rounds) battleOver = true;
+        if (options.headless && (duel::RoundsPlayed() >= options.rounds || duel::MatchDecided())) battleOver = true;
         bool lastFrame = battleOver || (limit >= 0 && frames == limit);
         // Headless runs draw only the frame that is saved; rendering never changes game state.
         if (!options.headless || (wantShot && lastFrame)) {

@@ -77,7 +77,9 @@ std::string Usage() {
            "                      or -1 for a survival run on the generated course\n"
            "  --ai-level L[,R]    level 0 to 9 of the duel's computer opponent; L,R sets the left\n"
            "                      and right fighters' levels apart (with --autoplay both fight)\n"
-           "  --rounds N          a headless duel stops after N rounds (default 1)\n") +
+           "  --rounds N          a headless duel stops after N rounds (default 1)\n"
+           "  --duel-match N      the duel is a match to N won rounds (3 or 5; 0 endless, the default);\n"
+           "                      a headless duel also stops once its match is won\n") +
            DuelWeaponsHelp() +
            "  --duel-accessories L[,R] the accessories the duel fighters wear, by number (0 none, 1 headband,\n"
            "                      2 cap, ... 11 pirate hat); locked ones are not worn; L,R sets the sides apart\n"
@@ -160,6 +162,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 int n = 0;
                 if (!ParseNumber(*v, n) || n < 1) r.error = "--rounds needs a whole number of rounds from 1, not \"" + *v + "\"";
                 else o.rounds = n;
+            }
+        } else if (a == "--duel-match") {
+            if (auto* v = value("a number of won rounds")) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || (n != 0 && n != 3 && n != 5))
+                    r.error = "--duel-match needs 3, 5 or 0 (endless), not \"" + *v + "\"";
+                else o.duelMatch = n;
             }
         } else if (a == "--duel-weapons") {
             if (auto* v = value("a weapon code, or two as L,R")) {

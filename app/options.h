@@ -29,6 +29,7 @@ struct Options {
     int duelMap = -2;             // --duel-map: the duel's map index (-1 the survival course), -2 for the menu's choice
     int aiLeft = -1, aiRight = -1; // --ai-level: the duel computer opponents' levels, -1 for the menu's
     int rounds = 1;               // --rounds: duel rounds a headless run plays before it stops
+    int duelMatch = -1;           // --duel-match N: rounds that win the duel's match (0 endless), -1 for the menu's
     int weaponLeft = -1, weaponRight = -1;  // --duel-weapons: forced duel weapon codes, -1 for the menu's
     int accessoryLeft = -1, accessoryRight = -1;  // --duel-accessories: duel accessory numbers, -1 for the menu's
     int duelLeague = 0;           // --duel-league N: headless, N rounds for every pair of duel weapons

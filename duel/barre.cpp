@@ -4,6 +4,7 @@
 
 #include "duel/battle_game_manager.h"
 #include "duel/body/skinad.h"
+#include "duel/match_result.h"
 #include "duel/round_clock.h"
 #include "duel/round_end.h"
 #include "duel/duel_launch.h"
@@ -82,10 +83,7 @@ void barre::Start() {
 void barre::FixedUpdate() {
     if (RewardDisplay) Revive();
     Labels();
-    if (timeToReset > 1 && --timeToReset == 2) {
-        Engine& engine = Engine::Current();
-        engine.LoadScene(engine.sceneName());
-    }
+    if (timeToReset > 1 && --timeToReset == 2) match::NextRound();
     if (Hp <= 0) {
         Hp = 0;
         if (!STOP) Die();

@@ -6,6 +6,7 @@
 #include "duel/duel_sounds.h"
 #include "duel/game_begin_manager.h"
 #include "duel/menu/accessory_catalogue.h"
+#include "duel/new_skin_notice.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/transition_scene.h"
 #include "duel/weapons/practice.h"
@@ -64,6 +65,7 @@ void BattleGameManager::Awake() {
     const size_t roundsRoom = static_cast<size_t>(std::clamp(launch.rounds, 64, 4096));
     roundSeconds.reserve(roundsRoom);
     roundEnds.reserve(roundsRoom);
+    if (launch.matchLength >= 0) matchLength = launch.matchLength;
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;
@@ -125,6 +127,7 @@ void BattleGameManager::StartDuel(bool onePlayer, bool survival) {
     Survival = survival;
     // Two humans on one side belong to survival only: a duel after such a run is a duel again.
     if (!survival) TwoPlayerSurvival = false;
+    GaucheVictory = DroiteVictory = 0;  // a new duel from the menu starts its match at 0 - 0
     CharCustomize = true;
     randomColr();
     CharCustomize = false;
@@ -155,6 +158,7 @@ void BattleGameManager::AddSkinRandom() {
     if (notice) {
         notice->SetActive(true);
         if (auto* sprite = notice->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+        if (auto* animation = notice->GetComponent<NewSkinNotice>()) animation->Play();
         SkinWinAffiche = notice;
         if (Survival) notice->transform().SetLocalPosition({-150.24f, -116.44f});
     }

@@ -47,6 +47,7 @@ public:
     bool HealthBar = true;                     // on unless the menu turns it off
     int map = kRandomMap;
     int AiLevel = 5;                           // the computer opponent's level, 0..9
+    int matchLength = 0;                       // rounds a side needs to take the match; 0: endless
     bool CharCustomize = false;
     int SkinNumber = 1;                        // bit k: skin with unlock number k is owned
     Ref<GameObject> PrivacyButton;

@@ -16,6 +16,7 @@
 #include "duel/game_begin_manager.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/multi_player_joy_stick.h"
+#include "duel/new_skin_notice.h"
 #include "duel/out_of_map.h"
 #include "duel/round_clock.h"
 #include "duel/sound_player.h"
@@ -210,6 +211,7 @@ void BuildDuelArena() {
     GameObject* notice = Sprite2("SkinSuccess", &camObj->transform(), {0, -2}, Sprite::RoundedBox(0.3f),
                                  Color(1, 0.85f, 0.2f, 0.9f), {9, 1.6f}, kTextOrder - 1);
     Text("label", &notice->transform(), {0, 0}, 0.8f, Color(0.2f, 0.1f, 0, 1))->text = "New skin unlocked!";
+    notice->AddComponent<NewSkinNotice>();
     notice->SetActive(false);
     GameObject* fade = Sprite2("TransitionScene", &camObj->transform(), {0, 0}, Sprite::Box(), Color::Clear(), {200, 120},
                                kTextOrder + 50);

@@ -4,6 +4,7 @@
 #include "duel/battle_game_manager.h"
 #include "duel/round_clock.h"
 #include "platform/scene/engine.h"
+#include "duel/match_result.h"
 #include "platform/scene/game_object.h"
 
 namespace sk::duel {
@@ -50,6 +51,12 @@ DuelTally CurrentTally() {
 int RoundsPlayed() {
     BattleGameManager* m = BattleGameManager::instance.get();
     return m ? static_cast<int>(m->roundSeconds.size()) : 0;
+}
+
+bool MatchDecided() {
+    if (!match::Decided(BattleGameManager::instance.get())) return false;  // the usual case, without a search
+    const MatchResult* result = MatchResult::Find();
+    return result && result->card && result->card->activeSelf();
 }
 
 }  // namespace sk::duel

@@ -19,6 +19,7 @@ struct DuelLaunch {
     int accessoryRight = -1; // and the right one
     int practice = -1;       // the practice duel's weapon (1..), both fighters human; -1: the menu's
     bool controlsCard = false;  // a profile's first duel of each kind opens on its controls card
+    int matchLength = -1;    // rounds a side needs to take the match (0: endless), -1: the menu's
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).
@@ -41,5 +42,7 @@ struct DuelTally {
 DuelTally CurrentTally();
 // CurrentTally().rounds without the copies: for a check made every frame.
 int RoundsPlayed();
+// Whether a won match's result card is up (never in an endless match).
+bool MatchDecided();
 
 }  // namespace sk::duel

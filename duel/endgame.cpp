@@ -1,4 +1,5 @@
 #include "duel/endgame.h"
+#include "duel/match_result.h"
 
 #include "arena/battle_services.h"
 #include "duel/battle_game_manager.h"
@@ -129,10 +130,7 @@ void endgame::checkTouch(Vec2 screen) {
 
 void endgame::FixedUpdate() {
     if (timeToReset < 2) return;
-    if (timeToReset-- == 3) {
-        Engine& engine = Engine::Current();
-        engine.LoadScene(engine.sceneName());
-    }
+    if (timeToReset-- == 3) match::NextRound();
     if (timeToReset == 40)
         for (const auto& o : Engine::Current().objects())
             if (o && !o->destroyPending() && o->GetComponent<TransitionScene>()) o->SetActive(false);

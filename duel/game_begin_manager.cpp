@@ -17,6 +17,11 @@
 #include "platform/scene/prefab.h"
 
 namespace sk::duel {
+namespace {
+// The tall sky of the high islands map stands at (11, 116) of the scene its place was set in;
+// this arena is laid out 11 units left of and 104 below that scene (its sky rests at (0, 4)).
+constexpr Vec2 kTallSkyAt{11, 116}, kSceneToArena{-11, -104};
+}  // namespace
 
 int GameBeginManager::ChooseMap(int selection, bool survival, bool healthBar, int lowest) {
     if (selection != BattleGameManager::kRandomMap) return survival ? kSurvivalCourse : selection;
@@ -122,7 +127,7 @@ void GameBeginManager::SpawnMap(int index) {
     if (row.extras == maps::Extras::WideSkyNoLimits)
         if (LineRenderer* sky = SwordCharge.get()) {
             sky->transform().SetLocalScale({50, 548});
-            sky->transform().Translate({0, 8});
+            sky->transform().SetPosition(kTallSkyAt + kSceneToArena);
         }
     if (row.extras == maps::Extras::WideSkyNoLimits || row.extras == maps::Extras::NoLimits)
         for (auto& limit : LimiteDeLaMap)

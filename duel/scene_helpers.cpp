@@ -1,5 +1,6 @@
 #include "duel/scene_helpers.h"
 
+#include "arena/battle_services.h"
 #include "duel/battle_game_manager.h"
 #include "duel/duel_scenes.h"
 #include "platform/render/sprite_renderer.h"
@@ -36,6 +37,8 @@ void CopieSprite::Update() {
     SpriteRenderer* other = SpriteCopie.get();
     if (own && other) own->SetEnabled(other->isActiveAndEnabled());
 }
+
+void rateus::OnClick() { arena::services::OpenStorePage(); }
 
 void Forpanel::Start() {
     Invoke([] {

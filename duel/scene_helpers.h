@@ -1,6 +1,6 @@
 // Small helpers of the duel's scenes: a background picker, a pulsing button, a quit button that
-// follows its indicator, a sprite that mirrors another one's visibility, and the two loaders
-// (Forpanel starts a one-player duel, LoadMain opens the duel menu).
+// follows its indicator, a sprite that mirrors another one's visibility, the rating button, and
+// the two loaders (Forpanel starts a one-player duel, LoadMain opens the duel menu).
 #pragma once
 #include <memory>
 
@@ -51,6 +51,12 @@ public:
 
 private:
     void Update() override;
+};
+
+// The rating button: a click opens the game's store page (a setting) to rate it.
+class rateus final : public Component {
+public:
+    void OnClick();
 };
 
 // One second after it starts, begins a one-player duel.

@@ -74,6 +74,9 @@ ArenaCanvas PlaceArenaCanvas(BattleGameManager*) {
     auto* keys = canvas->AddComponent<OnePlayerKeys>();
     keys->left = out.left;
     keys->right = out.right;
+    // Each stick draws its own handle.
+    router->leftJoystickHandle = out.left->gameObject();
+    router->rightJoystickHandle = out.right->gameObject();
     ui::LabelButton("homeButton", c, {0, 1}, {90, -60}, {150, 80}, "HOME", [] {
         if (GameObject* cam = GameObject::Find("Main Camera"))
             if (auto* sound = cam->GetComponent<SoundPlayer_>()) sound->homeBtn();

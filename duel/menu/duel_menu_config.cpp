@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "duel/battle_game_manager.h"
+#include "duel/maps/map_names.h"
+#include "duel/maps/map_preview.h"
+#include "duel/match_result.h"
 #include "duel/menu/accessory_catalogue.h"
 #include "duel/menu/accessory_marker.h"
 #include "duel/menu/skin_manager.h"
@@ -48,8 +51,7 @@ void DuelMenuConfig::OnDestroy() {
 }
 
 std::string DuelMenuConfig::MapCaption(int map) {
-    if (map == BattleGameManager::kRandomMap) return "Random";
-    std::string caption = "Map " + std::to_string(map < BattleGameManager::kRandomMap ? map + 1 : map);
+    const std::string caption = maps::MapName(map);
     return map == BattleGameManager::kHealthBarMap ? caption + " (health bars)" : caption;
 }
 
@@ -68,6 +70,11 @@ void DuelMenuConfig::ChangeMap(int by) {
         const int n = BattleGameManager::kLastMap + 1;
         m->map = ((m->map + by) % n + n) % n;
     }
+    Refresh();
+}
+
+void DuelMenuConfig::ChangeMatch(int by) {
+    if (BattleGameManager* m = Manager()) m->matchLength = match::Next(m->matchLength, by);
     Refresh();
 }
 
@@ -152,6 +159,8 @@ void DuelMenuConfig::Refresh() {
     if (Text* t = modeText.get()) t->text = m->OnePlayer ? "1 player vs computer" : "2 players, one device";
     if (Text* t = levelText.get()) t->text = "Computer level " + std::to_string(m->AiLevel);
     if (Text* t = mapText.get()) t->text = MapCaption(m->map);
+    if (maps::MapPreview* p = mapPreview.get()) p->map = m->map;
+    if (Text* t = matchText.get()) t->text = match::Caption(m->matchLength);
     if (Text* t = barsText.get()) t->text = m->HealthBar ? "Health bars: on" : "Health bars: off";
     auto weapon = [](int code) { return code == 0 ? std::string("Random") : std::string(catalogue::Find(code) ? catalogue::Find(code)->name : "None"); };
     if (Text* t = weaponTextB.get()) t->text = "Left: " + weapon(m->weaponB);

@@ -14,6 +14,9 @@ class Text;
 }
 
 namespace sk::duel {
+namespace maps {
+class MapPreview;
+}
 
 class BattleGameManager;
 class SkinManager;
@@ -27,11 +30,14 @@ public:
     Ref<Text> accessoryTextB, accessoryTextR;  // the accessory on show, "(locked)" when it is
     Ref<SkinManager> skins;               // the previews' accessories and their lock icons
     Ref<Text> practiceText;               // the practice duel's weapon, under its button
+    Ref<Text> matchText;                  // the match's length: first to 3, first to 5, endless
+    Ref<maps::MapPreview> mapPreview;     // the chosen map's small picture
 
     void ToggleMode();
     void ChangeLevel(int by);          // stays within 0..9
     void ChangeMap(int by);            // cycles through 0..31, where 21 is "Random"
     void ToggleHealthBars();
+    void ChangeMatch(int by);          // cycles through endless, first to 3, first to 5
     void ChangeWeaponB(int by);        // cycles through random and the weapons in the game
     void ChangeWeaponR(int by);
     void ChangeAccessoryB(int by);     // cycles through every accessory, locked ones too
@@ -43,7 +49,7 @@ public:
     int ShownPractice() const { return practice_; }
     void PlaySurvival();               // the survival course, for the chosen number of humans
 
-    // The caption of a map index.
+    // The caption of a map index: its name, "Random", and for 22 that it needs health bars.
     static std::string MapCaption(int map);
     // The weapon code after `code` (by +1 or -1) in the cycle random, then every weapon in the game.
     static int NextWeapon(int code, int by);

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "duel/battle_game_manager.h"
+#include "duel/maps/map_preview.h"
 #include "duel/menu/accessory_art.h"
 #include "duel/menu/duel_menu_config.h"
 #include "duel/menu/skin_manager.h"
 #include "duel/menu/versus_screen.h"
+#include "duel/scene_helpers.h"
 #include "duel/sound_player.h"
 #include "duel/transition_scene.h"
 #include "duel/ui_widgets.h"
@@ -146,15 +148,22 @@ void BuildDuelMenu() {
     auto* config = canvas->AddComponent<DuelMenuConfig>();
     ui::Label("title", c, {0.5f, 1}, {0, -110}, {1400, 140}, "CHALLENGE DUEL", 96, Color(1, 0.85f, 0.3f));
 
-    config->modeText = ui::Label("mode", c, {0.5f, 0.5f}, {0, 250}, {640, 90}, "", 44);
-    ui::LabelButton("modeButton", c, {0.5f, 0.5f}, {400, 250}, {110, 90}, "<>", [config] { config->ToggleMode(); });
-    config->levelText = Row(c, 130, config, &DuelMenuConfig::ChangeLevel);
-    config->mapText = Row(c, 10, config, &DuelMenuConfig::ChangeMap);
-    config->barsText = ui::Label("bars", c, {0.5f, 0.5f}, {0, -110}, {640, 90}, "", 44);
-    ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -110}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
+    config->modeText = ui::Label("mode", c, {0.5f, 0.5f}, {0, 270}, {640, 90}, "", 44);
+    ui::LabelButton("modeButton", c, {0.5f, 0.5f}, {400, 270}, {110, 90}, "<>", [config] { config->ToggleMode(); });
+    config->levelText = Row(c, 170, config, &DuelMenuConfig::ChangeLevel);
+    // The map's row: its name beside its small picture.
+    config->mapText = Row(c, 70, config, &DuelMenuConfig::ChangeMap);
+    config->mapText->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {70, 70};
+    config->mapText->gameObject()->GetComponent<RectTransform>()->sizeDelta = {500, 90};
+    config->mapText->fontSize = 36;  // "Bomb Arena (health bars)" on one line
+    config->mapPreview = RectTransform::CreatePinned("mapPreview", c, {0.5f, 0.5f}, {-235, 70}, {170, 90})
+                             ->AddComponent<maps::MapPreview>();
+    config->matchText = Row(c, -30, config, &DuelMenuConfig::ChangeMatch);
+    config->barsText = ui::Label("bars", c, {0.5f, 0.5f}, {0, -130}, {640, 90}, "", 44);
+    ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -130}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
     // Survival follows the mode row: one human, or two on the same side.
     // A slim button, so that PLAY leaves it room on the widest screens; its caption stays large.
-    Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -192}, {560, 62}, "SURVIVAL",
+    Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -212}, {560, 62}, "SURVIVAL",
                                        [config] { config->PlaySurvival(); }, Color(0.55f, 0.25f, 0.7f, 0.95f));
     if (Text* caption = survival->gameObject()->GetComponentInChildren<Text>()) caption->fontSize = 40;
     config->weaponTextB = SideRow("weaponB", c, false, -340, config, &DuelMenuConfig::ChangeWeaponB);
@@ -172,6 +181,8 @@ void BuildDuelMenu() {
     ui::LabelButton("practice next", c, {1, 1}, {-50, -70}, {80, 90}, ">", [config] { config->ChangePractice(1); });
     config->practiceText = ui::Label("practiceWeapon", c, {1, 1}, {-130, -140}, {260, 50}, "", 28);
     ui::LabelButton("home", c, {0, 1}, {110, -70}, {180, 90}, "HOME", [sound] { sound->homeBtn(); });
+    auto* rate = ui::LabelButton("rateus", c, {0, 1}, {335, -70}, {230, 90}, "RATE US", {})->gameObject()->AddComponent<rateus>();
+    rate->gameObject()->GetComponent<Button>()->onClick.AddListener([rate] { rate->OnClick(); });
 
     GameObject* fade = GameObject::Create("TransitionScene", &camObj->transform());
     auto* fadeSprite = fade->AddComponent<SpriteRenderer>();

@@ -11,6 +11,8 @@ const Color kCooling(0.35f, 0.35f, 0.38f, 0.9f);
 }
 
 Color SideColor(bool isBlue) { return isBlue ? Color(0, 1, 1, 1) : Color(1, 1, 0, 1); }
+Color BlueRedReady(bool isBlue) { return isBlue ? Color(0, 0.7f, 1, 1) : Color(1, 0, 0, 1); }
+Color CyanRedReady(bool isBlue) { return isBlue ? Color(0, 1, 1, 1) : Color(1, 0, 0, 1); }
 
 void ShowReady(SpriteRenderer* indicator, bool isBlue, bool ready) {
     if (indicator) indicator->color = ready ? SideColor(isBlue) : kCooling;

@@ -65,6 +65,9 @@ TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
     ASSERT_EQ(survival.error, "");
     EXPECT_EQ(survival.options.duelMap, -1);
     EXPECT_NE(ParseOptions({}).options.duelMap, -1);  // no survival run unless asked for
+    EXPECT_EQ(ParseOptions({}).options.duelMatch, -1) << "the menu's match unless one is asked for";
+    EXPECT_EQ(ParseOptions({"--duel-match", "5"}).options.duelMatch, 5);
+    EXPECT_EQ(ParseOptions({"--duel-match", "0"}).options.duelMatch, 0);
     ParseResult dressed = ParseOptions({"--duel-accessories", "3,0"});
     ASSERT_EQ(dressed.error, "");
     EXPECT_EQ(dressed.options.accessoryLeft, 3);
@@ -79,6 +82,8 @@ TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
         {{"--ai-level", "3,"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"3,\""},
         {{"--ai-level", "1,2,3"}, "--ai-level needs a level from 0 to 9, or two as L,R, not \"1,2,3\""},
         {{"--rounds", "0"}, "--rounds needs a whole number of rounds from 1, not \"0\""},
+        {{"--duel-match", "4"}, "--duel-match needs 3, 5 or 0 (endless), not \"4\""},
+        {{"--duel-match", "-3"}, "--duel-match needs 3, 5 or 0 (endless), not \"-3\""},
         {{"--duel-accessories", "12"}, "--duel-accessories needs an accessory number from 0 to 11, or two as L,R, not \"12\""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[1];

@@ -5,12 +5,14 @@
 #include "duel/duel_layers.h"
 #include "duel/weapons/effects/arrow.h"
 #include "duel/weapons/effects/destroyer_manager.h"
+#include "duel/weapons/effects/ghost.h"
 #include "duel/weapons/ranged/arc.h"
 #include "duel/weapons/ranged/portal_gun.h"
 #include "duel_fixture.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace sk::duel::test {
 namespace {
@@ -87,15 +89,25 @@ TEST_F(BowTest, TheGhostDashMakesTheArcherIntangibleForSixtySteps) {
     GameObject* body = Part("Corps");
     ASSERT_TRUE(bow && body);
     ASSERT_EQ(body->layer(), layers::kLeftBody);
+    GameObject* bowObject = bow->gameObject();
+    const int bowLayer = bowObject->layer();
+    SpriteRenderer* stave = bow->gunsprite.get();
+    ASSERT_TRUE(stave);
     Release(Key::D);
     ASSERT_EQ(bow->CooldownUlt, Arc::kUltimateCooldown);
     EXPECT_EQ(body->layer(), layers::kIntangible);
+    // The whole archer looks a ghost, the bow in hand too, which keeps its own layer.
+    EXPECT_EQ(bowObject->layer(), bowLayer);
+    EXPECT_FLOAT_EQ(stave->color.a, weapons::kGhostAlpha);
+    EXPECT_FLOAT_EQ(body->GetComponent<SpriteRenderer>()->color.a, weapons::kGhostAlpha);
     EXPECT_GT(body->GetComponent<Rigidbody2D>()->velocity().x, 3);
     Step(Arc::kUltimateCooldown - Arc::kSolidAgainAt - 1);
     EXPECT_EQ(body->layer(), layers::kIntangible);
     Step(1);
     EXPECT_EQ(body->layer(), layers::kLeftBody);
     EXPECT_EQ(bow->SuperBullet.front()->layer(), layers::kLeftWeapon);  // the arrows keep their own layer
+    EXPECT_EQ(bowObject->layer(), bowLayer);
+    EXPECT_FLOAT_EQ(stave->color.a, 1);
 }
 
 TEST_F(BowTest, ThePortalGunFiresItsTwoPortalsInTurn) {

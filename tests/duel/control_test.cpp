@@ -3,6 +3,7 @@
 #include "duel/control/two_player_joy_sticker_controller.h"
 #include "duel_fixture.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/ui/joystick.h"
 
 namespace sk::duel::test {
 
@@ -78,6 +79,42 @@ TEST_F(DuelTest, ATouchDrivesTheJoystickOfItsHalfAndTheMiddleLineNeither) {
     EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(640, 1280), 0);
     EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(640.1f, 1280), 1);
     EXPECT_EQ(TwoPlayerJoyStickerController::SideOf(1280, 1280), 1);
+}
+
+TEST_F(DuelTest, ATouchBegunInAFrameWithoutAPhysicsStepStillPlacesItsStick) {
+    OpenArena(3);
+    Step();
+    Joystick* left = GameObject::Find("Left Joystick")->GetComponent<Joystick>();
+    InputSystem& in = engine->GetSystem<InputSystem>();
+    in.SimulateTouch(3, TouchPhase::Began, {5, 5});  // the bottom left corner
+    engine->Run(1, 0.002f);                           // too short a frame for a physics step
+    Step();
+    ASSERT_EQ(left->fingerId(), 3);
+    const float half = left->baseSize() / 2;
+    EXPECT_FLOAT_EQ(left->baseCenter().x, half) << "the base is kept on the screen";
+    EXPECT_FLOAT_EQ(left->baseCenter().y, half);
+    EXPECT_TRUE(left->shown());
+    EXPECT_EQ(GameObject::Find("Canvas")->GetComponent<TwoPlayerJoyStickerController>()->leftSideFingerID, 3);
+}
+
+TEST(TouchRouter, AFloatingBaseFollowsTheTouchInsideItsHalf) {
+    const Vec2 screen{1280, 720};
+    struct Case {
+        Vec2 touch;
+        bool right;
+        Vec2 base;
+    } cases[] = {
+        {{300, 300}, false, {300, 300}},    // room all round: under the finger
+        {{10, 700}, false, {100, 620}},     // a corner: the whole base stays on the screen
+        {{630, 50}, false, {540, 100}},     // by the middle line: kept out of the other half
+        {{650, 360}, true, {740, 360}},
+        {{1275, 5}, true, {1180, 100}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 at = TwoPlayerJoyStickerController::FloatingBase(c.touch, 200, screen, c.right);
+        EXPECT_FLOAT_EQ(at.x, c.base.x) << c.touch.x << "," << c.touch.y;
+        EXPECT_FLOAT_EQ(at.y, c.base.y) << c.touch.x << "," << c.touch.y;
+    }
 }
 
 }  // namespace sk::duel::test

@@ -108,6 +108,7 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     config->ToggleMode();
     for (int i = 0; i < 12; ++i) config->ChangeLevel(1);
     config->ChangeMap(2);  // Random, then 22 and 23
+    config->ChangeMatch(1);  // endless, then first to 3
     ASSERT_TRUE(BattleGameManager::instance);
     const bool barsAtStart = BattleGameManager::instance->HealthBar;
     config->ToggleHealthBars();
@@ -122,14 +123,19 @@ TEST_F(DuelTest, TheMenusChoicesReachTheArena) {
     EXPECT_FALSE(m->OnePlayer);
     EXPECT_EQ(m->AiLevel, 9);
     EXPECT_EQ(m->map, 23);
+    EXPECT_EQ(m->matchLength, 3);
     EXPECT_EQ(m->HealthBar, !barsAtStart);
     EXPECT_EQ(m->weaponB, 1);  // the sword
     EXPECT_EQ(m->weaponR, catalogue::LiveCodes().back());
     EXPECT_TRUE(Part("Sword"));
     EXPECT_TRUE(Part(std::string(catalogue::Find(m->weaponR)->object) + " d"));
     EXPECT_EQ(DuelMenuConfig::MapCaption(21), "Random");
-    EXPECT_EQ(DuelMenuConfig::MapCaption(20), "Map 21");
-    EXPECT_EQ(DuelMenuConfig::MapCaption(31), "Map 31");
+    EXPECT_EQ(DuelMenuConfig::MapCaption(22), "Bomb Arena (health bars)");
+    // Every map has a name of its own.
+    std::set<std::string> names;
+    for (int i = 0; i <= BattleGameManager::kLastMap; ++i) names.insert(DuelMenuConfig::MapCaption(i));
+    EXPECT_EQ(names.size(), static_cast<size_t>(BattleGameManager::kLastMap + 1));
+    EXPECT_EQ(names.count(""), 0u);
     // Two humans: neither fighter is steered by the computer.
     EXPECT_FALSE(GameObject::Find("bout2")->GetComponent<PlayerDirection>()->AI);
 }

@@ -87,7 +87,13 @@ TEST_F(RoundEndTest, RatingPromptAfterManyLeftWinsUntilAnswered) {
     zone->OnTriggerEnter2D(Part("Jambe d")->GetComponent<Collider2D>());  // the 15th round
     ASSERT_TRUE(promptShown());
     EXPECT_FALSE(GameObject::Find("Left Joystick"));  // hidden for the answer
+    // It slides in from below and settles where it rests.
+    Transform& panel = GameObject::Find("Rate")->transform();
+    const Vec2 rest = panel.localPosition();
     Step();
+    EXPECT_LT(panel.localPosition().y, rest.y - 1);
+    Step(30);
+    EXPECT_FLOAT_EQ(panel.localPosition().y, rest.y);
     Camera* cam = Camera::main();
     zone->checkTouch(cam->WorldToScreenPoint(GameObject::Find("No")->transform().position()));
     EXPECT_EQ(PlayerProfile::GetInt("hasRated"), 1);

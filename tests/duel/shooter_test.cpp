@@ -12,12 +12,15 @@
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "duel/weapons/effects/explosion.h"
 #include "duel/weapons/effects/gun_shell.h"
+#include "duel/weapons/effects/projectile_launch.h"
 #include "duel/weapons/ranged/bazouka.h"
 #include "duel/weapons/ranged/bomb.h"
 #include "duel/weapons/ranged/gun.h"
 #include "duel/weapons/ranged/sniper.h"
 #include "duel/weapons/weapon_collision_manager.h"
+#include "duel/weapons/ready_indicator.h"
 #include "duel_fixture.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -82,6 +85,44 @@ TEST_F(ShooterTest, SniperHasNoReloadAndItsClockRunsOnWithAnEmptyPool) {
     for (int g : gaps) EXPECT_EQ(g, Sniper::kShotSteps);
     for (const Ref<GameObject>& b : rifle->arrow) fired += b && b->activeSelf();
     EXPECT_EQ(fired, static_cast<int>(rifle->arrow.size()));
+}
+
+TEST_F(ShooterTest, ReadyGunAndRifleShowTheirOwnColoursThenBlackWhileCooling) {
+    // The gun on the left (player one), the rifle on the right (player two).
+    Step();
+    gun->Cooldown = rifle->Cooldown = 0;
+    Step();
+    EXPECT_EQ(gun->gunsprite->color, Color(0, 0.7f, 1, 1));
+    EXPECT_EQ(rifle->gunsprite->color, Color(1, 0, 0, 1));
+    gun->Cooldown = rifle->Cooldown = 50;
+    Step();
+    EXPECT_EQ(gun->gunsprite->color, Color::Black());
+    EXPECT_EQ(rifle->gunsprite->color, Color::Black());
+    EXPECT_EQ(weapons::CyanRedReady(true), Color(0, 1, 1, 1)) << "a rifle on the left";
+    EXPECT_EQ(weapons::BlueRedReady(false), Color(1, 0, 0, 1)) << "a gun on the right";
+}
+
+TEST_F(ShooterTest, APooledProjectileLeavesAtRestAndOneInFlightKeepsItsMotion) {
+    GameObject* shot = gun->SuperBullet.get();
+    ASSERT_TRUE(shot);
+    auto* body = shot->GetComponent<Rigidbody2D>();
+    struct Case {
+        bool flying, restart;
+        Vec2 velocity;
+    } cases[] = {
+        {true, false, {4, 0}},    // still in flight: launched again, it keeps what it carries
+        {true, true, {0, 0}},     // restarted: anew
+        {false, false, {0, 0}},   // from the pool: the speed of its last flight is gone
+    };
+    for (const Case& c : cases) {
+        shot->SetActive(true);
+        body->SetVelocity({4, 0});
+        body->SetAngularVelocity(90);
+        shot->SetActive(c.flying);
+        weapons::LaunchProjectile(shot, gun->transform(), {}, 0, c.restart);
+        EXPECT_EQ(body->velocity(), c.velocity) << c.flying << c.restart;
+        EXPECT_EQ(body->angularVelocity(), c.velocity.x != 0 ? 90 : 0) << c.flying << c.restart;
+    }
 }
 
 TEST_F(ShooterTest, ReleasingTheAimFiresTheSpreadAlongTheGun) {

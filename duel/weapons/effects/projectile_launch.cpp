@@ -13,6 +13,9 @@ void Flash(GameObject* effect) {
 
 void LaunchProjectile(GameObject* projectile, const Transform& from, Vec2 impulse, float turn, bool restart) {
     if (!projectile) return;
+    // Taken from its pool, or switched off and on, a projectile starts anew and at rest; one
+    // still in flight keeps what it carries.
+    const bool anew = restart || !projectile->activeSelf();
     if (restart) projectile->SetActive(false);
     projectile->transform().SetPosition(from.position());
     projectile->transform().SetRotation(from.rotation() + turn);
@@ -20,8 +23,10 @@ void LaunchProjectile(GameObject* projectile, const Transform& from, Vec2 impuls
     if (auto* rb = projectile->GetComponent<Rigidbody2D>()) {
         rb->SetPosition(from.position());
         rb->SetRotation(from.rotation() + turn);
-        rb->SetVelocity({});
-        rb->SetAngularVelocity(0);
+        if (anew) {
+            rb->SetVelocity({});
+            rb->SetAngularVelocity(0);
+        }
         rb->AddRelativeForce(impulse, ForceMode2D::Impulse);
     }
 }

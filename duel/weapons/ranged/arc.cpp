@@ -1,5 +1,7 @@
 #include "duel/weapons/ranged/arc.h"
 
+#include <algorithm>
+
 #include "duel/battle_game_manager.h"
 #include "duel/body/stickman.h"
 #include "duel/control/player_direction.h"
@@ -18,7 +20,6 @@ namespace sk::duel {
 namespace {
 
 constexpr float kDrawnSqr = 0.2f;  // the aim pushed this far draws the string
-const Color kReadyBlue(0, 0.7f, 1, 1), kReadyRed(1, 0, 0, 1);
 
 Rigidbody2D* BodyOf(const std::string& name) {
     GameObject* g = GameObject::Find(name);
@@ -50,7 +51,7 @@ void Arc::FixedUpdate() {
     ++timeFirsAtt;
     if (CooldownUlt == kSolidAgainAt) Ghost(false);
     if (CooldownUlt < 0)
-        if (SpriteRenderer* s = gunsprite.get()) s->color = PlayerOneOrTwo ? kReadyRed : kReadyBlue;
+        if (SpriteRenderer* s = gunsprite.get()) s->color = weapons::BlueRedReady(!PlayerOneOrTwo);
     weapons::ShowReady(ImageIsReady.get(), isBlue, CooldownUlt < 0);
     // The shot's freeze lasts one step.
     if (Cooldown <= 190)
@@ -86,7 +87,25 @@ void Arc::GhostDash() {
     if (Rigidbody2D* body = Corps.get()) body->AddForce(Power * dash, ForceMode2D::Impulse);
 }
 
-void Arc::Ghost(bool on) { weapons::SetGhost(PlayerParent.get(), PlayerOneOrTwo, gManag.get(), on); }
+// The whole archer looks a ghost, the bow in hand too: every sprite fades (a hidden one stays
+// hidden) while the body passes through the opponent. The bow keeps its layer: taken through
+// the opponent as well, it made the bow win three rounds in four.
+void Arc::Ghost(bool on) {
+    GameObject* fighter = PlayerParent.get();
+    if (!on) {
+        weapons::SetGhost(fighter, PlayerOneOrTwo, gManag.get(), false);
+        for (auto& [sprite, alpha] : ghosted_)
+            if (SpriteRenderer* s = sprite.get()) s->color.a = alpha;
+        ghosted_.clear();
+        return;
+    }
+    if (!fighter) return;
+    ghosted_.clear();
+    fighter->ForEachComponentInChildren<SpriteRenderer>(false, [this](SpriteRenderer* s) { ghosted_.emplace_back(s, s->color.a); });
+    weapons::SetGhost(fighter, PlayerOneOrTwo, gManag.get(), true);
+    for (auto& [sprite, alpha] : ghosted_)
+        if (SpriteRenderer* s = sprite.get()) s->color.a = std::min(alpha, weapons::kGhostAlpha);
+}
 
 void Arc::Shot() {
     if (timeFirsAtt <= weapons::kWarmUpSteps || (direction.x == 0 && direction.y == 0)) return;

@@ -68,6 +68,8 @@ private:
     void GhostDash();
     void Ghost(bool on);
     void Shot();
+    // The alpha of every sprite the ghost dash faded, to be put back.
+    std::vector<std::pair<Ref<SpriteRenderer>, float>> ghosted_;
 };
 
 }  // namespace sk::duel

@@ -23,7 +23,7 @@ void Gun::FixedUpdate() {
     ++timeFirsAtt;
     if (Rigidbody2D* body = rb.get()) body->SetConstraints(RigidbodyConstraints2D::None);  // the spread's freeze lasts one step
     weapons::AimShooter(*this);
-    if (weapons::ReadyAndReleased(*this, weapons::SideColor(isBlue))) Spread();
+    if (weapons::ReadyAndReleased(*this, weapons::BlueRedReady(isBlue))) Spread();
     if (ReloadTime > 0) --ReloadTime;
     OrdinaryShot();
 }

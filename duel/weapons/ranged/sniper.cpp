@@ -23,7 +23,7 @@ void Sniper::FixedUpdate() {
     --Cooldown;
     ++timeFirsAtt;
     weapons::AimShooter(*this);
-    if (weapons::ReadyAndReleased(*this, weapons::SideColor(isBlue))) Shell();
+    if (weapons::ReadyAndReleased(*this, weapons::CyanRedReady(isBlue))) Shell();
     OrdinaryShot();
 }
 

@@ -39,7 +39,16 @@ void Joystick::OnPointerUp(const PointerEventData& e) {
     touching_ = false;
 }
 
+float Joystick::baseSize() const { return 2 * baseRadius * scaleFactor(); }
+
+void Joystick::PlaceBase(Vec2 pixels) {
+    if (mode != JoystickMode::Floating || finger_ < 0) return;
+    floatingCenter_ = pixels;
+    Follow(fingerAt_);
+}
+
 void Joystick::Follow(Vec2 p) {
+    fingerAt_ = p;
     float range = handleRange * scaleFactor();
     if (range <= 0) {
         fingerDirection_ = {};

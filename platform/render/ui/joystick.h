@@ -49,6 +49,10 @@ public:
     Vec2 baseCenter() const;            // pixels: the centre of the base now
     Vec2 handlePosition() const;        // pixels
     bool shown() const;                 // drawn this frame
+    float baseSize() const;             // pixels: the drawn base's width (and height)
+    // While a finger holds a floating stick, its base moves to `pixels` (a caller that keeps the
+    // base on its own part of the screen places it); the direction is read from there on.
+    void PlaceBase(Vec2 pixels);
 
     bool IsRaycastTarget() const override { return true; }
     bool HandlesPointer() const override { return true; }
@@ -71,6 +75,7 @@ private:
     int finger_ = -1;
     bool devicesSteer_ = false;         // keys or a pad steered last, with no touch since
     Vec2 floatingCenter_{};             // pixels; where the finger went down
+    Vec2 fingerAt_{};                   // pixels; where the holding finger is
     std::shared_ptr<Sprite> baseArt_;
 };
 
