@@ -138,8 +138,8 @@ DuelPause* PlaceDuelPause() {
             if (DuelPause* p = self.get()) (p->*what)();
         };
     };
-    // Beside HOME in the top-left corner.
-    ui::LabelButton("pauseButton", c, {0, 1}, {245, -60}, {120, 80}, "II", call(&DuelPause::Pause));
+    // Under HOME in the top-left corner, clear of the health bar.
+    ui::LabelButton("pauseButton", c, {0, 1}, {90, -150}, {150, 70}, "II", call(&DuelPause::Pause));
 
     GameObject* card = Card("PauseCard", c, {760, 780});
     Transform* p = &card->transform();
