@@ -16,6 +16,8 @@ using bot_tuning::U;
 
 namespace {
 constexpr int kFirstTunedLevel = 16;  // w counts the levels past this one
+constexpr int kFirstWeapon = 14;      // the weakest template a tuned opponent holds
+constexpr int kHighestFirstWeapon = 30;
 }
 
 void SetBotStoryMode::Awake() {
@@ -29,7 +31,12 @@ void SetBotStoryMode::Awake() {
         winCoef = 1;
     }
     const float w = static_cast<float>(winCoef);
-    const bot_tuning::Row row{{9, 10}, {14, bot_tuning::kLast}, {1, bot_tuning::kLast}};
+    // The weapons climb the tiers with the levels rather than all at once: the plain tier's top
+    // and the first blues at level 17, every template from level 71 on. Drawn from the whole
+    // catalogue at once, a level-17 opponent could swing the strongest weapon of all.
+    const int top = kFirstWeapon + 3 + winCoef / 3;  // past the catalogue's end reads as its last
+    const bot_tuning::Span weapons{std::min(kFirstWeapon + winCoef / 10, kHighestFirstWeapon), top};
+    const bot_tuning::Row row{{9, 10}, weapons, {1, bot_tuning::kLast}};
     if (WeaponMain* weapon = bot_tuning::ApplyRow(gameObject(), row, noweapon)) {
         weapon->damage += U(0.3f * w, 1.1f * w);
         weapon->chanceDisarm += U(1, std::min(w, 30.0f));
