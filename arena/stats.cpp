@@ -27,10 +27,10 @@ constexpr float kLimbLingerSeconds = 15;
 constexpr float kHealTextAbove = 4;        // smaller heals pass quietly
 // A story fight that drags on heals less and less and wounds more and more, so two fighters who
 // regenerate or steal life faster than they wound each other (a late reserve opponent near zero
-// against a sturdy hero) still finish: full regeneration for the first minute, none after the
-// second; hits as they are for a minute and a half, then one more time as hard every 30 s.
-constexpr float kStoryRegenFullSeconds = 60, kStoryRegenGoneSeconds = 120;
-constexpr float kStoryHitsGrowAfter = 90, kStoryHitsDoubleIn = 30;
+// against a sturdy hero) still finish: full regeneration for 45 s, none after a
+// minute and a half; hits as they are for 75 s, then one more time as hard every 20 s.
+constexpr float kStoryRegenFullSeconds = 45, kStoryRegenGoneSeconds = 90;
+constexpr float kStoryHitsGrowAfter = 75, kStoryHitsDoubleIn = 20;
 
 // Seconds the running story battle has lasted; 0 outside a story battle.
 float StorySeconds() {

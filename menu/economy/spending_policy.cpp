@@ -168,11 +168,11 @@ Spending SpendLikeAPlayer() {
     while (BuyLevelUp()) ++s.levelUps;
     s.crafted = CraftBetterWeapon();
     s.skin = BuyBetterSkin();
-    // The runes at hand first, so the goods do not take the gold their upgrades need.
+    // The spare materials become goods before the upgrades take the gold: left lying, they
+    // would pile up until they paid for a weapon several recipes up at once.
     const CraftCost reserve = NextWeaponCost();
-    s.upgrades = UpgradeEquipped(reserve.gold);
     CraftSpareGoods(s.goods, reserve);
-    s.upgrades += UpgradeEquipped(reserve.gold);
+    s.upgrades = UpgradeEquipped(reserve.gold);
     return s;
 }
 

@@ -6,12 +6,12 @@
 //   3. Craft the strongest weapon recipe it can pay whose template hits harder than the
 //      equipped weapon's template, and equip the new weapon.
 //   4. Buy and wear the skin with the most hit points it can pay, when that beats the worn one.
-//   5. Upgrade the equipped weapon with runes while it can pay and keep the gold of the next
+//   5. Turn the materials and gold left over into runes and scrolls by the goods recipes,
+//      keeping back what the next stronger weapon recipe needs (water runes lighten the swing
+//      and are not made).
+//   6. Upgrade the equipped weapon with runes while it can pay and keep the gold of the next
 //      stronger weapon recipe, preferring star, lightning, sun, fire, then scroll runes; then
 //      spend spare scrolls on the scroll-only upgrade.
-//   6. Turn the materials and gold left over into runes and scrolls by the goods recipes,
-//      keeping back what the next stronger weapon recipe needs (water runes lighten the swing
-//      and are not made), and upgrade again with them.
 #pragma once
 #include <map>
 #include <string>
