@@ -12,7 +12,7 @@ namespace {
 // notch about every second level (3 and 4 attack in short bursts, 7 and up mostly attack), the
 // weapon moves one template up the plain tier every level, and hit points grow by 8 to 10 a
 // level, so no level is a wall and each is a little harder than the last. Level 16 ends just
-// below where the level-17 tuning begins (difficulty 9-10, weapons 14 to 17, some 95 hit
+// below where the level-17 tuning begins (difficulty 9-10, weapons 14 to 17, some 75 hit
 // points), so the curve runs on without a jump. Throws come in at level 9, when the player
 // has learnt to close in. The training room's dummies carry nothing: they wander after the
 // weapons about, moving targets that hurt only if they get hold of a dropped weapon.

@@ -13,7 +13,7 @@ struct StoryOpponent {
 
 constexpr int kTrainingRoomLevel = 0;
 constexpr int kLastTunedStoryLevel = 16;   // later levels use SetBotStoryMode
-constexpr float kLateStoryBaseHp = 80;    // base of the opponents SetBotStoryMode strengthens
+constexpr float kLateStoryBaseHp = 60;    // base of the opponents SetBotStoryMode strengthens
 
 // The opponent of story `level` (1..16; 0 the training room; others read as the nearest).
 const StoryOpponent& StoryOpponentOf(int level);
