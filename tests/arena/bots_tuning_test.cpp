@@ -25,6 +25,16 @@ void ExpectRow(const Row& r, Row want, int at) {
     EXPECT_EQ(r.hp, want.hp) << at;
 }
 
+// A span running past a short catalogue (a late story level's weapons) still draws inside it.
+TEST(BotTuningTables, ASpanPastTheLastEntryDrawsNoFurther) {
+    for (int i = 0; i < 200; ++i) {
+        const int t = bot_tuning::Draw({14, 60}, 35);
+        EXPECT_GE(t, 14);
+        EXPECT_LE(t, 35);
+    }
+    EXPECT_EQ(bot_tuning::Draw({40, 60}, 35), 35);
+}
+
 TEST(BotTuningTables, RowsAtTheirBoundaries) {
     struct Case {
         int at;
