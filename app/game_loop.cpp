@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/ad_closer.h"
 #include "app/frame_stats.h"
 #include "app/input_recorder.h"
 #include "app/input_script.h"
@@ -93,6 +94,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     long refereeCheckedAt = -1;
     bool hasReferee = false;
     FrameTimes frameTimes;
+    AdCloser adCloser;  // with --autoplay nobody else is there to close an advertisement
     auto last = std::chrono::steady_clock::now();
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
@@ -117,6 +119,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         // The game's own work is timed for --stats only.
         std::chrono::steady_clock::time_point workBegin;
         if (options.stats) workBegin = std::chrono::steady_clock::now();
+        if (options.autoplay) adCloser.Frame(input);
         bool stepped = !AdNetwork::PumpWhilePaused(dt);
         if (stepped) engine.Frame(dt);
         double work = options.stats ? std::chrono::duration<double>(std::chrono::steady_clock::now() - workBegin).count() : 0;

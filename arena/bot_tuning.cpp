@@ -22,6 +22,7 @@ int Draw(Span s, int last) {
     int lo = s.lo == kLast ? last : s.lo;
     int hi = s.hi == kLast ? last : s.hi;
     lo = std::min(lo, last);  // a short catalogue still yields its last entry
+    hi = std::min(hi, last);  // and never one past it
     return R(lo, std::max(lo, hi) + 1);
 }
 

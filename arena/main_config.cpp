@@ -95,6 +95,7 @@ Routine MainConfig::StartRoutineTimeScale() {
 }
 
 void MainConfig::Update() {
+    battleSeconds += Time::delta();
     if (timerNextLevel > 0) {
         timerNextLevel += Time::delta();
         if (timerNextLevel > 1.6f) {

@@ -37,6 +37,7 @@ public:
     Ref<GameObject> tempWin;            // victory screen held back behind the chest dialog
     Ref<GameObject> victoryPanel;       // victory screen shown directly
     float timerNextLevel = 0;           // seconds of the next-level countdown; 0 is idle
+    float battleSeconds = 0;            // game seconds since the battle scene began
 
     void StartFight();
     void Victory();

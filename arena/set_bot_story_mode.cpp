@@ -16,6 +16,9 @@ using bot_tuning::U;
 
 namespace {
 constexpr int kFirstTunedLevel = 16;  // w counts the levels past this one
+constexpr int kFirstWeapon = 14;      // the weakest template a tuned opponent holds
+constexpr int kHighestFirstWeapon = 30;
+constexpr float kBonusPerLevel = 0.75f;  // w per level past kFirstTunedLevel
 }
 
 void SetBotStoryMode::Awake() {
@@ -28,15 +31,23 @@ void SetBotStoryMode::Awake() {
                   "; tuned as level ", kFirstTunedLevel + 1);
         winCoef = 1;
     }
-    const float w = static_cast<float>(winCoef);
-    const bot_tuning::Row row{{9, 10}, {14, bot_tuning::kLast}, {1, bot_tuning::kLast}};
+    // The bonuses follow three quarters of the levels past 16: grown by one w a level, they outran
+    // what a player earns between two levels from the low twenties on, and a spending player
+    // won fewer than half of the story battles from there to the end.
+    const float w = kBonusPerLevel * static_cast<float>(winCoef);
+    // The weapons climb the tiers with the levels rather than all at once: the plain tier's top
+    // and the first blues at level 17, every template from level 161 on. Drawn from the whole
+    // catalogue at once, a level-17 opponent could swing the strongest weapon of all.
+    const int top = kFirstWeapon + 3 + winCoef / 8;  // past the catalogue's end reads as its last
+    const bot_tuning::Span weapons{std::min(kFirstWeapon + winCoef / 15, kHighestFirstWeapon), top};
+    const bot_tuning::Row row{{9, 10}, weapons, {1, bot_tuning::kLast}};
     if (WeaponMain* weapon = bot_tuning::ApplyRow(gameObject(), row, noweapon)) {
         weapon->damage += U(0.3f * w, 1.1f * w);
         weapon->chanceDisarm += U(1, std::min(w, 30.0f));
         weapon->chanceCrit += U(1, std::min(w, 70.0f));
         weapon->critDamage += U(0.1f, std::min(w / 20.1f, 1.5f));
         weapon->stunCoeficient += U(0.1f, std::min(w / 30.1f, 1.5f));
-        weapon->lifeSteal += U(1, static_cast<float>(winCoef / 3));
+        weapon->lifeSteal += U(1, static_cast<float>(static_cast<int>(w) / 3));
         if (R(0, 4) == 0) weapon->fireDamage += U(2, w);
     }
     if (Stats* stats = bot_tuning::RootStats(gameObject())) {

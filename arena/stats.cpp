@@ -26,6 +26,18 @@ constexpr float kRegenSeconds = 5;
 constexpr float kMinStunResist = -0.8f;
 constexpr float kLimbLingerSeconds = 15;
 constexpr float kHealTextAbove = 4;        // smaller heals pass quietly
+// A story fight that drags on heals less and less and wounds more and more, so two fighters who
+// regenerate or steal life faster than they wound each other (a late reserve opponent near zero
+// against a sturdy hero) still finish: full regeneration for 45 s, none after a
+// minute and a half; hits as they are for 75 s, then one more time as hard every 20 s.
+constexpr float kStoryRegenFullSeconds = 45, kStoryRegenGoneSeconds = 90;
+constexpr float kStoryHitsGrowAfter = 75, kStoryHitsDoubleIn = 20;
+
+// Seconds the running story battle has lasted; 0 outside a story battle.
+float StorySeconds() {
+    MainConfig* config = MainConfig::Find();
+    return config && config->StoryMode ? config->battleSeconds : 0;
+}
 const Vec2 kHealTextOffset{0, 3.5f};
 
 // A copy of the scene object `name` (a template copy), or null when the scene lacks it.
@@ -57,7 +69,9 @@ void Stats::Start() {
 void Stats::Update() {
     timerRegen += Time::delta();
     if (timerRegen > kRegenSeconds) {
-        RestoreHp(regenHp);
+        const float share =
+            std::clamp((kStoryRegenGoneSeconds - StorySeconds()) / (kStoryRegenGoneSeconds - kStoryRegenFullSeconds), 0.0f, 1.0f);
+        if (share > 0) RestoreHp(regenHp * share);
         timerRegen = 0;
     }
 }
@@ -84,6 +98,7 @@ float Stats::StunSeconds(float d, float stunCoef, float stunResist) {
 
 void Stats::DoDamage(float d, float stunCoef) {
     if (destroyPending()) return;  // already dead this step
+    if (d > 0) d *= 1 + std::max(0.0f, StorySeconds() - kStoryHitsGrowAfter) / kStoryHitsDoubleIn;
     hp -= d;
     PlayHitSound(d);
     if (hp < 0) {

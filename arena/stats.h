@@ -17,7 +17,7 @@ public:
     float maxHp = 0, hp = 0;           // hit points; the scene gives hp, bonuses add to it
     float stunResist = 0;              // stun x (1 + stunResist); never below -0.8 once hit
     float chanceRevive = 0;            // percent chance to come back at death
-    float regenHp = 0;                 // hit points per 5-second tick
+    float regenHp = 0;                 // hit points per 5-second tick (less in a long story fight)
     Ref<GameObject> playerHero;        // the hero's body, players[0]
     Ref<GameObject> curPlayer;         // this fighter's "_BodyMain"
     Ref<GameObject> hpBar;             // fill of the attached health bar, or null

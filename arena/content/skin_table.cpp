@@ -128,8 +128,10 @@ struct SkinRow {
     Color headColor, bodyColor, handColor, legColor;
 };
 
-// The skin table: looks grow bolder and sturdier with the price. Dark skins stay light enough
-// to stand out against the night and dusk skies.
+// The skin table: looks grow bolder and sturdier with the price. The first skins are bought in
+// the first battles; the last ones cost what the later story levels pay in a dozen victories, so
+// there is a skin to save for at every stage. Dark skins stay light enough to stand out against
+// the night and dusk skies.
 std::vector<SkinRow> Rows() {
     const Color skin{0.96f, 0.8f, 0.64f};
     return {
@@ -148,19 +150,19 @@ std::vector<SkinRow> Rows() {
          Color(0.96f, 0.92f, 0.78f), Color(0.95f, 0.75f, 0.25f), Color(0.8f, 0.6f, 0.4f)},
         {"Alien", 13000, 310, AlienHead(), Cap({0.62f, 1.85f}), Cap({0.22f, 1.45f}), Cap({0.26f, 1.65f}),
          Color(0.48f, 0.92f, 0.42f), Color(0.36f, 0.72f, 0.34f), Color(0.4f, 0.82f, 0.38f), Color(0.32f, 0.64f, 0.3f)},
-        {"Samurai", 16000, 380, SamuraiHelmet(), BroadTorso(), Cap(kArm), Cap(kLeg), Color(0.84f, 0.16f, 0.14f),
+        {"Samurai", 24000, 380, SamuraiHelmet(), BroadTorso(), Cap(kArm), Cap(kLeg), Color(0.84f, 0.16f, 0.14f),
          Color(0.6f, 0.1f, 0.1f), Color(0.15f, 0.12f, 0.12f), Color(0.48f, 0.08f, 0.08f)},
-        {"Skeleton", 20000, 440, Skull(), Cap({0.5f, 1.85f}), Cap({0.18f, 1.4f}), Cap({0.2f, 1.6f}),
+        {"Skeleton", 34000, 440, Skull(), Cap({0.5f, 1.85f}), Cap({0.18f, 1.4f}), Cap({0.2f, 1.6f}),
          Color(0.96f, 0.94f, 0.86f), Color(0.9f, 0.88f, 0.8f), Color(0.92f, 0.9f, 0.82f), Color(0.92f, 0.9f, 0.82f)},
-        {"Pumpkin", 25000, 500, Pumpkin(), Cap(kTorso), Cap(kArm), Cap(kLeg), Color(1.0f, 0.55f, 0.1f),
+        {"Pumpkin", 48000, 500, Pumpkin(), Cap(kTorso), Cap(kArm), Cap(kLeg), Color(1.0f, 0.55f, 0.1f),
          Color(0.16f, 0.3f, 0.14f), Color(0.22f, 0.4f, 0.18f), Color(0.16f, 0.3f, 0.14f)},
-        {"Demon", 31000, 560, DemonHead(), BroadTorso(), Cap({0.34f, 1.4f}), Cap({0.38f, 1.6f}),
+        {"Demon", 66000, 560, DemonHead(), BroadTorso(), Cap({0.34f, 1.4f}), Cap({0.38f, 1.6f}),
          Color(0.78f, 0.1f, 0.1f), Color(0.18f, 0.06f, 0.08f), Color(0.6f, 0.08f, 0.08f), Color(0.18f, 0.06f, 0.08f)},
-        {"Frost", 38000, 620, CrystalHead(), Rounded(kTorso, 0.2f), Cap(kArm), Cap(kLeg), Color(0.66f, 0.92f, 1.0f),
+        {"Frost", 90000, 620, CrystalHead(), Rounded(kTorso, 0.2f), Cap(kArm), Cap(kLeg), Color(0.66f, 0.92f, 1.0f),
          Color(0.45f, 0.72f, 0.95f), Color(0.75f, 0.92f, 1.0f), Color(0.4f, 0.62f, 0.9f)},
-        {"King", 46000, 690, CrownHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.84f, 0.2f),
+        {"King", 120000, 690, CrownHead(), RobeTorso(), Cap(kArm), Cap(kLeg), Color(1.0f, 0.84f, 0.2f),
          Color(0.52f, 0.2f, 0.72f), Color(1.0f, 0.84f, 0.3f), Color(0.42f, 0.16f, 0.6f)},
-        {"Shadow", 56000, 780, Sized(Sprite::SoftCircle(0.7f), {1.1f, 1.1f}), Cap(kTorso), Cap(kArm), Cap(kLeg),
+        {"Shadow", 160000, 780, Sized(Sprite::SoftCircle(0.7f), {1.1f, 1.1f}), Cap(kTorso), Cap(kArm), Cap(kLeg),
          Color(0.58f, 0.32f, 0.84f), Color(0.38f, 0.2f, 0.54f), Color(0.5f, 0.28f, 0.72f), Color(0.38f, 0.2f, 0.54f)},
     };
 }

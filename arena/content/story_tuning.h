@@ -13,7 +13,7 @@ struct StoryOpponent {
 
 constexpr int kTrainingRoomLevel = 0;
 constexpr int kLastTunedStoryLevel = 16;   // later levels use SetBotStoryMode
-constexpr float kLateStoryBaseHp = 150;    // base of the opponents SetBotStoryMode strengthens
+constexpr float kLateStoryBaseHp = 60;    // base of the opponents SetBotStoryMode strengthens
 
 // The opponent of story `level` (1..16; 0 the training room; others read as the nearest).
 const StoryOpponent& StoryOpponentOf(int level);
@@ -21,6 +21,6 @@ const StoryOpponent& StoryOpponentOf(int level);
 // Levels whose opponent has a reserve that enters when it falls (two deaths win the level).
 bool StoryLevelHasReserve(int level);
 // A reserve level's two opponents share its strength: each gets this share of the row's hp.
-constexpr float kReserveHpShare = 0.65f;
+constexpr float kReserveHpShare = 0.55f;
 
 }  // namespace sk::arena

@@ -2,6 +2,7 @@
 // campaign over a profile whose character level is damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -44,13 +45,19 @@ TEST(Campaign, ADamagedCharacterLevelIsPutBackInRangeBeforeTheSpending) {
         const int rc = RunCampaign(o, 1);
         std::cout.rdbuf(was);
         EXPECT_EQ(rc, 0);
-        std::string first;
+        std::string first, last;
         std::getline(out, first);
+        std::getline(out, last);
         const nlohmann::json battle = nlohmann::json::parse(first, nullptr, false);
+        const nlohmann::json summary = nlohmann::json::parse(last, nullptr, false);
         ASSERT_TRUE(battle.is_object()) << first;
-        const int levelUps = battle["spent"]["levelUps"];
-        EXPECT_LE(levelUps, 3) << "a new profile's few gems buy a level-up or two";
-        EXPECT_EQ(battle["charLevel"], int64_t{c.kept} + levelUps);
+        ASSERT_TRUE(summary.is_object()) << last;
+        // Level-ups before the battle and in the menu after it.
+        const int levelUps = summary["campaign"]["spent_before_first_battle"].value("levelUps", 0) +
+                             battle["spent"].value("levelUps", 0);
+        EXPECT_LE(levelUps, 4) << "a new profile's few gems and a battle's buy a level-up or two";
+        // A level-up counts from level 1 at the least.
+        EXPECT_EQ(battle["charLevel"], std::max<int64_t>(c.kept, 1) + levelUps) << first << "\n" << last;
         PlayerProfile::Use(nullptr);
     }
 }

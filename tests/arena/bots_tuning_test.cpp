@@ -25,6 +25,16 @@ void ExpectRow(const Row& r, Row want, int at) {
     EXPECT_EQ(r.hp, want.hp) << at;
 }
 
+// A span running past a short catalogue (a late story level's weapons) still draws inside it.
+TEST(BotTuningTables, ASpanPastTheLastEntryDrawsNoFurther) {
+    for (int i = 0; i < 200; ++i) {
+        const int t = bot_tuning::Draw({14, 60}, 35);
+        EXPECT_GE(t, 14);
+        EXPECT_LE(t, 35);
+    }
+    EXPECT_EQ(bot_tuning::Draw({40, 60}, 35), 35);
+}
+
 TEST(BotTuningTables, RowsAtTheirBoundaries) {
     struct Case {
         int at;
@@ -168,13 +178,14 @@ TEST_F(TunedBot, NoWeaponSpawnsNoneAndTheRestStillApplies) {
     EXPECT_EQ(m.bot->Difficult, 8);
 }
 
+// w is three quarters of the levels past 16; the weapons climb one template every eight levels.
 TEST_F(TunedBot, StoryFormulasAtLevelsSeventeenAndTwenty) {
     struct Case {
         int level;
         float damageLo, damageHi, hpLo, hpHi, stealLo, stealHi;
     } cases[] = {
-        {17, 0.3f, 1.1f, 14, 16, 0, 1},   // w = 1: lifeSteal + U(1, 0)
-        {20, 1.2f, 4.4f, 26, 34, 1, 1},   // w = 4: lifeSteal + U(1, 4 / 3) = 1
+        {17, 0.225f, 0.825f, 13, 14.5f, 0, 1},  // w = 0.75: lifeSteal + U(1, 0)
+        {20, 0.9f, 3.3f, 22, 28, 1, 1},         // w = 3: lifeSteal + U(1, 3 / 3) = 1
     };
     for (const Case& c : cases) {
         PlayerProfile::SetIntText("StoryLevel", c.level);
@@ -187,6 +198,7 @@ TEST_F(TunedBot, StoryFormulasAtLevelsSeventeenAndTwenty) {
             EXPECT_TRUE(m.control->startFight) << "story bots start at once";
             ASSERT_NE(m.weapon, nullptr) << c.level;
             EXPECT_GE(TemplateOf(m.weapon), 14) << c.level;
+            EXPECT_LE(TemplateOf(m.weapon), 17) << "no strong weapon at the first tuned levels";
             EXPECT_GE(m.skin, 1) << c.level;
             float damage = m.weapon->damage - m.original->damage;
             EXPECT_GE(damage, c.damageLo - 1e-4f) << c.level;

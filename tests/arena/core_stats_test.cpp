@@ -135,5 +135,34 @@ TEST_F(CoreTest, HealingShowsItsNumberOnlyAboveFourAndNeverPassesTheMaximum) {
     EXPECT_FLOAT_EQ(stats->hpBar->transform().localScale().x, 1) << "the bar follows the hit points";
 }
 
+// A story fight that drags on: regeneration fades out between 45 and 90 seconds and hits grow
+// from 75 seconds on; elsewhere both stay as they are.
+TEST_F(CoreTest, ALongStoryFightHealsLessAndHitsHarder) {
+    struct Case {
+        bool story;
+        float seconds, healed, hit;  // one regeneration tick of 20, one hit of 10
+    } cases[] = {
+        {true, 30, 20, 10}, {true, 67.5f, 10, 10}, {true, 95, 0, 20}, {true, 115, 0, 30},
+        {false, 150, 20, 10},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        GameObject* enemy = Fighter("Enemy", {0, 0}, 100);
+        MainConfig* config = Config({Fighter("HERO", {-10, 0}), enemy}, c.story);
+        Step();
+        config->battleSeconds = c.seconds;
+        Stats* stats = StatsOf(enemy);
+        stats->regenHp = 20;
+        stats->hp = 50;
+        stats->timerRegen = 5.01f;
+        Step();
+        EXPECT_NEAR(stats->hp, 50 + c.healed, 0.5f) << c.story << " " << c.seconds;
+        stats->hp = 50;
+        stats->DoDamage(10, 0);
+        EXPECT_NEAR(stats->hp, 50 - c.hit, 0.5f) << c.story << " " << c.seconds;
+    }
+}
+
 }  // namespace
 }  // namespace sk::arena::test
