@@ -131,7 +131,7 @@ void BuildDuelMenu() {
     GameObject* bg = GameObject::Create("levelbackground", &camObj->transform());
     auto* sky = bg->AddComponent<SpriteRenderer>();
     sky->sprite = Sprite::Gradient(Color(0.2f, 0.25f, 0.6f), Color(0.75f, 0.45f, 0.55f));
-    sky->size = {5.6f, 3.2f};  // scaled with the camera: covers the view
+    sky->size = {7.4f, 3.2f};  // scaled with the camera: covers the view, phones as wide as 2.3:1 too
     sky->sortingOrder = -100;
     sound->bg = bg;
     BattleGameManager::Ensure();
@@ -146,7 +146,7 @@ void BuildDuelMenu() {
     canvas->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     Transform* c = &canvas->transform();
     auto* config = canvas->AddComponent<DuelMenuConfig>();
-    ui::Label("title", c, {0.5f, 1}, {0, -110}, {1400, 140}, "CHALLENGE DUEL", 96, Color(1, 0.85f, 0.3f));
+    ui::Label("title", c, {0.5f, 0.5f}, {0, 355}, {900, 90}, "CHALLENGE DUEL", 68, Color(1, 0.85f, 0.3f));
 
     config->modeText = ui::Label("mode", c, {0.5f, 0.5f}, {0, 270}, {640, 90}, "", 44);
     ui::LabelButton("modeButton", c, {0.5f, 0.5f}, {400, 270}, {110, 90}, "<>", [config] { config->ToggleMode(); });
@@ -161,11 +161,6 @@ void BuildDuelMenu() {
     config->matchText = Row(c, -30, config, &DuelMenuConfig::ChangeMatch);
     config->barsText = ui::Label("bars", c, {0.5f, 0.5f}, {0, -130}, {640, 90}, "", 44);
     ui::LabelButton("barsButton", c, {0.5f, 0.5f}, {400, -130}, {110, 90}, "<>", [config] { config->ToggleHealthBars(); });
-    // Survival follows the mode row: one human, or two on the same side.
-    // A slim button, so that PLAY leaves it room on the widest screens; its caption stays large.
-    Button* survival = ui::LabelButton("survival", c, {0.5f, 0.5f}, {0, -212}, {560, 62}, "SURVIVAL",
-                                       [config] { config->PlaySurvival(); }, Color(0.55f, 0.25f, 0.7f, 0.95f));
-    if (Text* caption = survival->gameObject()->GetComponentInChildren<Text>()) caption->fontSize = 40;
     config->weaponTextB = SideRow("weaponB", c, false, -340, config, &DuelMenuConfig::ChangeWeaponB);
     config->weaponTextR = SideRow("weaponR", c, true, -340, config, &DuelMenuConfig::ChangeWeaponR);
     config->accessoryTextB = SideRow("accessoryB", c, false, -450, config, &DuelMenuConfig::ChangeAccessoryB);
@@ -176,12 +171,16 @@ void BuildDuelMenu() {
                     Color(0.2f, 0.65f, 0.3f, 0.95f));
     // The practice duel: two humans on one device with the practice weapon on show ("next" cycles).
     // Top right, clear of the settings: the button, its weapon under it.
-    ui::LabelButton("practice", c, {1, 1}, {-270, -70}, {340, 90}, "PRACTICE", [config] { config->Practice(); },
+    ui::LabelButton("practice", c, {1, 1}, {-270, -60}, {340, 76}, "PRACTICE", [config] { config->Practice(); },
                     Color(0.55f, 0.4f, 0.2f, 0.95f));
-    ui::LabelButton("practice next", c, {1, 1}, {-50, -70}, {80, 90}, ">", [config] { config->ChangePractice(1); });
-    config->practiceText = ui::Label("practiceWeapon", c, {1, 1}, {-130, -140}, {260, 50}, "", 28);
-    ui::LabelButton("home", c, {0, 1}, {110, -70}, {180, 90}, "HOME", [sound] { sound->homeBtn(); });
-    auto* rate = ui::LabelButton("rateus", c, {0, 1}, {335, -70}, {230, 90}, "RATE US", {})->gameObject()->AddComponent<rateus>();
+    ui::LabelButton("practice next", c, {1, 1}, {-50, -60}, {80, 76}, ">", [config] { config->ChangePractice(1); });
+    config->practiceText = ui::Label("practiceWeapon", c, {1, 1}, {-130, -125}, {260, 46}, "", 28);
+    // Survival follows the mode row (one human, or two on the same side); in the top bar beside
+    // PRACTICE, so the settings' column keeps its room on short, wide screens.
+    ui::LabelButton("survival", c, {1, 1}, {-625, -60}, {230, 76}, "SURVIVAL", [config] { config->PlaySurvival(); },
+                    Color(0.55f, 0.25f, 0.7f, 0.95f));
+    ui::LabelButton("home", c, {0, 1}, {110, -60}, {180, 76}, "HOME", [sound] { sound->homeBtn(); });
+    auto* rate = ui::LabelButton("rateus", c, {0, 1}, {335, -60}, {230, 76}, "RATE US", {})->gameObject()->AddComponent<rateus>();
     rate->gameObject()->GetComponent<Button>()->onClick.AddListener([rate] { rate->OnClick(); });
 
     GameObject* fade = GameObject::Create("TransitionScene", &camObj->transform());
