@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -179,8 +180,8 @@ std::vector<int16_t> ToPcm(const std::vector<float>& samples) {
 }
 
 namespace {
-std::map<std::string, AudioClipPtr>& Cache() {
-    static std::map<std::string, AudioClipPtr> cache;
+std::map<std::string, AudioClipPtr, std::less<>>& Cache() {
+    static std::map<std::string, AudioClipPtr, std::less<>> cache;
     return cache;
 }
 }  // namespace
@@ -193,11 +194,13 @@ AudioClipPtr SongClip(const Song& song) {
     return slot;
 }
 
-AudioClipPtr AmbienceClip(const std::string& name, Ambience kind, float seconds, uint64_t seed, int sampleRate) {
-    AudioClipPtr& slot = Cache()[name];
+AudioClipPtr AmbienceClip(std::string_view name, Ambience kind, float seconds, uint64_t seed, int sampleRate) {
+    auto& cache = Cache();
+    if (auto found = cache.find(name); found != cache.end() && found->second) return found->second;
+    AudioClipPtr& slot = cache[std::string(name)];
     const int rate = std::max(sampleRate, 1);
     const size_t count = static_cast<size_t>(std::max(1.0f, seconds) * static_cast<float>(rate));
-    if (!slot) slot = std::make_shared<AudioClip>(name, rate, count, [=] {
+    slot = std::make_shared<AudioClip>(std::string(name), rate, count, [=] {
         return ToPcm(RenderAmbience(kind, seconds, rate, seed));
     });
     return slot;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,9 @@ std::vector<float> Render(const Song& song);
 // The piece as a clip: made once per name and kept for the rest of the run, its samples
 // rendered only when first played (a silent run never renders them).
 AudioClipPtr SongClip(const Song& song);
-// An ambience bed of `seconds` as a cached clip in the same way.
-AudioClipPtr AmbienceClip(const std::string& name, Ambience kind, float seconds, uint64_t seed = 1,
+// An ambience bed of `seconds` as a cached clip in the same way (a clip made already is found
+// by its name without building a string: each duel round asks for its map's bed again).
+AudioClipPtr AmbienceClip(std::string_view name, Ambience kind, float seconds, uint64_t seed = 1,
                           int sampleRate = 44100);
 
 // Makes samples[0 .. loop) repeat without a seam, given what was rendered past `loop`: the rest
