@@ -60,7 +60,7 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .weaponRight = options.weaponRight, .accessoryLeft = options.accessoryLeft,
                          .accessoryRight = options.accessoryRight,
                          .practice = options.duelPractice,
-                         .controlsCard = !options.autoplay});
+                         .controlsCard = !options.autoplay, .maps = options.leagueMaps});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::ShowProfileNotice(PlayerProfile::Notice());  // a damaged profile is told on the first screen

@@ -64,6 +64,9 @@ void BattleGameManager::Awake() {
     const size_t roundsRoom = static_cast<size_t>(std::clamp(launch.rounds, 64, 4096));
     roundSeconds.reserve(roundsRoom);
     roundEnds.reserve(roundsRoom);
+    roundMaps.reserve(roundsRoom);
+    roundWinners.reserve(roundsRoom);
+    roundUltimates.reserve(roundsRoom);
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;
