@@ -20,7 +20,7 @@ struct DuelLaunch {
     int accessoryRight = -1; // and the right one
     int practice = -1;       // the practice duel's weapon (1..), both fighters human; -1: the menu's
     bool controlsCard = false;  // a profile's first duel of each kind opens on its controls card
-    std::vector<int> maps;   // when not empty, a random map is drawn from these indexes only
+    std::vector<int> maps{}; // when not empty, a random map is drawn from these indexes only
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).

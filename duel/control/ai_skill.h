@@ -11,7 +11,7 @@ namespace sk::duel {
 enum class AiStyle {
     Blade,         // hurts on contact (and anything not listed below)
     Shooter,       // hurts from afar
-    UltimateOnly,  // hurts only through its ultimate (the bomb, the portal gun)
+    UltimateOnly,  // hurts only through its ultimate and needs the computer to fire it (the bomb)
 };
 AiStyle StyleOf(int weaponCode);
 
