@@ -63,7 +63,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
                          .accessoryRight = options.accessoryRight,
                          .practice = options.duelPractice,
                          .controlsCard = !options.autoplay,
-                         .matchLength = options.duelMatch});
+                         .matchLength = options.duelMatch,
+                         .maps = options.leagueMaps});
     shell::CreatePersistentServices();  // analytics and advertising live for the whole run
     shell::ApplyPlayerSettings();       // the volume and fullscreen chosen on the settings screen
     shell::UseMix(shell::MixPart::Menu);

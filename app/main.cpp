@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
         PlayerProfile::Use(nullptr);
         return code;
     }
-    if (o.duelLeague > 0) {
-        int code = app::RunDuelLeague(o, seed);
+    if (o.duelLeague > 0 || o.duelLadder > 0) {
+        int code = o.duelLeague > 0 ? app::RunDuelLeague(o, seed) : app::RunDuelLadder(o, seed);
         PlayerProfile::Use(nullptr);
         return code;
     }

@@ -23,6 +23,20 @@ bool ParsePair(const std::string& text, int max, int& left, int& right) {
     return ParseNumber(l, left) && ParseNumber(r, right) && left >= 0 && left <= max && right >= 0 && right <= max;
 }
 
+// A comma-separated list of map indexes a duel can be played on (0 to 31, not the random 21).
+bool ParseMapList(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    size_t from = 0;
+    while (true) {
+        const size_t comma = text.find(',', from);
+        int n = 0;
+        if (!ParseNumber(text.substr(from, comma - from), n) || n < 0 || n > 31 || n == 21) return false;
+        out.push_back(n);
+        if (comma == std::string::npos) return true;
+        from = comma + 1;
+    }
+}
+
 bool ParseDate(const std::string& text, Date& out) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
     if (!ParseNumber(text.substr(0, 4), out.year) || !ParseNumber(text.substr(5, 2), out.month) ||
@@ -87,6 +101,12 @@ std::string Usage() {
            "                      (" + duel::practice::HelpList() + "); the duel menu's Practice button\n" +
            "  --duel-league N     with --headless: N computer-against-computer duel rounds for every\n"
            "                      pair of duel weapons; a JSON line per pair and a league table\n"
+           "                      by weapon and by map (--ai-level L[,R] sets the levels, 5 if not given)\n"
+           "  --league-maps A,B,C  the maps the league and the ladder draw their rounds from (indexes\n"
+           "                      0 to 31 but 21); --duel-map N plays them all on map N; all maps if not given\n"
+           "  --duel-ladder N     with --headless: N computer-against-computer duel rounds, random\n"
+           "                      weapons and maps, for each pairing of levels L+2 against L and 9 against 0;\n"
+           "                      a JSON line per pairing with the higher level's win rate and the draws\n"
            "  --date YYYY-MM-DD   play on that day: the clock reads its noon for the whole run\n"
            "                      (daily rewards, the calendar and the free spin follow it)\n"
            "  --input FILE        replay the input events of FILE (one JSON object a line,\n"
@@ -199,6 +219,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 if (!ParseNumber(*v, o.duelLeague) || o.duelLeague < 1)
                     r.error = "--duel-league needs a positive whole number of rounds, not \"" + *v + "\"";
             }
+        } else if (a == "--duel-ladder") {
+            if (auto* v = value("a number of rounds")) {
+                if (!ParseNumber(*v, o.duelLadder) || o.duelLadder < 1)
+                    r.error = "--duel-ladder needs a positive whole number of rounds, not \"" + *v + "\"";
+            }
+        } else if (a == "--league-maps") {
+            if (auto* v = value("map indexes as A,B,C")) {
+                if (!ParseMapList(*v, o.leagueMaps))
+                    r.error = "--league-maps needs map indexes from 0 to 31 (not 21) as A,B,C, not \"" + *v + "\"";
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("a file name")) o.screenshot = *v;
         } else if (a == "--window") {
@@ -246,6 +276,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--campaign runs only with --headless";
     else if (o.duelLeague > 0 && !o.headless)
         r.error = "--duel-league runs only with --headless";
+    else if (o.duelLadder > 0 && !o.headless)
+        r.error = "--duel-ladder runs only with --headless";
     return r;
 }
 

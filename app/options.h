@@ -33,6 +33,8 @@ struct Options {
     int weaponLeft = -1, weaponRight = -1;  // --duel-weapons: forced duel weapon codes, -1 for the menu's
     int accessoryLeft = -1, accessoryRight = -1;  // --duel-accessories: duel accessory numbers, -1 for the menu's
     int duelLeague = 0;           // --duel-league N: headless, N rounds for every pair of duel weapons
+    std::vector<int> leagueMaps;  // --league-maps a,b,c: the maps the duel league and ladder draw from, empty for all
+    int duelLadder = 0;           // --duel-ladder N: headless, N rounds for each pairing of computer levels
     int duelPractice = -1;        // --duel-practice N: the practice duel with practice weapon N, -1 for the menu's
     std::optional<Date> date;     // the local clock reads noon of this day for the whole run
     std::string input;            // replay the scripted input in this file

@@ -66,6 +66,9 @@ void BattleGameManager::Awake() {
     roundSeconds.reserve(roundsRoom);
     roundEnds.reserve(roundsRoom);
     if (launch.matchLength >= 0) matchLength = launch.matchLength;
+    roundMaps.reserve(roundsRoom);
+    roundWinners.reserve(roundsRoom);
+    roundUltimates.reserve(roundsRoom);
     if (launch.aiRight >= 0) AiLevel = launch.aiRight;
     AiLevelGauche = launch.aiLeft >= 0 ? launch.aiLeft : AiLevel;
     if (launch.weaponLeft >= 0) weaponB = launch.weaponLeft;

@@ -60,6 +60,11 @@ public:
     std::vector<float> roundSeconds;
     std::vector<RoundEnd> roundEnds;
     std::array<int, 2> ultimatesFired{0, 0};   // ultimates the left / right fighter fired, all rounds
+    // Per finished round: the map it was played on, its winner (1 left, -1 right, 0 nobody) and
+    // the ultimates each side fired in it.
+    int playedMap = -1;                        // the map index of the round under way
+    std::vector<int> roundMaps, roundWinners;
+    std::vector<std::array<int, 2>> roundUltimates;
     // What the weapons' effects did, all rounds (for the headless report).
     int portalCarries = 0;                     // fighters a portal carried to its partner
     int portalPasses = 0;                      // weapon pieces that went through a portal
@@ -82,15 +87,22 @@ public:
     void AddSkinRandom();
     // Notes the length of a round that just ended (the round-end code keeps the counters).
     void CountUltimate(bool right) { ++ultimatesFired[right]; }
+    // The winner's counter has already moved when a round is recorded.
     void RecordRound(float seconds, RoundEnd how) {
         roundSeconds.push_back(seconds);
         roundEnds.push_back(how);
+        roundMaps.push_back(playedMap);
+        roundWinners.push_back(GaucheVictory > recordedWins_[0] ? 1 : DroiteVictory > recordedWins_[1] ? -1 : 0);
+        roundUltimates.push_back({ultimatesFired[0] - recordedUltimates_[0], ultimatesFired[1] - recordedUltimates_[1]});
+        recordedWins_ = {GaucheVictory, DroiteVictory};
+        recordedUltimates_ = ultimatesFired;
     }
 
     const MessageTable* messages() const override { return &kMessages; }
 
 private:
     static const MessageTable kMessages;
+    std::array<int, 2> recordedWins_{0, 0}, recordedUltimates_{0, 0};  // the counters at the last round's end
     void Awake() override;
     AudioSource* Source();
     void StartDuel(bool onePlayer, bool survival = false);

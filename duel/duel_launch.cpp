@@ -24,6 +24,9 @@ DuelTally CurrentTally() {
     t.leftWins = m->GaucheVictory;
     t.rightWins = m->DroiteVictory;
     t.roundSeconds = m->roundSeconds;
+    t.roundMaps = m->roundMaps;
+    t.roundWinners = m->roundWinners;
+    t.roundUltimates = m->roundUltimates;
     t.leftUltimates = m->ultimatesFired[0];
     t.rightUltimates = m->ultimatesFired[1];
     t.portalCarries = m->portalCarries;

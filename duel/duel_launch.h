@@ -1,6 +1,7 @@
 // How the command line shapes the duels of this run (forced map, computer levels, autoplay,
 // rounds to play headless), and what the run's duel manager counted so far.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct DuelLaunch {
     int practice = -1;       // the practice duel's weapon (1..), both fighters human; -1: the menu's
     bool controlsCard = false;  // a profile's first duel of each kind opens on its controls card
     int matchLength = -1;    // rounds a side needs to take the match (0: endless), -1: the menu's
+    std::vector<int> maps{}; // when not empty, a random map is drawn from these indexes only
 };
 
 // Takes effect for duel managers made from now on (a process-wide setting, like autoplay).
@@ -31,6 +33,9 @@ struct DuelTally {
     int rounds = 0, leftWins = 0, rightWins = 0;
     std::vector<float> roundSeconds;
     std::vector<std::string> roundEnds;   // "fall", "health" or "time", one per round
+    std::vector<int> roundMaps;           // the map index of each round
+    std::vector<int> roundWinners;        // 1 the left fighter, -1 the right one, 0 nobody
+    std::vector<std::array<int, 2>> roundUltimates;  // the left and right fighters' ultimates in each round
     int leftUltimates = 0, rightUltimates = 0;  // ultimates each fighter fired, all rounds
     int portalCarries = 0, portalPasses = 0;    // fighters / weapon pieces carried by portals
     int axeThrows = 0, axeReturns = 0;          // electric axes thrown / caught back

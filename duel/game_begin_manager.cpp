@@ -2,6 +2,7 @@
 
 #include "duel/battle_game_manager.h"
 #include "duel/body/articulation.h"
+#include "duel/duel_launch.h"
 #include "duel/duel_layers.h"
 #include "duel/duel_music.h"
 #include "duel/maps/map_index.h"
@@ -68,7 +69,12 @@ void GameBeginManager::Start() {
     }
     Freeze(true);
     int selection = m->Survival ? MapSelection : m->map;
-    RandomMap = ChooseMap(selection, m->Survival, m->HealthBar, minMap);
+    const std::vector<int>& pool = Launch().maps;
+    if (selection == BattleGameManager::kRandomMap && !m->Survival && !pool.empty())
+        RandomMap = pool[Random::RangeInt(0, static_cast<int>(pool.size()))];
+    else
+        RandomMap = ChooseMap(selection, m->Survival, m->HealthBar, minMap);
+    m->playedMap = RandomMap;
     if (RandomMap == kSurvivalCourse) {
         if (LineRenderer* sky = SwordCharge.get()) {
             sky->startColor = Color(1 / 3.0f, 1 / 3.0f, 1 / 3.0f);

@@ -1,8 +1,12 @@
 #include "duel/control/player_direction.h"
 
+#include <algorithm>
+
 #include "duel/battle_game_manager.h"
 #include "duel/body/defend_ability.h"
 #include "duel/duel_sounds.h"
+#include "duel/round_clock.h"
+#include "duel/weapons/weapon_manager.h"
 #include "duel/weapons/effects/destroyer_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
@@ -56,6 +60,7 @@ void PlayerDirection::Start() {
     R_Jump = w.Jump;
     R_Ability = w.Ability;
     R_Rienfaire = w.Rienfaire;
+    skill = AiSkill::ForLevel(Level);
     InvokeRepeating("Decide", 0.5f, 0.5f);
 }
 
@@ -71,10 +76,51 @@ Vec2 PlayerDirection::RawAim(int powerWeaponBefore) {
     if (target.empty()) return lastRaw_;
     GameObject* body = GameObject::Find(target);
     if (!body) return lastRaw_;
-    return (body->transform().position() - transform().position()).Normalized();
+    if (!Skilled()) return (body->transform().position() - transform().position()).Normalized();
+    const Vec2 here = transform().position(), seen = Sighted(body->transform().position());
+    if (Rigidbody2D* own = RelativeCorpsPoint.get()) {
+        constexpr float kClinchDistance = 2.5f;
+        clinch_ = Vec2::Distance(own->position(), body->transform().position()) < kClinchDistance ? clinch_ + 1 : 0;
+    }
+    const Vec2 toward = Vec2::Rotate((seen - here).Normalized(), aimMiss_);
+    constexpr float kFireReach = 3;
+    if (fireWhenNear_ && Vec2::Distance(here, body->transform().position()) < kFireReach) {
+        fireWhenNear_ = false;
+        ability = 0;
+    }
+    // Breaking off: back away from the other fighter, a little upwards.
+    if (breakOff_) return Vec2{-toward.x, 0.4f}.Normalized();
+    return toward;
+}
+
+Vec2 PlayerDirection::Sighted(Vec2 now) {
+    sights_[sightCount_ % kSightSteps] = now;
+    ++sightCount_;
+    const int lag = std::min({skill.reactionSteps, sightCount_ - 1, kSightSteps - 1});
+    return sights_[(sightCount_ - 1 - lag) % kSightSteps];
+}
+
+AiStyle PlayerDirection::Style() {
+    if (weapon_ <= 0)
+        if (GameObject* o = GameObject::Find(WeaponManager::kObjectName))
+            if (auto* w = o->GetComponent<WeaponManager>()) weapon_ = w->Held(PlayerOneOrTwo);
+    return StyleOf(weapon_);
+}
+
+int PlayerDirection::FireChance(AiStyle style, float seconds) const {
+    int chance = R_Ability;
+    if (style == AiStyle::UltimateOnly) chance = std::max(chance, skill.minFirePercent);
+    constexpr float kPatience = 30;   // seconds before a round counts as dragging on
+    if (seconds >= kPatience) chance += static_cast<int>(skill.pressureFirePercent * (seconds - kPatience) / 10);
+    return chance;
 }
 
 void PlayerDirection::FixedUpdate() {
+    // A quick computer does not stay long on a choice other than the chase.
+    if (Skilled() && resumeIn_ > 0 && --resumeIn_ == 0) {
+        Devx = Devy = 0;
+        PauseCherche = 1;
+    }
     const int powerBefore = PowerWeapon;
     --PowerWeapon;
     stunBras /= 1.4f;
@@ -176,6 +222,7 @@ void PlayerDirection::Decide() {
         R_Shield = w.Shield;
         weighted_ = true;
     }
+    fireWhenNear_ = false;
     const int a = Random::RangeInt(0, R_Cherche + R_Random + R_Shield + R_Jump + R_Rienfaire);
     PauseCherche = 1;
     ability = 1;
@@ -195,7 +242,22 @@ void PlayerDirection::Decide() {
         PauseCherche = 0;
     }
     const int b = Random::RangeInt(0, 100);
-    if (chase && b <= R_Ability) ability = 0;
+    // Beyond the weights: a chase misses by up to the level's aim error, another choice gives
+    // way to the chase after the level's resume steps, and a fighter locked with the other one
+    // for long enough may break off for this half second instead of chasing.
+    breakOff_ = false;
+    constexpr int kDecisionSteps = 25;   // physics steps in the half second between decisions
+    resumeIn_ = chase || skill.resumeSteps >= kDecisionSteps ? 0 : skill.resumeSteps;
+    aimMiss_ = chase ? Random::RangeFloat(-skill.aimError, skill.aimError) : 0;
+    if (chase && clinch_ >= skill.clinchSteps && Random::RangeInt(0, 100) < skill.breakPercent) {
+        breakOff_ = true;
+        clinch_ = 0;
+        return;
+    }
+    if (chase && b <= FireChance(Style(), RoundClock::Seconds())) {
+        if (Style() == AiStyle::Blade && Random::RangeInt(0, 100) < skill.timedFirePercent) fireWhenNear_ = true;
+        else ability = 0;
+    }
 }
 
 }  // namespace sk::duel

@@ -3,7 +3,10 @@
 // Holding the stick up charges a jump, holding it down a shield. The computer opponent takes
 // a weighted random decision every half second, its weights scaled by its AI level.
 #pragma once
+#include <array>
 #include <string>
+
+#include "duel/control/ai_skill.h"
 
 #include "platform/audio/audio_clip.h"
 #include "platform/core/math.h"
@@ -71,6 +74,11 @@ public:
     std::string Cible() const;
     // One decision of the computer opponent (every 0.5 s).
     void Decide();
+    // What the weighted computer opponent adds to its weights at its level (set on start).
+    AiSkill skill = AiSkill::ForLevel(0);
+    // Its fire chance after a chase, in 0..100: the weight `R_Ability`, raised for a weapon that
+    // hurts only through its ultimate and as a long round drags on (`seconds` into it).
+    int FireChance(AiStyle style, float seconds) const;
 
     const MessageTable* messages() const override { return &kMessages; }
 
@@ -85,6 +93,21 @@ private:
     void Jump();
     bool weighted_ = false;           // the first weighted decision restricts the weights
     Vec2 lastRaw_;                    // the computer keeps its aim when it has nobody to chase
+    // The weighted computer's play beyond its weights: where it saw its target over the last
+    // steps (it aims at an old sight), this half second's miss, the steps spent locked together
+    // with the other fighter, and whether it is breaking off this half second.
+    static constexpr int kSightSteps = 32;
+    std::array<Vec2, kSightSteps> sights_{};
+    int sightCount_ = 0;
+    float aimMiss_ = 0;
+    int clinch_ = 0;
+    bool breakOff_ = false;
+    bool fireWhenNear_ = false;       // the ultimate waits for the target to come within reach
+    int resumeIn_ = 0;                // steps before the computer goes back to the chase
+    int weapon_ = 0;                  // the code the fighter holds, once known
+    bool Skilled() const { return AI && IsHuman; }
+    Vec2 Sighted(Vec2 now);
+    AiStyle Style();
 };
 
 }  // namespace sk::duel

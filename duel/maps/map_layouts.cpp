@@ -87,10 +87,12 @@ std::vector<MapLayout> MakeLayouts() {
         for (float x : {-14.0f, -3.0f, 3.5f, 14.0f}) Tree(v, x, 0, 7, Color(0.15f, 0.45f, 0.18f));
         add("Map4", v);
     }
-    {   // Map5: two banks joined by a bridge of crates over the water.
+    {   // Map5: two banks joined by a bridge of crates over the water. The crates rest on a
+        // fixed plank, so that a fighter knocks them about without sinking through the bridge.
         const Color bank{0.55f, 0.45f, 0.3f}, wood{0.6f, 0.4f, 0.2f};
-        add("Map5", {Ground(-17, -3, 0, bank), Ground(3, 17, 0, bank), Crate(-2, -1, 1, wood), Crate(-1, -1, 1, wood),
-                     Crate(0, -1, 1, wood), Crate(1, -1, 1, wood), Crate(2, -1, 1, wood), Pit(-3, 3, -1.2f, kWater, 4)});
+        add("Map5", {Ground(-17, -3, 0, bank), Ground(3, 17, 0, bank), Plat(0, -1, 5.8f, Color(0.45f, 0.3f, 0.15f), 0.4f),
+                     Crate(-2, -1, 1, wood), Crate(-1, -1, 1, wood), Crate(0, -1, 1, wood), Crate(1, -1, 1, wood),
+                     Crate(2, -1, 1, wood), Pit(-3, 3, -1.4f, kWater, 4)});
     }
     {   // Map6: a moonlit field with two floating slabs.
         const Color dark{0.2f, 0.25f, 0.4f};
@@ -222,10 +224,11 @@ std::vector<MapLayout> MakeLayouts() {
         add("Map27", {Ground(-17, 17, 0, stone), Ground(-16, -12, 6, stone, 6), Ground(12, 16, 6, stone, 6),
                       Deco(-14, 6.6f, 4.4f, 0.6f, Color(0.5f, 0.5f, 0.55f)), Deco(14, 6.6f, 4.4f, 0.6f, Color(0.5f, 0.5f, 0.55f))});
     }
-    {   // Map28: small islands high in the sky, with no walls around.
+    {   // Map28: islands high in the sky, with no walls around: two wide ones where the fighters
+        // start, a low cloud between them to cross on, and a small one overhead.
         const Color cloud{0.92f, 0.95f, 1};
-        add("Map28", {Plat(-6, 0, 5, cloud, 1.2f), Plat(6, 0, 5, cloud, 1.2f), Plat(0, 7.5f, 3, cloud, 0.8f),
-                      Disc(-8.5f, -0.6f, 1.8f, cloud), Disc(8.5f, -0.6f, 1.8f, cloud)});
+        add("Map28", {Plat(-6.5f, 0, 8, cloud, 1.2f), Plat(6.5f, 0, 8, cloud, 1.2f), Plat(0, -0.3f, 3, cloud, 0.8f),
+                      Plat(0, 7.5f, 3, cloud, 0.8f), Disc(-10.5f, -0.6f, 1.8f, cloud), Disc(10.5f, -0.6f, 1.8f, cloud)});
     }
     {   // Map29: a narrow ridge, no walls.
         const Color ridge{0.45f, 0.3f, 0.35f};

@@ -72,6 +72,10 @@ TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
     ASSERT_EQ(dressed.error, "");
     EXPECT_EQ(dressed.options.accessoryLeft, 3);
     EXPECT_EQ(dressed.options.accessoryRight, 0);
+    ParseResult filtered = ParseOptions({"--headless", "--league-maps", "0,4,28", "--duel-ladder", "2"});
+    ASSERT_EQ(filtered.error, "");
+    EXPECT_EQ(filtered.options.leagueMaps, (std::vector<int>{0, 4, 28}));
+    EXPECT_EQ(filtered.options.duelLadder, 2);
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -85,6 +89,11 @@ TEST(Options, TakesTheDuelsMapLevelsAndRounds) {
         {{"--duel-match", "4"}, "--duel-match needs 3, 5 or 0 (endless), not \"4\""},
         {{"--duel-match", "-3"}, "--duel-match needs 3, 5 or 0 (endless), not \"-3\""},
         {{"--duel-accessories", "12"}, "--duel-accessories needs an accessory number from 0 to 11, or two as L,R, not \"12\""},
+        {{"--league-maps", "4,21"}, "--league-maps needs map indexes from 0 to 31 (not 21) as A,B,C, not \"4,21\""},
+        {{"--league-maps", "4,,28"}, "--league-maps needs map indexes from 0 to 31 (not 21) as A,B,C, not \"4,,28\""},
+        {{"--league-maps", "32"}, "--league-maps needs map indexes from 0 to 31 (not 21) as A,B,C, not \"32\""},
+        {{"--duel-ladder", "0"}, "--duel-ladder needs a positive whole number of rounds, not \"0\""},
+        {{"--duel-ladder", "5"}, "--duel-ladder runs only with --headless"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[1];
 }

@@ -169,6 +169,7 @@ TEST_F(DuelTest, AnEmptiedBarHoldsTheSwordUntilPastMinus3Point1AndTheHammerUntil
 }
 
 TEST_F(BladeArenaTest, HammerSpinsTheHeadTowardsTheAimedSide) {
+    BattleGameManager::Ensure()->OnePlayer = false;  // no computer opponent strikes the charged head
     Open(2);
     auto* hammer = Part("Marteau")->GetComponent<Hammer>();
     ASSERT_TRUE(hammer && hammer->rbSword);

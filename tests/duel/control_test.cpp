@@ -150,4 +150,53 @@ TEST_F(DuelTest, HoldingUpChargesAJumpOnlyWhileRecentlyGrounded) {
     EXPECT_EQ(aim->direction.y, 0);
 }
 
+// The computer's skill beyond its weights: how far a chase misses and how many steps late it
+// sees its target move, for a low, a middle and the top level. Every decision is a chase here
+// (the other weights are zeroed once the first decision has restricted them), the target's
+// torso is pinned, and no clinch is broken off.
+TEST_F(DuelTest, TheComputersAimErrorAndReactionShrinkWithItsLevel) {
+    struct Row {
+        int level;
+        float widestMiss;  // degrees
+        int lateSteps;
+    };
+    const Row rows[] = {{0, 36, 27}, {5, 16, 12}, {9, 0, 0}};
+    for (const Row& r : rows) {
+        BattleGameManager::Ensure()->AiLevel = r.level;
+        OpenArena(22);
+        PlayerDirection* ai = Part("bout2")->GetComponent<PlayerDirection>();
+        Step();
+        ASSERT_TRUE(ai->AI);
+        ASSERT_EQ(ai->Level, r.level);
+        ai->Decide();
+        ai->R_Random = ai->R_Shield = ai->R_Jump = ai->R_Rienfaire = 0;
+        ai->R_Ability = -1;  // never fires
+        ai->skill.breakPercent = 0;
+        Rigidbody2D* target = Part("Corps")->GetComponent<Rigidbody2D>();
+        target->SetConstraints(RigidbodyConstraints2D::FreezeAll);
+        Step(r.lateSteps + 2);  // every sight kept is of the pinned target
+        float widest = 0;
+        for (int i = 0; i < 60; ++i) {
+            ai->Decide();
+            const Vec2 toward = target->position() - Part("bout2")->transform().position();
+            Step();
+            if (ai->direction.SqrLength() > 0) widest = std::max(widest, std::abs(Vec2::SignedAngle(toward, ai->direction)));
+        }
+        EXPECT_LE(widest, r.widestMiss + 0.5f) << r.level;
+        EXPECT_GE(widest, r.widestMiss * 0.8f) << r.level;
+
+        ai->skill.aimError = 0;
+        ai->Decide();
+        Step();
+        ASSERT_LT(ai->direction.x, 0) << r.level;  // the target stands on the left
+        target->SetPosition(Part("bout2")->transform().position() + Vec2{12, 0});
+        int steps = 0;
+        while (ai->direction.x < 0 && steps < 60) {
+            Step();
+            ++steps;
+        }
+        EXPECT_EQ(steps, r.lateSteps + 1) << r.level;
+    }
+}
+
 }  // namespace sk::duel::test
