@@ -25,14 +25,6 @@ namespace {
 class StoneArenaTest : public DuelTest {
 protected:
     void Open(int left) { OpenArena(3, {.weaponLeft = left, .weaponRight = 1}); }
-    void Key(sk::Key k, bool down) { engine->GetSystem<InputSystem>().SimulateKey(k, down); }
-    // Pushes the stick right and lets go: a release once armed and cooled.
-    void Tap() {
-        Key(Key::D, true);
-        Step(3);
-        Key(Key::D, false);
-        Step();
-    }
     InfinityGauntlet* Glove() {
         GameObject* g = Part("Gauntlet");
         return g ? g->GetComponent<InfinityGauntlet>() : nullptr;
@@ -85,6 +77,7 @@ TEST_F(StoneArenaTest, ConfusionHoldsEveryOtherAimUntilMidCooldownThenLeavesItAt
 }
 
 TEST_F(StoneArenaTest, EachStoneShowsItsEffectAtTheGauntletAndTheCrystalTellsTheNext) {
+    BattleGameManager::Ensure()->OnePlayer = false;  // no computer opponent in the ray's way
     Open(23);
     InfinityGauntlet* glove = Glove();
     ASSERT_TRUE(glove);
