@@ -10,7 +10,7 @@ struct HammerBuild {
     float handle = 1.7f, handleWidth = 0.16f, handleMass = 0.6f;
     float headMass = 1.0f;
     float maniment = 1500, speed2 = 15000;          // self-push and spin force
-    float DAMAGE = 0.045f, push = 6;
+    float DAMAGE = 0.055f, push = 6;
 };
 const HammerBuild& HammerTuning();
 
@@ -35,7 +35,7 @@ const ShurikenBuild& ShurikenTuning();
 struct KatanaBuild {
     float length = 3.0f, width = 0.15f, mass = 1.2f;
     float maniment = 400;
-    float DAMAGE = 0.035f, push = 6;
+    float DAMAGE = 0.045f, push = 6;
     int timeFirsAtt = 50;                         // warmed up as the start freeze ends
 };
 const KatanaBuild& KatanaTuning();

@@ -20,7 +20,7 @@ struct GrappinBuild {
     float maniment = 60;
     float damage = 0.035f, push = 4;
     float hookRadius = 0.32f, hookMass = 0.4f;          // the hook in flight
-    float hookDamage = 0.07f, hookPush = 7;
+    float hookDamage = 0.06f, hookPush = 7;
     float speed = -12, shoot = 10;
 };
 const GrappinBuild& GrappinTuning();
