@@ -101,6 +101,8 @@ bool Renderer::Open(const RenderConfig& config) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo vsyncInfo{};
+    vsync_ = SDL_GetRendererInfo(renderer_, &vsyncInfo) == 0 && (vsyncInfo.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (config_.artCacheFolder.empty()) artCache_.reset();
     else artCache_ = std::make_unique<ArtCache>(config_.artCacheFolder);
     token_ = std::make_shared<int>(0);
@@ -133,6 +135,32 @@ void Renderer::Close() {
     clips_.clear();
 }
 
+int Renderer::displayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (window_) {
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+    }
+    return 60;
+}
+
+void Renderer::CountDrawn(float x, float y, float w, float h) {
+    float x0 = std::max(x, 0.0f), y0 = std::max(y, 0.0f);
+    float x1 = std::min(x + w, static_cast<float>(screenWidth())), y1 = std::min(y + h, static_cast<float>(screenHeight()));
+    if (x1 > x0 && y1 > y0) drawnPixels_ += static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+}
+
+void Renderer::CountDrawn(const Mesh& mesh) {
+    if (mesh.positions.empty()) return;
+    Vec2 mn = mesh.positions.front(), mx = mn;
+    for (Vec2 p : mesh.positions) {
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    CountDrawn(mn.x, ToSdlY(mx.y), mx.x - mn.x, mx.y - mn.y);
+}
+
 int Renderer::screenWidth() const {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0) return w;
@@ -154,6 +182,7 @@ void Renderer::DrawFrame() {
     SDL_Color bg = ToSdl(camera ? camera->backgroundColor : Color::Black());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+    drawnPixels_ = 0;
     if (camera) WorldRenderer::DrawAll(*this, *camera);
     // A drawer may add or remove overlays; run over a copy.
     std::vector<Overlay> overlays = overlays_;
@@ -164,14 +193,17 @@ void Renderer::DrawFrame() {
             ApplyClip();
         }
     }
+    lastOverdraw_ = drawnPixels_ / (static_cast<double>(screenWidth()) * static_cast<double>(screenHeight()));
 }
 
 void Renderer::Render() {
     if (!renderer_) return;
     auto begin = std::chrono::steady_clock::now();
     DrawFrame();
-    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    auto drawn = std::chrono::steady_clock::now();
+    lastDrawSeconds_ = std::chrono::duration<double>(drawn - begin).count();
     SDL_RenderPresent(renderer_);
+    lastPresentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
     ++framesRendered_;
     text_->Trim(framesRendered_);
 }
@@ -259,6 +291,7 @@ void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rot
         CropSpan cx = CropToScreen(tex.width(), dst.x, dst.w, screenWidth(), flipX, &seenX);
         CropSpan cy = CropToScreen(tex.height(), dst.y, dst.h, screenHeight(), flipY, &seenY);
         if (!seenX || !seenY) return;
+        CountDrawn(dst.x, dst.y, dst.w, dst.h);
         if (WorthCropping(dst.w, dst.h, cx.length, cy.length)) {
             SDL_Rect src{cx.first, cy.first, cx.count, cy.count};
             SDL_FRect part{cx.start, cy.start, cx.length, cy.length};
@@ -269,6 +302,10 @@ void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rot
             SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
     } else {
+        // A turned quad covers its bounding box in the software renderer's work.
+        float c = std::fabs(std::cos(angle * kDeg2Rad)), s = std::fabs(std::sin(angle * kDeg2Rad));
+        float bw = dst.w * c + dst.h * s, bh = dst.w * s + dst.h * c;
+        CountDrawn(dst.x + (dst.w - bw) / 2, dst.y + (dst.h - bh) / 2, bw, bh);
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
@@ -282,6 +319,7 @@ void Renderer::DrawTexturePart(const Texture& tex, Rect source, Rect dest, Color
     SDL_Rect src{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
                  static_cast<int>(std::ceil(source.width)), static_cast<int>(std::ceil(source.height))};
     SDL_FRect dst{dest.x, ToSdlY(dest.yMax()), dest.width, dest.height};
+    CountDrawn(dst.x, dst.y, dst.w, dst.h);
     SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
 
@@ -332,6 +370,7 @@ bool Renderer::DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, f
     SDL_Rect clip = ClipRect();
     SDL_SetClipRect(surface_, clips_.empty() ? nullptr : &clip);
     SDL_Rect dst{x0, y0, part.width, part.height};
+    CountDrawn(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(part.width), static_cast<float>(part.height));
     SDL_BlitSurface(src, nullptr, surface_, &dst);
     SDL_FreeSurface(src);
     return true;
@@ -358,6 +397,7 @@ void Renderer::FillRect(Rect r, Color c) {
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_FRect f{r.x, ToSdlY(r.yMax()), r.width, r.height};
+    CountDrawn(f.x, f.y, f.w, f.h);
     SDL_RenderFillRectF(renderer_, &f);
 }
 
@@ -378,6 +418,7 @@ void Renderer::DrawPolyline(const std::vector<Vec2>& points, const std::vector<f
     if (!renderer_ || points.size() < 2) return;
     Mesh m;
     mesh::AddPolyline(m, points, widths, colors, loop);
+    CountDrawn(m);
     Submit(renderer_, m, static_cast<float>(screenHeight()));
 }
 
@@ -385,6 +426,7 @@ void Renderer::DrawPolygon(const std::vector<Vec2>& points, Color c) {
     if (!renderer_ || c.a <= 0) return;
     Mesh m;
     mesh::AddPolygon(m, points, c);
+    CountDrawn(m);
     Submit(renderer_, m, static_cast<float>(screenHeight()));
 }
 

@@ -26,6 +26,7 @@ struct SDL_Rect;
 namespace sk {
 
 class ArtCache;
+struct Mesh;
 class Sprite;
 class TextCache;
 
@@ -86,6 +87,14 @@ public:
     long framesRendered() const { return framesRendered_; }
     // Seconds the last Render() spent issuing its draw calls, before the driver presented them.
     double lastDrawSeconds() const { return lastDrawSeconds_; }
+    // Seconds the last Render() spent presenting: a software renderer does its drawing there.
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
+    // Screens' worth of pixels the last frame's draw calls covered (the clear not counted).
+    double lastOverdraw() const { return lastOverdraw_; }
+    // Whether presenting waits for the display's refresh; without it the loop paces itself.
+    bool presentWaitsForVsync() const { return vsync_; }
+    // The display's refresh rate in frames a second (60 when unknown or headless).
+    int displayRefreshRate() const;
 
     // Screen-space drawers run after the world, lower `order` first, then in registration order.
     OverlayId AddOverlay(int order, std::function<void(Renderer&)> draw);
@@ -152,6 +161,12 @@ private:
     bool videoStarted_ = false;
     long framesRendered_ = 0;
     double lastDrawSeconds_ = 0;
+    double lastPresentSeconds_ = 0;
+    double drawnPixels_ = 0;        // this frame's draw area so far
+    double lastOverdraw_ = 0;
+    bool vsync_ = false;
+    void CountDrawn(float x, float y, float w, float h);  // SDL coordinates, clipped to the screen
+    void CountDrawn(const Mesh& mesh);                      // its bounding box
 
     struct Overlay {
         OverlayId id;
