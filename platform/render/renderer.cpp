@@ -27,6 +27,26 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// How far in from the edges a picture turns wholly opaque (a box's anti-aliased rim, a
+// sprite's margin), up to a few texels; -1 when its inside is not.
+int OpaqueInset(const PixelBuffer& p) {
+    constexpr int kMostInset = Sprite::kPad + 2;
+    for (int k = 0; k <= kMostInset; ++k) {
+        if (p.width <= 2 * k || p.height <= 2 * k) return -1;
+        bool opaque = true;
+        for (int y = k; y < p.height - k && opaque; ++y) {
+            const uint8_t* row = p.rgba.data() + (static_cast<size_t>(y) * p.width + k) * 4;
+            for (int x = k; x < p.width - k; ++x, row += 4)
+                if (row[3] != 255) {
+                    opaque = false;
+                    break;
+                }
+        }
+        if (opaque) return k;
+    }
+    return -1;
+}
+
 }  // namespace
 
 Renderer::Renderer() : text_(std::make_unique<TextCache>()) {}
@@ -259,11 +279,14 @@ Texture Renderer::CreateTexture(PixelBuffer pixels) {
         log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
         return {};
     }
+    const int inset = OpaqueInset(pixels);
     ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, Color::White(), pixels.rgba.data());  // in place: ours
     SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return Texture(tex, pixels.width, pixels.height, token_);
+    Texture out(tex, pixels.width, pixels.height, token_);
+    out.SetOpaqueInset(inset);
+    return out;
 }
 
 void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rotationDeg, Color tint,
@@ -295,7 +318,14 @@ void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rot
         if (WorthCropping(dst.w, dst.h, cx.length, cy.length)) {
             SDL_Rect src{cx.first, cy.first, cx.count, cy.count};
             SDL_FRect part{cx.start, cy.start, cx.length, cy.length};
+            // Texels that are all opaque, untinted, are copied: blending them changes nothing and
+            // costs the software renderer most of a backdrop's time.
+            const int in = tex.opaqueInset();
+            const bool copy = in >= 0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && src.x >= in &&
+                              src.y >= in && src.x + src.w <= tex.width() - in && src.y + src.h <= tex.height() - in;
+            if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
             SDL_RenderCopyExF(renderer_, t, &src, &part, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         } else if (flip == 0) {
             SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         } else {
