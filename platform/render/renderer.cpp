@@ -28,16 +28,16 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // How far in from the edges a picture turns wholly opaque (a box's anti-aliased rim, a
-// sprite's margin), up to a few texels; -1 when its inside is not.
-int OpaqueInset(const PixelBuffer& p) {
+// sprite's margin), up to a few texels; -1 when its inside is not. With `white`, opaque white.
+int OpaqueInset(const PixelBuffer& p, bool white) {
     constexpr int kMostInset = Sprite::kPad + 2;
     for (int k = 0; k <= kMostInset; ++k) {
         if (p.width <= 2 * k || p.height <= 2 * k) return -1;
         bool opaque = true;
         for (int y = k; y < p.height - k && opaque; ++y) {
-            const uint8_t* row = p.rgba.data() + (static_cast<size_t>(y) * p.width + k) * 4;
-            for (int x = k; x < p.width - k; ++x, row += 4)
-                if (row[3] != 255) {
+            const uint8_t* px = p.rgba.data() + (static_cast<size_t>(y) * p.width + k) * 4;
+            for (int x = k; x < p.width - k; ++x, px += 4)
+                if (px[3] != 255 || (white && (px[0] & px[1] & px[2]) != 255)) {
                     opaque = false;
                     break;
                 }
@@ -279,14 +279,44 @@ Texture Renderer::CreateTexture(PixelBuffer pixels) {
         log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
         return {};
     }
-    const int inset = OpaqueInset(pixels);
+    const int inset = OpaqueInset(pixels, false);
+    const int plainInset = inset >= 0 ? OpaqueInset(pixels, true) : -1;
     ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, Color::White(), pixels.rgba.data());  // in place: ours
     SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     Texture out(tex, pixels.width, pixels.height, token_);
-    out.SetOpaqueInset(inset);
+    out.SetOpaqueInset(inset, plainInset);
     return out;
+}
+
+const Texture& Renderer::TintedCopy(const Sprite::Level& level, Color tint) {
+    const SDL_Color c = ToSdl(tint);
+    const uint32_t key = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+    const PixelBuffer& art = level.pixels;
+    if (art.empty()) return level.texture;
+    Sprite::Level::Tinted* slot = &level.tinted[0];
+    for (Sprite::Level::Tinted& t : level.tinted) {
+        if (t.texture.valid() && t.tint == key) {
+            t.lastUsed = framesRendered_;
+            return t.texture;
+        }
+        if (!t.texture.valid() || (slot->texture.valid() && t.lastUsed < slot->lastUsed)) slot = &t;
+    }
+    tintScratch_.resize(art.rgba.size());
+    ToArgbPixels(art.rgba.data(), art.rgba.size() / 4, Color::Bytes(c.r, c.g, c.b, c.a), tintScratch_.data());
+    if (!slot->texture.valid() || slot->texture.width() != art.width || slot->texture.height() != art.height) {
+        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, art.width,
+                                             art.height);
+        if (!tex) return level.texture;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        slot->texture = Texture(tex, art.width, art.height, token_);
+    }
+    SDL_UpdateTexture(slot->texture.sdl(), nullptr, tintScratch_.data(), art.width * 4);
+    slot->tint = key;
+    slot->lastUsed = framesRendered_;
+    return slot->texture;
 }
 
 void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rotationDeg, Color tint,
@@ -318,11 +348,22 @@ void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rot
         if (WorthCropping(dst.w, dst.h, cx.length, cy.length)) {
             SDL_Rect src{cx.first, cy.first, cx.count, cy.count};
             SDL_FRect part{cx.start, cy.start, cx.length, cy.length};
+            auto inside = [&](int in) {
+                return in >= 0 && src.x >= in && src.y >= in && src.x + src.w <= tex.width() - in &&
+                       src.y + src.h <= tex.height() - in;
+            };
+            // Plain white texels are the tint: a fill, without stretching a picture to find it
+            // (a shade over the screen, a backdrop's inside).
+            if (inside(tex.plainInset())) {
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(renderer_, &part);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                return;
+            }
             // Texels that are all opaque, untinted, are copied: blending them changes nothing and
             // costs the software renderer most of a backdrop's time.
-            const int in = tex.opaqueInset();
-            const bool copy = in >= 0 && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && src.x >= in &&
-                              src.y >= in && src.x + src.w <= tex.width() - in && src.y + src.h <= tex.height() - in;
+            const bool copy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && inside(tex.opaqueInset());
             if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
             SDL_RenderCopyExF(renderer_, t, &src, &part, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
             if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -369,6 +410,18 @@ void Renderer::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float ro
     // The texture carries a margin around the content; scale it along with the content.
     float sx = size.x / level->contentWidth, sy = size.y / level->contentHeight;
     Vec2 full{level->texture.width() * sx, level->texture.height() * sy};
+    // Art made at this size is drawn texel for texel on whole pixels, which SDL copies unscaled.
+    if (std::fabs(size.x - level->contentWidth) < 1 && std::fabs(size.y - level->contentHeight) < 1 &&
+        std::fabs(std::remainder(rotationDeg, 360.0f)) < 1e-3f) {
+        full = {static_cast<float>(level->texture.width()), static_cast<float>(level->texture.height())};
+        center.x = std::round(center.x - full.x / 2) + full.x / 2;
+        center.y = std::round(center.y + full.y / 2) - full.y / 2;
+        // A large picture tinted by SDL takes its slowest blend; its tint is multiplied in once.
+        if (!level->pixels.empty() && !flipX && !flipY) {
+            DrawTexture(TintedCopy(*level, tint), center, full);
+            return;
+        }
+    }
     DrawTexture(level->texture, center, full, rotationDeg, tint, flipX, flipY);
 }
 

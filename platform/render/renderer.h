@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/render/pixel_buffer.h"
 #include "platform/render/rect.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text_align.h"
 #include "platform/render/texture.h"
 #include "platform/scene/system.h"
@@ -149,7 +150,11 @@ private:
     // sprite is turned or too large for it and goes the usual way.
     bool DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint);
 
+    // A large level's art with `tint` multiplied in, remade when the tint changes.
+    const Texture& TintedCopy(const Sprite::Level& level, Color tint);
+
     RenderConfig config_;
+    std::vector<uint8_t> tintScratch_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // headless target
