@@ -85,6 +85,7 @@ private:
     void Jump();
     bool weighted_ = false;           // the first weighted decision restricts the weights
     Vec2 lastRaw_;                    // the computer keeps its aim when it has nobody to chase
+    Ref<GameObject> target_;          // the object Cible() named when last looked up
 };
 
 }  // namespace sk::duel
