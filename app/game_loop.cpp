@@ -92,7 +92,12 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     // A window whose present does not wait for the display is paced at the display's rate (or
     // --fps), so an idle screen does not spin a core.
     const int fps = options.fps > 0 ? options.fps : renderer.displayRefreshRate();
-    const bool paced = !options.headless && (options.fps > 0 || !renderer.presentWaitsForVsync());
+    bool paced = !options.headless && (options.fps > 0 || !renderer.presentWaitsForVsync());
+    // SDL's software renderer may report a vsync its window cannot give: the first frames show
+    // whether presenting waits, and the loop paces itself when they come faster than the display.
+    constexpr int kProbeFrames = 30;
+    int probed = 0, fastFrames = 0;
+    auto lastShown = std::chrono::steady_clock::now();
     const auto period = std::chrono::nanoseconds(1000000000LL / std::max(1, fps));
     const auto fixedPeriod = options.fps > 0 ? period : std::chrono::nanoseconds(16666667);
     auto last = std::chrono::steady_clock::now();
@@ -145,6 +150,12 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         if (!options.headless || (wantShot && lastFrame)) {
             renderer.Render();
             work += renderer.lastDrawSeconds() + renderer.lastPresentSeconds();
+            if (!paced && !options.headless && !fixedFrames && probed < kProbeFrames) {
+                auto shown = std::chrono::steady_clock::now();
+                fastFrames += shown - lastShown < period * 8 / 10;
+                lastShown = shown;
+                if (++probed == kProbeFrames && fastFrames > kProbeFrames / 2) paced = true;
+            }
             if (options.stats) {
                 presentTimes.Add(renderer.lastPresentSeconds());
                 overdraw.AddValue(renderer.lastOverdraw());

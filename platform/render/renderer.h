@@ -92,7 +92,8 @@ public:
     double lastPresentSeconds() const { return lastPresentSeconds_; }
     // Screens' worth of pixels the last frame's draw calls covered (the clear not counted).
     double lastOverdraw() const { return lastOverdraw_; }
-    // Whether presenting waits for the display's refresh; without it the loop paces itself.
+    // Whether the renderer says presenting waits for the display's refresh (SDL's software
+    // renderer may say so without a window that can); without it the loop paces itself.
     bool presentWaitsForVsync() const { return vsync_; }
     // The display's refresh rate in frames a second (60 when unknown or headless).
     int displayRefreshRate() const;
