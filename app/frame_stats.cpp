@@ -11,6 +11,8 @@ FrameTimes::FrameTimes() { ms_.reserve(1 << 16); }  // twenty minutes of frames 
 
 void FrameTimes::Add(double seconds) { ms_.push_back(static_cast<float>(seconds * 1000.0)); }
 
+void FrameTimes::AddValue(double value) { ms_.push_back(static_cast<float>(value)); }
+
 double FrameTimes::PercentileMs(double p) const {
     if (ms_.empty()) return 0;
     std::vector<float> sorted = ms_;

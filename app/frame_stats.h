@@ -1,5 +1,5 @@
-// What --stats reports: the game's own work per frame (simulation and draw submission, without
-// the driver's presenting) and the process's peak memory.
+// What --stats reports: the time per frame (simulation, drawing and the present), the present
+// alone, the overdraw and the process's peak memory.
 #pragma once
 #include <vector>
 
@@ -9,6 +9,7 @@ class FrameTimes {
 public:
     FrameTimes();
     void Add(double seconds);
+    void AddValue(double value);   // a figure of another unit, read back as it is by PercentileMs
     // The p-th percentile (0..100, nearest rank) in milliseconds; 0 when nothing was added.
     double PercentileMs(double p) const;
 

@@ -94,18 +94,34 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
     // every frame of a duel.
     long refereeCheckedAt = -1;
     bool hasReferee = false;
-    FrameTimes frameTimes;
+    FrameTimes frameTimes, presentTimes, overdraw;
     AdCloser adCloser;  // with --autoplay nobody else is there to close an advertisement
+    // A window whose present does not wait for the display is paced at the display's rate (or
+    // --fps), so an idle screen does not spin a core.
+    const int fps = options.fps > 0 ? options.fps : renderer.displayRefreshRate();
+    bool paced = !options.headless && (options.fps > 0 || !renderer.presentWaitsForVsync());
+    // SDL's software renderer may report a vsync its window cannot give: the first frames show
+    // whether presenting waits, and the loop paces itself when they come faster than the display.
+    constexpr int kProbeFrames = 30;
+    int probed = 0, fastFrames = 0;
+    auto lastShown = std::chrono::steady_clock::now();
+    const auto period = std::chrono::nanoseconds(1000000000LL / std::max(1, fps));
+    const auto fixedPeriod = options.fps > 0 ? period : std::chrono::nanoseconds(16666667);
     auto last = std::chrono::steady_clock::now();
+    auto paceAt = last;
     while (limit < 0 || frames < limit) {
         float dt = kHeadlessFrame;
         if (!fixedFrames) {
+            if (paced) {
+                paceAt = std::max(paceAt + period, std::chrono::steady_clock::now() - period);
+                std::this_thread::sleep_until(paceAt);
+            }
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
             last = now;
         } else if (!options.headless) {
             // Keep real time at 60 frames a second; a slow machine plays slower, never in bursts.
-            last = std::max(last + std::chrono::microseconds(16667), std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
+            last = std::max(last + fixedPeriod, std::chrono::steady_clock::now() - std::chrono::milliseconds(50));
             std::this_thread::sleep_until(last);
         }
         if (player) {
@@ -117,7 +133,8 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
             }
         }
         // While a full-screen advertisement is up the game is paused, as a phone pauses the app.
-        // The game's own work is timed for --stats only.
+        // The frame is timed for --stats only: the game's work, its drawing and the present
+        // (where a software renderer draws), not the wait of the pacing.
         std::chrono::steady_clock::time_point workBegin;
         if (options.stats) workBegin = std::chrono::steady_clock::now();
         if (options.autoplay) adCloser.Frame(input);
@@ -140,7 +157,17 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         // Headless runs draw only the frame that is saved; rendering never changes game state.
         if (!options.headless || (wantShot && lastFrame)) {
             renderer.Render();
-            work += renderer.lastDrawSeconds();
+            work += renderer.lastDrawSeconds() + renderer.lastPresentSeconds();
+            if (!paced && !options.headless && !fixedFrames && probed < kProbeFrames) {
+                auto shown = std::chrono::steady_clock::now();
+                fastFrames += shown - lastShown < period * 8 / 10;
+                lastShown = shown;
+                if (++probed == kProbeFrames && fastFrames > kProbeFrames / 2) paced = true;
+            }
+            if (options.stats) {
+                presentTimes.Add(renderer.lastPresentSeconds());
+                overdraw.AddValue(renderer.lastOverdraw());
+            }
         }
         if (options.stats) frameTimes.Add(work);
         if (battleOver) break;
@@ -160,6 +187,9 @@ LoopResult RunGame(const Options& options, uint64_t seed, const std::string& fir
         result.report.stats = true;
         result.report.frameMsP50 = frameTimes.PercentileMs(50);
         result.report.frameMsP99 = frameTimes.PercentileMs(99);
+        result.report.presentMsP99 = presentTimes.PercentileMs(99);
+        result.report.overdraw = overdraw.PercentileMs(50);
+        result.report.drawn = renderer.framesRendered() > 0;
         result.report.peakRssMb = PeakMemoryMb();
     }
     if (duel::DuelTally tally = duel::CurrentTally(); tally.started) {

@@ -74,9 +74,12 @@ std::string Usage() {
            "                      minutes of play with --autoplay)\n"
            "  --seed S            seed the random generator (same seed, same game)\n"
            "  --screenshot FILE   save the last frame as a PNG file\n"
-           "  --stats             add the game's own time per frame (median and 99th percentile,\n"
-           "                      in ms) and the peak memory (MB) to the JSON line; windowed runs\n"
-           "                      print the line too, when the window closes\n"
+           "  --stats             add the time per frame, the present included (median and 99th\n"
+           "                      percentile, in ms), the present's 99th percentile, the overdraw\n"
+           "                      (screens of pixels drawn a frame) and the peak memory (MB) to the\n"
+           "                      JSON line; windowed runs print the line too, when the window closes\n"
+           "  --fps N             cap a window's frame rate at N (default: the display's rate when\n"
+           "                      presenting does not wait for it)\n"
            "  --profile PATH      use the profile file PATH instead of the one in the data folder\n"
            "  --export-profile FILE  write every profile key to the JSON file FILE and stop\n"
            "  --import-profile FILE  replace the profile with the JSON file FILE and stop\n"
@@ -151,6 +154,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 long n = 0;
                 if (!ParseNumber(*v, n) || n < 0) r.error = "--frames needs a whole number of frames, not \"" + *v + "\"";
                 else o.frames = n;
+            }
+        } else if (a == "--fps") {
+            if (auto* v = value("a number of frames a second")) {
+                int n = 0;
+                if (!ParseNumber(*v, n) || n < 1 || n > 1000) r.error = "--fps needs a whole number from 1 to 1000, not \"" + *v + "\"";
+                else o.fps = n;
             }
         } else if (a == "--seed") {
             if (auto* v = value("a number")) {

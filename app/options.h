@@ -23,6 +23,7 @@ struct Options {
     std::string profile;          // profile file instead of the one in the data folder
     std::string exportProfile;    // write the profile to this JSON file and stop
     std::string importProfile;    // replace the profile with this JSON file and stop
+    int fps = 0;                  // windowed frame rate cap; 0: the display's rate when the present does not wait for it
     int windowWidth = 1280, windowHeight = 720;  // pixels: the window's, or the headless frame's
     std::string layoutReport;     // write where the HUD, buttons and ads are on screen to this JSON file
     int campaign = 0;             // headless: play this many story battles, spending between them

@@ -73,6 +73,10 @@ std::string ToJson(const RunReport& r) {
     if (r.stats) {
         j["frame_ms_p50"] = std::round(r.frameMsP50 * 1000.0) / 1000.0;
         j["frame_ms_p99"] = std::round(r.frameMsP99 * 1000.0) / 1000.0;
+        if (r.drawn) {
+            j["present_ms_p99"] = std::round(r.presentMsP99 * 1000.0) / 1000.0;
+            j["overdraw"] = std::round(r.overdraw * 100.0) / 100.0;
+        }
         j["peak_rss_mb"] = std::round(r.peakRssMb * 10.0) / 10.0;
     }
     if (r.duel) {

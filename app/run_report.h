@@ -27,7 +27,10 @@ struct RunReport {
     std::string result;      // autoplay: "victory", "defeat" or "none"; empty otherwise
     double battleSeconds = 0;  // autoplay: game seconds the battle took (so far, for "none")
     bool stats = false;        // --stats: the three figures below are printed
-    double frameMsP50 = 0, frameMsP99 = 0;  // the game's own work per frame, milliseconds
+    double frameMsP50 = 0, frameMsP99 = 0;  // the game's work, drawing and present per frame, milliseconds
+    bool drawn = false;                      // frames were drawn: the two figures below are printed
+    double presentMsP99 = 0;                 // the present alone, milliseconds
+    double overdraw = 0;                     // screens' worth of pixels drawn in a frame (median)
     double peakRssMb = 0;
     bool duel = false;         // a duel ran: the fields below are reported
     int rounds = 0, leftWins = 0, rightWins = 0;

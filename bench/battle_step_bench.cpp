@@ -1,7 +1,7 @@
 // The engine's fixed step of a five-fighter arena battle (five ragdolls with their weapons on
 // their cords, the arena's scenery and every battle component) next to bare Box2D stepping a
 // copy of the same world. With the bots' minds switched off, both worlds go through the same
-// motions and the ratio is the engine's own cost: it must stay at or below 1.3. With the bots
+// motions and the ratio is the engine's own cost: it must stay at or below 1.15. With the bots
 // fighting, the engine's world moves and collides far more than the bare copy left standing
 // still, and the bots' own thinking is added; that ratio is printed for information.
 #include "arena/bot.h"
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     return sk::bench::RunAndPrintRatios(
         argc, argv,
         {{"sk::bench::EngineSteps<FiveStandingFighters>",
-          "sk::bench::BareSteps<FiveStandingFighters>", 1.3},
+          "sk::bench::BareSteps<FiveStandingFighters>", 1.15},
          {"sk::bench::EngineSteps<FiveFighterBattle>",
           "sk::bench::BareSteps<FiveFighterBattle>", 0}});
 }

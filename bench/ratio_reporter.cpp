@@ -6,8 +6,9 @@ namespace sk::bench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& r : runs) {
-        // In nanoseconds, whatever unit the benchmark reports in.
-        double perIter = r.iterations ? r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit) : 0;
+        // CPU time, in nanoseconds whatever unit the benchmark reports in: on a busy machine the
+        // wall clock also counts the time other processes held the core.
+        double perIter = r.iterations ? r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit) : 0;
         if (r.aggregate_name == "median") medians_[r.run_name.function_name] = perIter;
         else if (r.aggregate_name.empty() && !medians_.count(r.run_name.function_name))
             means_[r.run_name.function_name] = perIter;  // single runs, when no repetitions were asked
@@ -35,7 +36,7 @@ int RunAndPrintRatios(int argc, char** argv, const std::vector<RatioCheck>& chec
         double ratio = ta / tb;
         bool over = c.limit > 0 && ratio > c.limit;
         failures += over;
-        std::printf("ratio %s/%s = %.3f (medians %.3f ms / %.3f ms per iteration; ", c.a.c_str(), c.b.c_str(), ratio,
+        std::printf("ratio %s/%s = %.3f (CPU-time medians %.3f ms / %.3f ms per iteration; ", c.a.c_str(), c.b.c_str(), ratio,
                     ta / 1e6, tb / 1e6);
         if (c.limit > 0) std::printf("limit %.2f) %s\n", c.limit, over ? "OVER THE LIMIT" : "ok");
         else std::printf("for information)\n");

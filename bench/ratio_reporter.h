@@ -1,4 +1,4 @@
-// A console reporter that also remembers each benchmark's median time, so a program can print
+// A console reporter that also remembers each benchmark's median CPU time, so a program can print
 // the ratio of two of them at the end.
 #pragma once
 #include <benchmark/benchmark.h>
@@ -12,7 +12,7 @@ namespace sk::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
-    // Median real time per iteration in nanoseconds of the run whose name starts with `name`; 0 if none.
+    // Median CPU time per iteration in nanoseconds of the run whose name starts with `name`; 0 if none.
     double Median(const std::string& name) const;
 
 private:

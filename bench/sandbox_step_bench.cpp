@@ -1,6 +1,6 @@
 // The engine's fixed step of the sandbox (about forty bodies and thirty joints) next to bare
 // Box2D stepping a copy of the same world. The engine's own cost must keep the ratio at or
-// below 1.3.
+// below 1.15 (CPU time).
 #include "app/sandbox_scene.h"
 #include "bench/ratio_reporter.h"
 #include "bench/scene_fixture.h"
@@ -20,5 +20,5 @@ BENCHMARK(sk::bench::BareSteps<Sandbox>)->Unit(benchmark::kMillisecond)->Iterati
 }  // namespace
 
 int main(int argc, char** argv) {
-    return sk::bench::RunAndPrintRatio(argc, argv, "sk::bench::EngineSteps", "sk::bench::BareSteps", 1.3);
+    return sk::bench::RunAndPrintRatio(argc, argv, "sk::bench::EngineSteps", "sk::bench::BareSteps", 1.15);
 }

@@ -74,7 +74,13 @@ Vec2 PlayerDirection::RawAim(int powerWeaponBefore) {
     if (powerWeaponBefore >= 1) return {};
     std::string target = Cible();
     if (target.empty()) return lastRaw_;
-    GameObject* body = GameObject::Find(target);
+    // Looked up by name again only once the one found is gone, hidden or renamed: a search of
+    // every object each physics step is most of the computer's own cost.
+    GameObject* body = target_.get();
+    if (!body || body->destroyPending() || !body->activeInHierarchy() || body->name != target) {
+        body = GameObject::Find(target);
+        target_ = body;
+    }
     if (!body) return lastRaw_;
     if (!Skilled()) return (body->transform().position() - transform().position()).Normalized();
     const Vec2 here = transform().position(), seen = Sighted(body->transform().position());

@@ -108,6 +108,7 @@ private:
     bool Skilled() const { return AI && IsHuman; }
     Vec2 Sighted(Vec2 now);
     AiStyle Style();
+    Ref<GameObject> target_;          // the object Cible() named when last looked up
 };
 
 }  // namespace sk::duel

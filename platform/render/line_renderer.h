@@ -2,6 +2,7 @@
 // first point to the last along its length; anti-aliased, in sorting order.
 #pragma once
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "platform/core/color.h"
@@ -9,6 +10,8 @@
 #include "platform/render/world_renderer.h"
 
 namespace sk {
+
+class Sprite;
 
 class LineRenderer final : public WorldRenderer {
 public:
@@ -29,6 +32,17 @@ public:
     void SetColor(Color c) { startColor = endColor = c; }
 
     void DrawWorld(Renderer& renderer, const Camera& camera) override;
+
+private:
+    // A wide straight line (a sky, a backdrop) is drawn as a gradient picture: the software
+    // renderer fills triangles of blended colours pixel by pixel, and copies a picture fast.
+    bool DrawBand(Renderer& renderer, Vec2 a, Vec2 b, float widthPx);
+    std::shared_ptr<Sprite> band_;
+    Color bandStart_, bandEnd_;
+    // Reused from frame to frame.
+    std::vector<Vec2> world_, screen_;
+    std::vector<float> along_, widths_;
+    std::vector<Color> colors_;
 };
 
 }  // namespace sk

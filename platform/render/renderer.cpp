@@ -27,6 +27,26 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+// How far in from the edges a picture turns wholly opaque (a box's anti-aliased rim, a
+// sprite's margin), up to a few texels; -1 when its inside is not. With `white`, opaque white.
+int OpaqueInset(const PixelBuffer& p, bool white) {
+    constexpr int kMostInset = Sprite::kPad + 2;
+    for (int k = 0; k <= kMostInset; ++k) {
+        if (p.width <= 2 * k || p.height <= 2 * k) return -1;
+        bool opaque = true;
+        for (int y = k; y < p.height - k && opaque; ++y) {
+            const uint8_t* px = p.rgba.data() + (static_cast<size_t>(y) * p.width + k) * 4;
+            for (int x = k; x < p.width - k; ++x, px += 4)
+                if (px[3] != 255 || (white && (px[0] & px[1] & px[2]) != 255)) {
+                    opaque = false;
+                    break;
+                }
+        }
+        if (opaque) return k;
+    }
+    return -1;
+}
+
 }  // namespace
 
 Renderer::Renderer() : text_(std::make_unique<TextCache>()) {}
@@ -101,6 +121,8 @@ bool Renderer::Open(const RenderConfig& config) {
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo vsyncInfo{};
+    vsync_ = SDL_GetRendererInfo(renderer_, &vsyncInfo) == 0 && (vsyncInfo.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     if (config_.artCacheFolder.empty()) artCache_.reset();
     else artCache_ = std::make_unique<ArtCache>(config_.artCacheFolder);
     token_ = std::make_shared<int>(0);
@@ -133,6 +155,32 @@ void Renderer::Close() {
     clips_.clear();
 }
 
+int Renderer::displayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (window_) {
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+    }
+    return 60;
+}
+
+void Renderer::CountDrawn(float x, float y, float w, float h) {
+    float x0 = std::max(x, 0.0f), y0 = std::max(y, 0.0f);
+    float x1 = std::min(x + w, static_cast<float>(screenWidth())), y1 = std::min(y + h, static_cast<float>(screenHeight()));
+    if (x1 > x0 && y1 > y0) drawnPixels_ += static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0);
+}
+
+void Renderer::CountDrawn(const Mesh& mesh) {
+    if (mesh.positions.empty()) return;
+    Vec2 mn = mesh.positions.front(), mx = mn;
+    for (Vec2 p : mesh.positions) {
+        mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+        mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+    }
+    CountDrawn(mn.x, ToSdlY(mx.y), mx.x - mn.x, mx.y - mn.y);
+}
+
 int Renderer::screenWidth() const {
     int w = 0, h = 0;
     if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0) return w;
@@ -154,6 +202,7 @@ void Renderer::DrawFrame() {
     SDL_Color bg = ToSdl(camera ? camera->backgroundColor : Color::Black());
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
+    drawnPixels_ = 0;
     if (camera) WorldRenderer::DrawAll(*this, *camera);
     // A drawer may add or remove overlays; run over a copy.
     std::vector<Overlay> overlays = overlays_;
@@ -164,14 +213,17 @@ void Renderer::DrawFrame() {
             ApplyClip();
         }
     }
+    lastOverdraw_ = drawnPixels_ / (static_cast<double>(screenWidth()) * static_cast<double>(screenHeight()));
 }
 
 void Renderer::Render() {
     if (!renderer_) return;
     auto begin = std::chrono::steady_clock::now();
     DrawFrame();
-    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    auto drawn = std::chrono::steady_clock::now();
+    lastDrawSeconds_ = std::chrono::duration<double>(drawn - begin).count();
     SDL_RenderPresent(renderer_);
+    lastPresentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
     ++framesRendered_;
     text_->Trim(framesRendered_);
 }
@@ -227,11 +279,44 @@ Texture Renderer::CreateTexture(PixelBuffer pixels) {
         log::Error("Renderer: cannot make a ", pixels.width, "x", pixels.height, " texture: ", SDL_GetError());
         return {};
     }
+    const int inset = OpaqueInset(pixels, false);
+    const int plainInset = inset >= 0 ? OpaqueInset(pixels, true) : -1;
     ToArgbPixels(pixels.rgba.data(), pixels.rgba.size() / 4, Color::White(), pixels.rgba.data());  // in place: ours
     SDL_UpdateTexture(tex, nullptr, pixels.rgba.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return Texture(tex, pixels.width, pixels.height, token_);
+    Texture out(tex, pixels.width, pixels.height, token_);
+    out.SetOpaqueInset(inset, plainInset);
+    return out;
+}
+
+const Texture& Renderer::TintedCopy(const Sprite::Level& level, Color tint) {
+    const SDL_Color c = ToSdl(tint);
+    const uint32_t key = (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a;
+    const PixelBuffer& art = level.pixels;
+    if (art.empty()) return level.texture;
+    Sprite::Level::Tinted* slot = &level.tinted[0];
+    for (Sprite::Level::Tinted& t : level.tinted) {
+        if (t.texture.valid() && t.tint == key) {
+            t.lastUsed = framesRendered_;
+            return t.texture;
+        }
+        if (!t.texture.valid() || (slot->texture.valid() && t.lastUsed < slot->lastUsed)) slot = &t;
+    }
+    tintScratch_.resize(art.rgba.size());
+    ToArgbPixels(art.rgba.data(), art.rgba.size() / 4, Color::Bytes(c.r, c.g, c.b, c.a), tintScratch_.data());
+    if (!slot->texture.valid() || slot->texture.width() != art.width || slot->texture.height() != art.height) {
+        SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, art.width,
+                                             art.height);
+        if (!tex) return level.texture;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        slot->texture = Texture(tex, art.width, art.height, token_);
+    }
+    SDL_UpdateTexture(slot->texture.sdl(), nullptr, tintScratch_.data(), art.width * 4);
+    slot->tint = key;
+    slot->lastUsed = framesRendered_;
+    return slot->texture;
 }
 
 void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rotationDeg, Color tint,
@@ -259,16 +344,39 @@ void Renderer::DrawTexture(const Texture& tex, Vec2 center, Vec2 size, float rot
         CropSpan cx = CropToScreen(tex.width(), dst.x, dst.w, screenWidth(), flipX, &seenX);
         CropSpan cy = CropToScreen(tex.height(), dst.y, dst.h, screenHeight(), flipY, &seenY);
         if (!seenX || !seenY) return;
+        CountDrawn(dst.x, dst.y, dst.w, dst.h);
         if (WorthCropping(dst.w, dst.h, cx.length, cy.length)) {
             SDL_Rect src{cx.first, cy.first, cx.count, cy.count};
             SDL_FRect part{cx.start, cy.start, cx.length, cy.length};
+            auto inside = [&](int in) {
+                return in >= 0 && src.x >= in && src.y >= in && src.x + src.w <= tex.width() - in &&
+                       src.y + src.h <= tex.height() - in;
+            };
+            // Plain white texels are the tint: a fill, without stretching a picture to find it
+            // (a shade over the screen, a backdrop's inside).
+            if (inside(tex.plainInset())) {
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(renderer_, &part);
+                if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                return;
+            }
+            // Texels that are all opaque, untinted, are copied: blending them changes nothing and
+            // costs the software renderer most of a backdrop's time.
+            const bool copy = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && inside(tex.opaqueInset());
+            if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
             SDL_RenderCopyExF(renderer_, t, &src, &part, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            if (copy) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         } else if (flip == 0) {
             SDL_RenderCopyF(renderer_, t, nullptr, &dst);
         } else {
             SDL_RenderCopyExF(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
     } else {
+        // A turned quad covers its bounding box in the software renderer's work.
+        float c = std::fabs(std::cos(angle * kDeg2Rad)), s = std::fabs(std::sin(angle * kDeg2Rad));
+        float bw = dst.w * c + dst.h * s, bh = dst.w * s + dst.h * c;
+        CountDrawn(dst.x + (dst.w - bw) / 2, dst.y + (dst.h - bh) / 2, bw, bh);
         SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
 }
@@ -282,6 +390,7 @@ void Renderer::DrawTexturePart(const Texture& tex, Rect source, Rect dest, Color
     SDL_Rect src{static_cast<int>(std::floor(source.x)), static_cast<int>(std::floor(source.y)),
                  static_cast<int>(std::ceil(source.width)), static_cast<int>(std::ceil(source.height))};
     SDL_FRect dst{dest.x, ToSdlY(dest.yMax()), dest.width, dest.height};
+    CountDrawn(dst.x, dst.y, dst.w, dst.h);
     SDL_RenderCopyF(renderer_, t, &src, &dst);
 }
 
@@ -301,6 +410,18 @@ void Renderer::DrawSprite(const Sprite& sprite, Vec2 center, Vec2 size, float ro
     // The texture carries a margin around the content; scale it along with the content.
     float sx = size.x / level->contentWidth, sy = size.y / level->contentHeight;
     Vec2 full{level->texture.width() * sx, level->texture.height() * sy};
+    // Art made at this size is drawn texel for texel on whole pixels, which SDL copies unscaled.
+    if (std::fabs(size.x - level->contentWidth) < 1 && std::fabs(size.y - level->contentHeight) < 1 &&
+        std::fabs(std::remainder(rotationDeg, 360.0f)) < 1e-3f) {
+        full = {static_cast<float>(level->texture.width()), static_cast<float>(level->texture.height())};
+        center.x = std::round(center.x - full.x / 2) + full.x / 2;
+        center.y = std::round(center.y + full.y / 2) - full.y / 2;
+        // A large picture tinted by SDL takes its slowest blend; its tint is multiplied in once.
+        if (!level->pixels.empty() && !flipX && !flipY) {
+            DrawTexture(TintedCopy(*level, tint), center, full);
+            return;
+        }
+    }
     DrawTexture(level->texture, center, full, rotationDeg, tint, flipX, flipY);
 }
 
@@ -332,6 +453,7 @@ bool Renderer::DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, f
     SDL_Rect clip = ClipRect();
     SDL_SetClipRect(surface_, clips_.empty() ? nullptr : &clip);
     SDL_Rect dst{x0, y0, part.width, part.height};
+    CountDrawn(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(part.width), static_cast<float>(part.height));
     SDL_BlitSurface(src, nullptr, surface_, &dst);
     SDL_FreeSurface(src);
     return true;
@@ -358,6 +480,7 @@ void Renderer::FillRect(Rect r, Color c) {
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_FRect f{r.x, ToSdlY(r.yMax()), r.width, r.height};
+    CountDrawn(f.x, f.y, f.w, f.h);
     SDL_RenderFillRectF(renderer_, &f);
 }
 
@@ -378,6 +501,7 @@ void Renderer::DrawPolyline(const std::vector<Vec2>& points, const std::vector<f
     if (!renderer_ || points.size() < 2) return;
     Mesh m;
     mesh::AddPolyline(m, points, widths, colors, loop);
+    CountDrawn(m);
     Submit(renderer_, m, static_cast<float>(screenHeight()));
 }
 
@@ -385,6 +509,7 @@ void Renderer::DrawPolygon(const std::vector<Vec2>& points, Color c) {
     if (!renderer_ || c.a <= 0) return;
     Mesh m;
     mesh::AddPolygon(m, points, c);
+    CountDrawn(m);
     Submit(renderer_, m, static_cast<float>(screenHeight()));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/math.h"
 #include "platform/render/pixel_buffer.h"
 #include "platform/render/rect.h"
+#include "platform/render/sprite.h"
 #include "platform/render/text_align.h"
 #include "platform/render/texture.h"
 #include "platform/scene/system.h"
@@ -26,6 +27,7 @@ struct SDL_Rect;
 namespace sk {
 
 class ArtCache;
+struct Mesh;
 class Sprite;
 class TextCache;
 
@@ -86,6 +88,15 @@ public:
     long framesRendered() const { return framesRendered_; }
     // Seconds the last Render() spent issuing its draw calls, before the driver presented them.
     double lastDrawSeconds() const { return lastDrawSeconds_; }
+    // Seconds the last Render() spent presenting: a software renderer does its drawing there.
+    double lastPresentSeconds() const { return lastPresentSeconds_; }
+    // Screens' worth of pixels the last frame's draw calls covered (the clear not counted).
+    double lastOverdraw() const { return lastOverdraw_; }
+    // Whether the renderer says presenting waits for the display's refresh (SDL's software
+    // renderer may say so without a window that can); without it the loop paces itself.
+    bool presentWaitsForVsync() const { return vsync_; }
+    // The display's refresh rate in frames a second (60 when unknown or headless).
+    int displayRefreshRate() const;
 
     // Screen-space drawers run after the world, lower `order` first, then in registration order.
     OverlayId AddOverlay(int order, std::function<void(Renderer&)> draw);
@@ -140,7 +151,11 @@ private:
     // sprite is turned or too large for it and goes the usual way.
     bool DrawSpriteExactly(const Sprite& sprite, Vec2 center, Vec2 size, float rotationDeg, Color tint);
 
+    // A large level's art with `tint` multiplied in, remade when the tint changes.
+    const Texture& TintedCopy(const Sprite::Level& level, Color tint);
+
     RenderConfig config_;
+    std::vector<uint8_t> tintScratch_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;   // headless target
@@ -152,6 +167,12 @@ private:
     bool videoStarted_ = false;
     long framesRendered_ = 0;
     double lastDrawSeconds_ = 0;
+    double lastPresentSeconds_ = 0;
+    double drawnPixels_ = 0;        // this frame's draw area so far
+    double lastOverdraw_ = 0;
+    bool vsync_ = false;
+    void CountDrawn(float x, float y, float w, float h);  // SDL coordinates, clipped to the screen
+    void CountDrawn(const Mesh& mesh);                      // its bounding box
 
     struct Overlay {
         OverlayId id;

@@ -491,6 +491,17 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
     if (!renderer.isOpen()) return nullptr;
     int w = Bucket(std::fabs(drawnPx.x), art_->MaxWidth());
     int h = Bucket(std::fabs(drawnPx.y), art_->MaxHeight());
+    // Large shape art that fits on the screen (a card, a panel) is made at exactly its drawn
+    // size: the software renderer blends a picture of the size it shows several times faster
+    // than it stretches one.
+    constexpr float kExactFrom = 192;  // pixels on the longer side
+    const float ax = std::fabs(drawnPx.x), ay = std::fabs(drawnPx.y);
+    if (art_->MaxWidth() == SpriteArt::kMaxLevel &&
+        art_->MaxHeight() == SpriteArt::kMaxLevel && std::max(ax, ay) >= kExactFrom &&
+        ax <= static_cast<float>(renderer.screenWidth()) && ay <= static_cast<float>(renderer.screenHeight())) {
+        w = std::max(1, static_cast<int>(std::ceil(ax - 1e-3f)));
+        h = std::max(1, static_cast<int>(std::ceil(ay - 1e-3f)));
+    }
     auto& levels = art_->levels;
     long now = renderer.framesRendered();
     auto it = levels.find({w, h});
@@ -538,7 +549,10 @@ const Sprite::Level* Sprite::LevelFor(Renderer& renderer, Vec2 drawnPx) const {
         levels.erase(oldest);
     }
     Level level;
-    level.texture = renderer.CreateTexture(RasteriseOrLoad(renderer, w, h, {0, 0, w + 2 * kPad, h + 2 * kPad}));
+    PixelBuffer art = RasteriseOrLoad(renderer, w, h, {0, 0, w + 2 * kPad, h + 2 * kPad});
+    constexpr int kKeepFrom = 192 * 192;  // content texels; the renderer tints a copy of larger art
+    if (w * h >= kKeepFrom) level.pixels = art;
+    level.texture = renderer.CreateTexture(std::move(art));
     if (!level.texture.valid()) return nullptr;
     level.contentWidth = w;
     level.contentHeight = h;

@@ -3,6 +3,8 @@
 // at the resolution it is drawn at, so edges stay smooth at any size; making a sprite needs no
 // renderer. Sprites are shared: hold them as std::shared_ptr<Sprite>.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -66,6 +68,14 @@ public:
         Texture texture;
         int contentWidth = 0, contentHeight = 0;
         long lastUsed = 0;
+        PixelBuffer pixels;             // a large level's art (RGBA), for tinted copies
+        // The renderer's copies with a tint multiplied in (a card and its shadow share a level).
+        struct Tinted {
+            Texture texture;
+            uint32_t tint = 0;
+            long lastUsed = 0;
+        };
+        mutable std::array<Tinted, 4> tinted;
     };
     const Level* LevelFor(Renderer& renderer, Vec2 drawnPx) const;
     // The part `window` of the art at content `w` x `h`, from the renderer's art cache when it

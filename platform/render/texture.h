@@ -19,12 +19,18 @@ public:
     int width() const { return width_; }      // texels
     int height() const { return height_; }    // texels
     SDL_Texture* sdl() const { return valid() ? tex_.get() : nullptr; }
-    void reset() { tex_.reset(); owner_.reset(); width_ = height_ = 0; }
+    void reset() { tex_.reset(); owner_.reset(); width_ = height_ = 0; opaqueInset_ = plainInset_ = -1; }
+    // Texels in from every edge past which the picture is wholly opaque (and, for the plain
+    // inset, wholly white); -1 when it is not.
+    int opaqueInset() const { return opaqueInset_; }
+    int plainInset() const { return plainInset_; }
+    void SetOpaqueInset(int opaque, int plain) { opaqueInset_ = opaque; plainInset_ = plain; }
 
 private:
     std::shared_ptr<SDL_Texture> tex_;
     std::weak_ptr<void> owner_;
     int width_ = 0, height_ = 0;
+    int opaqueInset_ = -1, plainInset_ = -1;
 };
 
 }  // namespace sk

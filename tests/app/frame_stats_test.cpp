@@ -32,6 +32,13 @@ TEST(FrameStats, TheReportCarriesThemOnlyWhenAsked) {
     EXPECT_DOUBLE_EQ(with["frame_ms_p50"].get<double>(), 0.432);
     EXPECT_DOUBLE_EQ(with["frame_ms_p99"].get<double>(), 2.5);
     EXPECT_DOUBLE_EQ(with["peak_rss_mb"].get<double>(), 41.3);
+    EXPECT_FALSE(with.contains("present_ms_p99"));  // a headless run draws no frames to time
+    r.drawn = true;
+    r.presentMsP99 = 1.23456;
+    r.overdraw = 1.876;
+    auto drawn = nlohmann::json::parse(ToJson(r));
+    EXPECT_DOUBLE_EQ(drawn["present_ms_p99"].get<double>(), 1.235);
+    EXPECT_DOUBLE_EQ(drawn["overdraw"].get<double>(), 1.88);
 }
 
 }  // namespace

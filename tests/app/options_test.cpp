@@ -7,9 +7,10 @@ namespace {
 
 TEST(Options, ParsesEveryOption) {
     ParseResult r = ParseOptions({"--headless", "--autoplay", "--scene", "1Survival", "--frames", "600", "--seed", "7",
-                                  "--screenshot", "a.png", "--profile", "/tmp/p.db", "--stats"});
+                                  "--screenshot", "a.png", "--profile", "/tmp/p.db", "--stats", "--fps", "30"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.stats);
+    EXPECT_EQ(r.options.fps, 30);
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(r.options.scene, "1Survival");
@@ -31,6 +32,8 @@ TEST(Options, RefusesBadInputWithAReason) {
         {{"--scene", "--headless"}, "--scene needs a scene name"},
         {{"--profile", ""}, "--profile needs a file path, not an empty one"},
         {{"--import-profile", ""}, "--import-profile needs a file name, not an empty one"},
+        {{"--fps", "0"}, "--fps needs a whole number from 1 to 1000, not \"0\""},
+        {{"--fps", "60.5"}, "--fps needs a whole number from 1 to 1000, not \"60.5\""},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];

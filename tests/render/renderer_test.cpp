@@ -376,3 +376,58 @@ TEST(Renderer, ExactArtDrawsTheSamePicture) {
     EXPECT_LT(differing, 240 * 160 / 50);
     EXPECT_GT(worst, 0);  // the exact path was taken
 }
+
+// A wide straight line (a sky) is drawn as a gradient picture: its first point's colour at the
+// first point, whichever way it runs, and the blend between.
+TEST_F(HeadlessRender, AWideLineKeepsItsColoursAtItsEnds) {
+    Camera* cam = AddCamera();
+    cam->orthographicSize = 5;  // 18 pixels a unit on this 320x180 screen
+    const Color top = Color::Bytes(20, 40, 200), bottom = Color::Bytes(240, 200, 40);
+    struct Case {
+        Vec2 from, to;                 // world units
+        Vec2 tenth, nineTenths, middle;  // screen pixels a tenth, nine tenths and half the way along
+    } cases[] = {
+        {{0, 4.5f}, {0, -4.5f}, {160, 155}, {160, 25}, {160, 90}},   // downwards, as the duel's sky
+        {{-8.5f, 0}, {8.5f, 0}, {38, 90}, {282, 90}, {160, 90}},    // across
+    };
+    GameObject* g = GameObject::Create("sky");
+    auto* line = g->AddComponent<LineRenderer>();
+    line->SetWidth(20);
+    line->startColor = top;
+    line->endColor = bottom;
+    auto at = [&](Vec2 p) { return Pixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
+    for (const Case& c : cases) {
+        line->positions = {c.from, c.to};
+        renderer().Render();
+        ExpectColor(at(c.tenth), Color::Lerp(top, bottom, 0.1f), "a tenth along");
+        ExpectColor(at(c.nineTenths), Color::Lerp(top, bottom, 0.9f), "nine tenths along");
+        ExpectColor(at(c.middle), Color::Lerp(top, bottom, 0.5f), "middle");
+    }
+    // New colours (a map's sky) are drawn at once.
+    line->startColor = line->endColor = Color::Bytes(200, 30, 30);
+    renderer().Render();
+    ExpectColor(Pixel(160, 90), Color::Bytes(200, 30, 30));
+}
+
+// Large art takes the quick ways (a copy with its tint multiplied in, a fill for a plain
+// backdrop): each shows its own tint blended over what is below, even where two tints share one
+// picture (a card and its shadow), and the overdraw counts what was drawn.
+TEST_F(HeadlessRender, LargeTintedArtBlendsAsSmallArtDoes) {
+    AddCamera();
+    renderer().AddOverlay(0, [](Renderer& r) {
+        auto card = Sprite::RoundedBox(0.05f);
+        const Color shadow(0, 0, 0, 0.5f), body = Color::Bytes(40, 160, 90);
+        r.DrawSprite(*card, {130, 90}, {260, 160}, 0, shadow);           // its left edge shows the shadow alone
+        r.DrawSprite(*card, {150, 90}, {260, 160}, 0, body);             // the card over it
+        r.DrawSprite(*Sprite::Box(), {160, 90}, {4000, 3000}, 0, Color(1, 1, 1, 0.25f));  // a shade far larger
+    });
+    renderer().Render();
+    auto over = [](Color below, Color c) { return Color::Lerp(below, Color(c.r, c.g, c.b), c.a); };
+    const Color shade(1, 1, 1, 0.25f);
+    ExpectColor(Pixel(10, 90), over(over(kBackground, Color(0, 0, 0, 0.5f)), shade), "shadow");
+    ExpectColor(Pixel(160, 90), over(Color::Bytes(40, 160, 90), shade), "card");
+    ExpectColor(Pixel(300, 170), over(kBackground, shade), "shade alone");
+    // The shade's screen, and shadow and card with their margins.
+    const double card = (260.0 + 2 * Sprite::kPad) * (160.0 + 2 * Sprite::kPad);
+    EXPECT_NEAR(renderer().lastOverdraw(), 1 + 2 * card / (320.0 * 180.0), 0.01);
+}

@@ -12,12 +12,13 @@ void SetGhost(GameObject* fighter, bool right, const BattleGameManager* manager,
     if (!fighter) return;
     const int solid = right && !(manager && manager->TwoPlayerSurvival) ? layers::kRightBody : layers::kLeftBody;
     const int from = on ? solid : layers::kIntangible, to = on ? layers::kIntangible : solid;
-    for (Rigidbody2D* body : fighter->GetComponentsInChildren<Rigidbody2D>()) {
+    // Walked in place: a ghost dash comes with every bow ultimate, in the middle of a fight.
+    fighter->ForEachComponentInChildren<Rigidbody2D>(false, [=](Rigidbody2D* body) {
         GameObject* part = body->gameObject();
-        if (part->layer() != from) continue;
+        if (part->layer() != from) return;
         part->SetLayer(to);
         if (auto* s = part->GetComponent<SpriteRenderer>()) s->color.a = on ? alpha : 1;
-    }
+    });
 }
 
 }  // namespace sk::duel::weapons
