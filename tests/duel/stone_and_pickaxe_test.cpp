@@ -85,6 +85,7 @@ TEST_F(StoneArenaTest, ConfusionHoldsEveryOtherAimUntilMidCooldownThenLeavesItAt
 }
 
 TEST_F(StoneArenaTest, EachStoneShowsItsEffectAtTheGauntletAndTheCrystalTellsTheNext) {
+    BattleGameManager::Ensure()->OnePlayer = false;  // no computer opponent in the ray's path
     Open(23);
     InfinityGauntlet* glove = Glove();
     ASSERT_TRUE(glove);
