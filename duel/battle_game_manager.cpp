@@ -162,7 +162,6 @@ void BattleGameManager::AddSkinRandom() {
         notice->SetActive(true);
         if (auto* sprite = notice->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
         if (auto* animation = notice->GetComponent<NewSkinNotice>()) animation->Play();
-        SkinWinAffiche = notice;
         if (Survival) notice->transform().SetLocalPosition({-150.24f, -116.44f});
     }
     if (GameObject* fx = GameObject::Find("SoundEffect"))

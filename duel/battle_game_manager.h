@@ -52,7 +52,6 @@ public:
     int SkinNumber = 1;                        // bit k: skin with unlock number k is owned
     Ref<GameObject> PrivacyButton;
     AudioClipPtr clickSound, ButtonPress1, successSound, youwin, youlose;
-    Ref<GameObject> SkinWinAffiche;
 
     // Beyond the menu's values: the left fighter's level when the computer steers it too
     // (autoplay), and the game seconds each finished round lasted and how it ended.

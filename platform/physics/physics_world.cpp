@@ -59,6 +59,13 @@ PhysicsWorld::PhysicsWorld()
     touches_.reserve(kTouchRoom);  // a crowded fight's contacts, so that a new peak is no allocation
     exits_.reserve(kTouchRoom);    // and the ends of as many in one step
     bodies_.reserve(kTouchRoom);   // the bodies of two fighters, their weapons and a map's props
+    // Box2D lists the proxies made or moved since its last step in a buffer it doubles when full
+    // and never shrinks. A round start makes every collider of a map and both fighters in one
+    // step, more on some maps than any round before it, so the buffer gets its room now: empty
+    // entries, which the pair search skips and then clears, leaving nothing else changed.
+    auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
+    for (int i = 0; i < kMoveRoom; ++i) contacts.m_broadPhase.TouchProxy(b2BroadPhase::e_nullProxy);
+    contacts.FindNewContacts();
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -146,6 +146,7 @@ private:
     std::vector<Joint2D*> joints_;        // enabled joints, built or waiting
     std::vector<Effector2D*> effectors_;
     static constexpr size_t kTouchRoom = 256;
+    static constexpr int kMoveRoom = 1024;  // proxies made or moved in one step without new memory
     std::vector<Touch> touches_;
     std::vector<Exit> exits_;
     Collision2D scratch_;                 // reused for every collision sent, so sending allocates nothing
