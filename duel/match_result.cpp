@@ -81,7 +81,7 @@ void MatchResult::DuelMenu() { Engine::Current().LoadScene(kMenuScene); }
 MatchResult* PlaceMatchResult() {
     GameObject* root = GameObject::Create(MatchResult::kObjectName);
     auto* canvas = root->AddComponent<Canvas>();
-    canvas->SetSortingOrder(20);  // over the sticks and the arena's buttons
+    canvas->SetSortingOrder(45);  // over the sticks, the arena's buttons and the pause button
     root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
     auto* result = root->AddComponent<MatchResult>();
 
